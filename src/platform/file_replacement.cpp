@@ -1,0 +1,304 @@
+#include "platform/file_replacement.h"
+
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <random>
+
+namespace dudedur::platform {
+namespace {
+
+constexpr std::size_t kBlockSize = std::size_t{1} << 16;
+// How many numbered names ExistingTarget::kNextFreeName tries before it gives up.
+constexpr int kMaxNumberedNames = 10000;
+
+Status Reason(int error) { return Status::Error(std::strerror(error)); }
+
+// Temporary names that exist on disk right now, removed by the signal handler if the process is
+// told to end while one exists. Fixed slots of plain bytes, so the handler needs no allocation.
+constexpr std::size_t kSlots = 8;
+std::array<std::atomic<bool>, kSlots> slotUsed{};
+std::array<char[PATH_MAX], kSlots> slotPath{};
+
+void RemoveTemporariesAndEnd(int signal) {
+    for (std::size_t i = 0; i < kSlots; ++i) {
+        if (slotUsed[i].load()) unlink(slotPath[i]);
+    }
+    std::signal(signal, SIG_DFL);
+    raise(signal);
+}
+
+void InstallSignalCleanup() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+            struct sigaction current {};
+            // A handler that the program installed itself stays.
+            if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
+                struct sigaction cleanup {};
+                cleanup.sa_handler = RemoveTemporariesAndEnd;
+                sigemptyset(&cleanup.sa_mask);
+                sigaction(signal, &cleanup, nullptr);
+            }
+        }
+        // Past a file-size limit a write then fails with EFBIG instead of ending the process.
+        std::signal(SIGXFSZ, SIG_IGN);
+    });
+}
+
+int Register(const std::string& path) {
+    if (path.size() >= PATH_MAX) return -1;
+    for (std::size_t i = 0; i < kSlots; ++i) {
+        if (!slotUsed[i].load()) {
+            std::memcpy(slotPath[i], path.c_str(), path.size() + 1);
+            slotUsed[i].store(true);
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void Unregister(const std::string& path) {
+    for (std::size_t i = 0; i < kSlots; ++i) {
+        if (slotUsed[i].load() && path == slotPath[i]) slotUsed[i].store(false);
+    }
+}
+
+// A short hidden name in `folder`, whatever the length of the target's name.
+std::string TemporaryName(const std::string& folder) {
+    static std::mt19937_64 generator{std::random_device{}()};
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string name = folder + "/.dudedur-";
+    for (int i = 0; i < 8; ++i) name += kLetters[generator() % (sizeof kLetters - 1)];
+    return name;
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+// `path`, or the file that a symbolic link at `path` names.
+std::string ResolveLink(const std::string& path) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+        if (char* resolved = realpath(path.c_str(), nullptr); resolved != nullptr) {
+            std::string target = resolved;
+            std::free(resolved);
+            return target;
+        }
+    }
+    return path;
+}
+
+void SyncFolder(const std::string& folder) {
+    if (const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+}
+
+}  // namespace
+
+TargetState InspectTarget(const std::string& path) {
+    if (path.empty() || path.back() == '/') return TargetState::kNotAFile;
+    const std::string target = ResolveLink(path);
+    struct stat info {};
+    if (stat(target.c_str(), &info) != 0) return TargetState::kAbsent;
+    if (!S_ISREG(info.st_mode)) return TargetState::kNotAFile;
+    if (access(target.c_str(), W_OK) != 0 || access(FolderOf(target).c_str(), W_OK | X_OK) != 0) {
+        return TargetState::kLocked;
+    }
+    return TargetState::kReplaceable;
+}
+
+Result<FileReplacement> FileReplacement::Begin(const std::string& path, ExistingTarget existing) {
+    InstallSignalCleanup();
+    if (path.empty() || path.back() == '/') return Status::Error("to nie jest ścieżka pliku");
+    FileReplacement file;
+    file.existing_ = existing;
+    file.target_ = ResolveLink(path);
+    file.folder_ = FolderOf(file.target_);
+
+    struct stat info {};
+    const bool exists = stat(file.target_.c_str(), &info) == 0;
+    if (exists && !S_ISREG(info.st_mode)) return Status::Error("to nie jest zwykły plik");
+    // The mode given at creation is less the umask, as for any new file.
+    file.fd_ = open(file.folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    const bool canName = access("/proc/self/fd", X_OK) == 0;
+    if (file.fd_ >= 0 && !canName) {
+        close(file.fd_);
+        file.fd_ = -1;
+        errno = EOPNOTSUPP;
+    }
+    if (file.fd_ < 0) {
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return Reason(errno);
+        // No unnamed files here: a short hidden name, removed again on every way out.
+        for (int attempt = 0; attempt < 100 && file.fd_ < 0; ++attempt) {
+            file.temporaryName_ = TemporaryName(file.folder_);
+            file.fd_ = open(file.temporaryName_.c_str(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (file.fd_ < 0 && errno != EEXIST) break;
+        }
+        if (file.fd_ < 0) {
+            file.temporaryName_.clear();
+            return Reason(errno);
+        }
+        Register(file.temporaryName_);
+    }
+    if (exists && existing == ExistingTarget::kReplace) {
+        // A replaced file keeps its permissions and, where the system allows, its owner.
+        if (fchown(file.fd_, info.st_uid, info.st_gid) != 0) {
+            // Not allowed for other users' files; the new file is then this user's.
+        }
+        fchmod(file.fd_, info.st_mode & 07777);
+    }
+    file.buffer_.reserve(kBlockSize);
+    return file;
+}
+
+FileReplacement::FileReplacement(FileReplacement&& other) noexcept
+    : target_(std::move(other.target_)),
+      folder_(std::move(other.folder_)),
+      temporaryName_(std::move(other.temporaryName_)),
+      existing_(other.existing_),
+      fd_(std::exchange(other.fd_, -1)),
+      error_(other.error_),
+      buffer_(std::move(other.buffer_)) {
+    other.temporaryName_.clear();
+}
+
+FileReplacement::~FileReplacement() { Abandon(); }
+
+void FileReplacement::Abandon() {
+    if (fd_ >= 0) close(fd_);
+    fd_ = -1;
+    if (!temporaryName_.empty()) {
+        unlink(temporaryName_.c_str());
+        Unregister(temporaryName_);
+        temporaryName_.clear();
+    }
+}
+
+Status FileReplacement::Write(std::string_view data) {
+    if (error_ != 0) return Reason(error_);
+    if (buffer_.size() + data.size() > kBlockSize) {
+        if (Status flushed = Flush(); !flushed.ok()) return flushed;
+    }
+    if (data.size() >= kBlockSize) {
+        buffer_ = data;  // one large write instead of copying block by block
+        return Flush();
+    }
+    buffer_.append(data);
+    return Status::Ok();
+}
+
+Status FileReplacement::Flush() {
+    std::string_view pending = buffer_;
+    while (!pending.empty() && error_ == 0) {
+        const ssize_t count = write(fd_, pending.data(), pending.size());
+        if (count < 0) {
+            if (errno != EINTR) error_ = errno;
+            continue;
+        }
+        pending.remove_prefix(static_cast<std::size_t>(count));
+    }
+    buffer_.clear();
+    return error_ == 0 ? Status::Ok() : Reason(error_);
+}
+
+Status FileReplacement::Commit() {
+    if (fd_ < 0) return Status::Error("plik nie jest otwarty");
+    if (Status flushed = Flush(); !flushed.ok()) {
+        Abandon();
+        return flushed;
+    }
+    if (fsync(fd_) != 0) {
+        const int error = errno;
+        Abandon();
+        return Reason(error);
+    }
+
+    int error = 0;
+    bool exists = false;
+    if (existing_ == ExistingTarget::kReplace) {
+        if (temporaryName_.empty()) {
+            // The unnamed file gets a short name only now, to be renamed over the target.
+            for (int attempt = 0; attempt < 100; ++attempt) {
+                std::string name = TemporaryName(folder_);
+                Register(name);
+                if (LinkTo(name) == 0) {
+                    temporaryName_ = std::move(name);
+                    error = 0;
+                    break;
+                }
+                error = errno;
+                Unregister(name);
+                if (error != EEXIST) break;
+            }
+        }
+        if (error == 0 && rename(temporaryName_.c_str(), target_.c_str()) != 0) error = errno;
+        if (error == 0) {
+            Unregister(temporaryName_);
+            temporaryName_.clear();  // renamed: nothing left to remove
+        }
+    } else {
+        // A link fails atomically when the name exists, so an existing file is never touched.
+        const int lastNumber = existing_ == ExistingTarget::kKeep ? 1 : kMaxNumberedNames;
+        const std::string base = target_;
+        for (int n = 1; n <= lastNumber; ++n) {
+            const std::string name = n == 1 ? base : NumberedName(base, n);
+            if (LinkTo(name) == 0) {
+                target_ = name;
+                error = 0;
+                exists = false;
+                break;
+            }
+            error = errno;
+            exists = error == EEXIST;
+            if (!exists) break;
+        }
+    }
+
+    if (close(fd_) != 0 && error == 0) error = errno;
+    fd_ = -1;
+    Abandon();  // removes a temporary name that is left
+    if (exists) return Status::Exists(std::strerror(EEXIST));
+    if (error != 0) return Reason(error);
+    SyncFolder(folder_);
+    return Status::Ok();
+}
+
+int FileReplacement::LinkTo(const std::string& name) {
+    if (!temporaryName_.empty()) return link(temporaryName_.c_str(), name.c_str());
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+}
+
+std::string NumberedName(const std::string& path, int n) {
+    const std::size_t slash = path.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    std::size_t dot = path.rfind('.');
+    if (dot == std::string::npos || dot <= nameStart) dot = path.size();
+    return path.substr(0, dot) + "_" + std::to_string(n) + path.substr(dot);
+}
+
+Status ReplaceFileContent(const std::string& path, std::string_view content) {
+    Result<FileReplacement> file = FileReplacement::Begin(path, ExistingTarget::kReplace);
+    if (!file.ok()) return file.status();
+    if (Status written = file.value().Write(content); !written.ok()) return written;
+    return file.value().Commit();
+}
+
+}  // namespace dudedur::platform

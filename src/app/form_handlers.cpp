@@ -13,7 +13,7 @@
 
 #include "app/form_zadania_form.h"
 #include "model/sweep.h"
-#include "worksheet/form_request.h"
+#include "frontend/form_request.h"
 
 namespace dudedur::app {
 
@@ -81,18 +81,13 @@ void TFormZadaniaForm::FormClose() {
 void TFormZadaniaForm::AdvGlowButton1Click() { close(); }
 
 void TFormZadaniaForm::AdvGlowButtonGenClick() {
-    const settings::FormOptions form = ReadFormOptions();
-    Result<GenerateRequest> request = RequestFromForm(form);
+    Result<GenerateRequest> request = RequestFromForm(ReadFormOptions());
     if (!request.ok()) {
         model.ClearGroups();
-        // With no operation ticked the action refuses before it reads any list.
-        if (BuildOperationPairs(GenerationFlagsFromForm(form)).empty()) {
-            ShowMessage(kNoOperationMessage);
-        } else {
-            ShowError(request.message());
-        }
+        ShowFailure(request.status());
         return;
     }
+    request.value().outputFolder = OutputFolder;
     request.value().open = true;
 
     WorksheetSession session{model, RolePDF1, DocumentTime};
@@ -100,7 +95,7 @@ void TFormZadaniaForm::AdvGlowButtonGenClick() {
         request.value(), session,
         [this](int32_t position, int32_t maximum) { ShowProgress(position, maximum); });
     DocumentTime = session.documentTime;
-    if (!written.ok()) ShowMessage(written.message());
+    if (!written.ok()) ShowFailure(written.status());
 }
 
 void TFormZadaniaForm::AdvOfficeCheckBoxTrzSkladnikiClick() {
@@ -122,6 +117,15 @@ void TFormZadaniaForm::ShowMessage(const std::string& text) {
     // The window takes the focus back from the box; activate it here rather than trust every
     // window system to report that.
     FormActivate();
+}
+
+void TFormZadaniaForm::ShowFailure(const Status& failure) {
+    // What the user can act on goes into a message box; anything else into the error box.
+    if (failure.IsRefusal()) {
+        ShowMessage(failure.message());
+    } else {
+        ShowError(failure.message());
+    }
 }
 
 void TFormZadaniaForm::ShowError(const std::string& message) {

@@ -105,6 +105,7 @@ class TFormZadaniaForm : public QWidget {
     void OpenLink(const QString& target);
     void ShowMessage(const std::string& text);
     void ShowError(const std::string& message);
+    void ShowFailure(const Status& failure);
     void ShowProgress(int32_t position, int32_t maximum);
 
     WindowServices services_;

@@ -13,7 +13,9 @@ WindowServices DefaultWindowServices() {
                            const SweepProgress& progress) {
         return GenerateWorksheet(request, session, progress);
     };
-    services.openTarget = platform::OpenWithDesktop;
+    services.openTarget = [](const std::string& target) {
+        static_cast<void>(platform::OpenWithDesktop(target));
+    };
     services.showMessage = ShowMessageBox;
     services.showError = ShowErrorBox;
     return services;

@@ -1,16 +1,19 @@
 #include "cli/cli.h"
 
-#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "cli/catalogue_command.h"
 #include "cli/command_options.h"
-#include "cli/stored_options.h"
+#include "common/build_info.h"
 #include "model/random.h"
 #include "model/sweep.h"
 #include "pdf/Pdfhdr.h"
+#include "platform/desktop_opener.h"
 #include "settings/settings_report.h"
 #include "settings/settings_store.h"
 #include "worksheet/generate_action.h"
@@ -36,18 +39,38 @@ int BadInput(const std::string& message) {
     return kExitBadInput;
 }
 
+// Flushes what a command printed. Output that cannot be written (a full disk, a closed pipe) is
+// a failure of the command, said on stderr.
+int Finish() {
+    errno = 0;
+    std::cout.flush();
+    if (std::cout.good() && std::fflush(stdout) == 0 && !std::ferror(stdout)) return kExitOk;
+    const int error = errno != 0 ? errno : EIO;
+    std::cerr << "dudedur: nie można wypisać wyniku: " << std::strerror(error) << '\n';
+    return kExitRefused;
+}
+
+settings::FormOptions LoadStoredForm() { return settings::LoadSettings(settings::SettingsFile()); }
+
+// The absolute form of a path, so that no program it is handed to can take it for an option.
+std::string Absolute(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.string();
+}
+
 int RunCatalogue(const std::vector<std::string>& args) {
     const Result<CommandOptions> parsed =
-        ParseCommandOptions(Command::kCatalogue, args, LoadStoredOptions);
+        ParseCommandOptions(Command::kCatalogue, args, LoadStoredForm);
     if (!parsed.ok()) return BadInput(parsed.message());
     const CommandOptions& options = parsed.value();
     if (options.help) {
         std::cout << CommandHelp(Command::kCatalogue);
-        return kExitOk;
+        return Finish();
     }
     if (options.list && !options.tsv) return BadInput("--list: działa tylko razem z --tsv");
     Dudedur catalogue;
-    const Status status = BuildCatalogue(options.generation, catalogue);
+    const Status status = BuildCatalogue(options.request.generation, catalogue);
     if (!status.ok()) {
         std::cerr << status.message() << '\n';
         return kExitRefused;
@@ -57,18 +80,17 @@ int RunCatalogue(const std::vector<std::string>& args) {
     } else {
         PrintCatalogue(catalogue, std::cout);
     }
-    std::cout.flush();
-    return std::cout.good() ? kExitOk : kExitRefused;
+    return Finish();
 }
 
 int RunGenerate(const std::vector<std::string>& args) {
     const Result<CommandOptions> parsed =
-        ParseCommandOptions(Command::kGenerate, args, LoadStoredOptions);
+        ParseCommandOptions(Command::kGenerate, args, LoadStoredForm);
     if (!parsed.ok()) return BadInput(parsed.message());
     const CommandOptions& options = parsed.value();
     if (options.help) {
         std::cout << CommandHelp(Command::kGenerate);
-        return kExitOk;
+        return Finish();
     }
     uint64_t seed = 0;
     if (options.seed) {
@@ -79,13 +101,19 @@ int RunGenerate(const std::vector<std::string>& args) {
     }
     std::cerr << "seed: " << seed << '\n';
 
-    GenerateRequest request;
-    request.generation = options.generation;
-    request.worksheet = options.worksheet;
-    request.outputPath = options.outputPath;
-    request.open = options.open;
+    GenerateRequest request = options.request;
+    if (request.outputPath.empty()) {
+        // A script may make several worksheets in one second: none of them replaces another.
+        request.outputFolder = settings::OutputFolder();
+        request.keepExistingWorksheet = true;
+    }
     Dudedur model;
     TRolePDF pdf;
+    pdf.SetOpener([](const std::string& path) {
+        if (const Status opened = platform::OpenWithDesktop(Absolute(path)); !opened.ok()) {
+            std::cerr << "dudedur: nie można otworzyć dokumentu: " << opened.message() << '\n';
+        }
+    });
     WorksheetSession session{model, pdf};
     const Result<std::string> written = GenerateWorksheet(request, session);
     if (!written.ok()) {
@@ -93,7 +121,7 @@ int RunGenerate(const std::vector<std::string>& args) {
         return kExitRefused;
     }
     std::cout << written.value() << '\n';
-    return kExitOk;
+    return Finish();
 }
 
 int RunSettings(const std::vector<std::string>& args) {
@@ -105,7 +133,7 @@ int RunSettings(const std::vector<std::string>& args) {
             std::cout << "Użycie: dudedur settings [--tsv]\n"
                          "Wypisuje ścieżkę pliku ustawień i trzynaście zapisanych opcji okna.\n"
                          "  --tsv   dla skryptów: trzynaście wierszy klucz<TAB>wartość\n";
-            return kExitOk;
+            return Finish();
         } else {
             return BadInput(arg + ": nieznana opcja (zobacz --help)");
         }
@@ -114,7 +142,7 @@ int RunSettings(const std::vector<std::string>& args) {
     settings::FormOptions options = settings::LoadSettings(path);
     settings::ApplyBracketsRule(options);
     std::cout << (tsv ? settings::SettingsTsv(options) : settings::DescribeSettings(path, options));
-    return kExitOk;
+    return Finish();
 }
 
 }  // namespace
@@ -131,13 +159,13 @@ int RunCommandLine(int argc, char** argv) {
     if (command == "settings") return RunSettings(args);
     if (command == "--help" || command == "-h" || command == "help") {
         std::cout << kUsage;
-        return kExitOk;
+        return Finish();
     }
     if (command == "--version") {
-        std::cout << "Dudedur 2.0.0.0\n";
-        return kExitOk;
+        std::cout << "Dudedur " << kProgramVersion << '\n';
+        return Finish();
     }
-    return BadInput(command + ": nieznane polecenie\n" + kUsage);
+    return BadInput("\"" + command + "\": nieznane polecenie (zobacz dudedur --help)");
 }
 
 }  // namespace dudedur::cli

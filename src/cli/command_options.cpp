@@ -3,6 +3,8 @@
 #include <charconv>
 #include <limits>
 
+#include "frontend/form_request.h"
+
 namespace dudedur::cli {
 namespace {
 
@@ -17,6 +19,11 @@ std::optional<int64_t> ParseInteger(const std::string& text, int64_t lo, int64_t
     return value;
 }
 
+Status NotInSettings(const Status& failure) {
+    return Status::Error("--settings: " + failure.message() +
+                         "; wybierz ją w oknie programu albo podaj wartość w wierszu poleceń");
+}
+
 Status BadValue(const std::string& option, const std::string& accepts, const std::string& given) {
     return Status::Error(option + ": oczekiwano " + accepts + ", podano \"" + given + "\"");
 }
@@ -24,9 +31,11 @@ Status BadValue(const std::string& option, const std::string& accepts, const std
 }  // namespace
 
 Result<CommandOptions> ParseCommandOptions(Command command, const std::vector<std::string>& args,
-                                           StoredOptionsLoader loadStored) {
+                                           const StoredFormLoader& loadStored) {
     const bool generate = command == Command::kGenerate;
     CommandOptions options;
+    GenerationOptions& generation = options.request.generation;
+    WorksheetOptions& worksheet = options.request.worksheet;
     bool fromSettings = false;
     bool operationGiven = false;
     bool addition = false;
@@ -52,29 +61,35 @@ Result<CommandOptions> ParseCommandOptions(Command command, const std::vector<st
             return options;
         } else if (arg == "--add") {
             operationGiven = addition = true;
-            options.generation.addition = true;
+            generation.addition = true;
         } else if (arg == "--sub") {
-            operationGiven = options.generation.subtraction = true;
+            operationGiven = generation.subtraction = true;
         } else if (arg == "--mul") {
-            operationGiven = options.generation.multiplication = true;
+            operationGiven = generation.multiplication = true;
         } else if (arg == "--div") {
-            operationGiven = options.generation.division = true;
+            operationGiven = generation.division = true;
         } else if (arg == "--three") {
-            options.generation.threeArguments = true;
+            generation.threeArguments = true;
         } else if (arg == "--brackets") {
-            bracketsGiven = options.generation.brackets = true;
+            bracketsGiven = generation.brackets = true;
         } else if (arg == "--skip-zero-one") {
-            options.generation.skipZeroAndOne = true;
+            generation.skipZeroAndOne = true;
         } else if (arg == "--add-range" || arg == "--mul-range") {
             const Result<int64_t> range = integer(0, 10000, "liczby całkowitej od 0 do 10000");
             if (!range.ok()) return range.status();
-            (arg == "--add-range" ? options.generation.addRange : options.generation.mulRange) =
+            (arg == "--add-range" ? generation.addRange : generation.mulRange) =
                 static_cast<int32_t>(range.value());
         } else if (arg == "--settings") {
-            const Result<StoredOptions> stored = loadStored();
-            if (!stored.ok()) return Status::Error("--settings: " + stored.message());
-            options.generation = stored.value().generation;
-            options.worksheet = stored.value().worksheet;
+            settings::FormOptions form = loadStored();
+            settings::ApplyBracketsRule(form);
+            const Result<GenerationOptions> stored = GenerationOptionsFromForm(form);
+            if (!stored.ok()) return NotInSettings(stored.status());
+            generation = stored.value();
+            if (generate) {
+                const Result<WorksheetOptions> print = WorksheetOptionsFromForm(form);
+                if (!print.ok()) return NotInSettings(print.status());
+                worksheet = print.value();
+            }
             fromSettings = true;
             operationGiven = bracketsGiven = addition = false;
         } else if (!generate && arg == "--tsv") {
@@ -82,19 +97,19 @@ Result<CommandOptions> ParseCommandOptions(Command command, const std::vector<st
         } else if (!generate && arg == "--list") {
             options.list = true;
         } else if (generate && arg == "--missing") {
-            options.worksheet.missingArgument = true;
+            worksheet.missingArgument = true;
         } else if (generate && arg == "--problems") {
             const Result<int64_t> problems = integer(1, 18, "liczby całkowitej od 1 do 18");
             if (!problems.ok()) return problems.status();
-            options.worksheet.problemsPerSet = static_cast<int32_t>(problems.value());
+            worksheet.problemsPerSet = static_cast<int32_t>(problems.value());
         } else if (generate && arg == "--sets") {
             const Result<int64_t> sets = integer(1, 10, "liczby całkowitej od 1 do 10");
             if (!sets.ok()) return sets.status();
-            options.worksheet.setCount = static_cast<int32_t>(sets.value());
+            worksheet.setCount = static_cast<int32_t>(sets.value());
         } else if (generate && arg == "--per-page") {
             const Result<int64_t> perPage = integer(1, 2, "1 albo 2");
             if (!perPage.ok()) return perPage.status();
-            options.worksheet.twoSetsPerPage = perPage.value() == 2;
+            worksheet.twoSetsPerPage = perPage.value() == 2;
         } else if (generate && arg == "--seed") {
             const std::optional<std::string> text = value();
             if (!text) return Status::Error(arg + ": brak wartości; oczekiwano liczby naturalnej");
@@ -107,20 +122,20 @@ Result<CommandOptions> ParseCommandOptions(Command command, const std::vector<st
             if (!path || path->empty()) {
                 return Status::Error(arg + ": brak wartości; oczekiwano ścieżki pliku PDF");
             }
-            options.outputPath = *path;
+            options.request.outputPath = *path;
         } else if (generate && arg == "--open") {
-            options.open = true;
+            options.request.open = true;
         } else {
             return Status::Error(arg + ": nieznana opcja (zobacz --help)");
         }
     }
 
     // Without any operation given, addition alone, as the window starts.
-    if (!fromSettings && !operationGiven) options.generation.addition = true;
-    if (!fromSettings && operationGiven) options.generation.addition = addition;
-    if (options.generation.brackets && !options.generation.threeArguments) {
+    if (!fromSettings && !operationGiven) generation.addition = true;
+    if (!fromSettings && operationGiven) generation.addition = addition;
+    if (generation.brackets && !generation.threeArguments) {
         if (bracketsGiven) return Status::Error("--brackets: działa tylko razem z --three");
-        options.generation.brackets = false;  // brackets are only in force with three arguments
+        generation.brackets = false;  // brackets are only in force with three arguments
     }
     return options;
 }

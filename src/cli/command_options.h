@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/status.h"
-#include "model/generation_options.h"
+#include "settings/form_options.h"
 #include "worksheet/generate_action.h"
 
 namespace dudedur::cli {
@@ -16,31 +16,26 @@ namespace dudedur::cli {
 enum class Command { kCatalogue, kGenerate };
 
 struct CommandOptions {
-    GenerationOptions generation;
-    WorksheetOptions worksheet;
+    // What `generate` asks of the generate action; `catalogue` reads only its generation options.
+    GenerateRequest request;
     bool help = false;
     // catalogue
     bool tsv = false;
     bool list = false;
     // generate
     std::optional<uint64_t> seed;
-    std::string outputPath;
-    bool open = false;
 };
 
-// Where `--settings` takes its values from: the stored options of the window, or the failure
-// (a list with no entry selected) to report.
-struct StoredOptions {
-    GenerationOptions generation;
-    WorksheetOptions worksheet;
-};
-using StoredOptionsLoader = std::function<Result<StoredOptions>()>;
+// Where `--settings` takes its values from: the options stored by the window.
+using StoredFormLoader = std::function<settings::FormOptions()>;
 
 // Reads the arguments after the subcommand, in order: `--settings` takes every value from the
-// settings file, and the options after it override single values. Without any operation given,
-// addition alone. Fails with one line naming the option and what it accepts.
+// settings file through the window's own conversions (for `catalogue` only the generation
+// options, so a print list without an entry does not matter there), and the options after it
+// override single values. Without any operation given, addition alone. Fails with one line
+// naming the option and what it accepts.
 Result<CommandOptions> ParseCommandOptions(Command command, const std::vector<std::string>& args,
-                                           StoredOptionsLoader loadStored);
+                                           const StoredFormLoader& loadStored);
 
 // The `--help` text of a subcommand.
 std::string CommandHelp(Command command);

@@ -4,16 +4,14 @@
 #include <string>
 #include <string_view>
 
-#ifndef DUDEDUR_MAKER_URL
-#define DUDEDUR_MAKER_URL "https://ruzerod.pl"
-#endif
-#ifndef DUDEDUR_PRODUCT_CODE
-#define DUDEDUR_PRODUCT_CODE "DD"
+// The build defines these (CMake's project version and cache settings).
+#if !defined(DUDEDUR_VERSION) || !defined(DUDEDUR_MAKER_URL) || !defined(DUDEDUR_PRODUCT_CODE)
+#error "build_info.h needs DUDEDUR_VERSION, DUDEDUR_MAKER_URL and DUDEDUR_PRODUCT_CODE"
 #endif
 
 namespace dudedur {
 
-inline constexpr std::string_view kProgramVersion = "2.0.0.0";
+inline constexpr std::string_view kProgramVersion = DUDEDUR_VERSION;
 // The address of the maker's web site, without a trailing slash.
 inline constexpr std::string_view kMakerUrl = DUDEDUR_MAKER_URL;
 // The program's product code on the maker's web site.

@@ -407,7 +407,7 @@ Status BuildCatalogue(const GenerationOptions& options, Dudedur& catalogue,
                       const SweepProgress& progress) {
     catalogue.ClearGroups();
     const std::vector<OperType> pairs = BuildOperationPairs(options);
-    if (pairs.empty()) return Status::Error(kNoOperationMessage);
+    if (pairs.empty()) return Status::Refusal(kNoOperationMessage);
     SweepProblems(options, pairs, catalogue, progress);
     return Status::Ok();
 }

@@ -24,7 +24,8 @@ int32_t MulDiv(int32_t number, int32_t numerator, int32_t denominator) {
 }
 
 TRolePDF::TRolePDF(std::unique_ptr<PdfLibrary> library)
-    : library_(std::move(library)), opener_(platform::OpenWithDesktop) {
+    : library_(std::move(library)),
+      opener_([](const std::string& path) { static_cast<void>(platform::OpenWithDesktop(path)); }) {
     SetPageSize(psA4);
 }
 
@@ -55,6 +56,7 @@ void TRolePDF::SetOrientation(TPageOrientation orientation) {
 }
 
 Status TRolePDF::BeginDoc() {
+    library_->KeepExistingFile(KeepExistingFile);
     return library_->BeginDocument(OrNull(FileName), OrNull(Title), OrNull(Author), OrNull(Subject),
                                    OrNull(Keywords), OrNull(Creator), PageWidth, PageHeight);
 }
@@ -65,6 +67,9 @@ Status TRolePDF::NewPage() { return library_->NewPage(); }
 
 Status TRolePDF::EndDoc() {
     Status ended = library_->EndDocument();
+    if (ended.ok() && !library_->WrittenFileName().empty()) {
+        FileName = library_->WrittenFileName();
+    }
     if (ended.ok() && AutoLaunch && opener_) opener_(FileName);
     return ended;
 }

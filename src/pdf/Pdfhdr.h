@@ -50,6 +50,10 @@ class TRolePDF {
     int32_t PageHeight = 842;
     // Open FileName in the desktop's viewer after a successful EndDoc.
     bool AutoLaunch = false;
+    // Keep a file that exists under FileName: the document takes the first free name of
+    // name_2.pdf, name_3.pdf, …, and EndDoc sets FileName to the name written. Otherwise the
+    // file is replaced.
+    bool KeepExistingFile = false;
 
     TPageSize PageSize() const { return pageSize_; }
     // Sets the portrait size of a named page; psCustom keeps the width and height.
@@ -66,7 +70,8 @@ class TRolePDF {
     // Finishes the current page and makes a new one current.
     Status NewPage();
     // Completes the file and, with AutoLaunch, opens it. Fails with the reason when the file
-    // cannot be written; then nothing is left under FileName and nothing is opened.
+    // cannot be written; then an old file under FileName stays as it was, nothing new is left
+    // and nothing is opened.
     Status EndDoc();
 
     int32_t GetPageWidth();

@@ -1,20 +1,15 @@
-// The PDF library on cairo's PDF surface. The document is written to a temporary file beside its
-// destination and renamed into place only when it is complete, so that a failure never leaves a
-// truncated PDF under the real name.
+// The PDF library on cairo's PDF surface. The document streams into a platform::FileReplacement,
+// which gives it its name only when it is complete: a failure never leaves a truncated PDF under
+// the real name, and an old file of that name stays until the new one is whole.
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <optional>
 #include <string>
 
 #include "pdf/Pdfhdr.h"
 #include "pdf/pango_canvas.h"
 #include "pdf/pdf_library.h"
+#include "platform/file_replacement.h"
 
 namespace dudedur {
 namespace {
@@ -28,19 +23,13 @@ class CairoPdfLibrary : public PdfLibrary {
                          int32_t widthPoints, int32_t heightPoints) override {
         Abandon();
         if (fileName == nullptr) return Status::Error("nie podano nazwy pliku");
-        finalPath_ = fileName;
-        tempPath_ = finalPath_ + ".XXXXXX";
-        fd_ = mkstemp(tempPath_.data());
-        if (fd_ < 0) {
-            const int error = errno;
-            tempPath_.clear();
-            return Status::Error(std::strerror(error));
-        }
-        // mkstemp makes the file private; a document gets the mode any new file would.
-        const mode_t mask = umask(0);
-        umask(mask);
-        fchmod(fd_, 0666 & ~mask);
-        writeError_ = 0;
+        Result<platform::FileReplacement> file = platform::FileReplacement::Begin(
+            fileName, keepExisting_ ? platform::ExistingTarget::kNextFreeName
+                                    : platform::ExistingTarget::kReplace);
+        if (!file.ok()) return file.status();
+        file_.emplace(std::move(file).value());
+        writeFailure_ = Status::Ok();
+        writtenFileName_.clear();
         surface_ = cairo_pdf_surface_create_for_stream(&CairoPdfLibrary::Write, this, widthPoints,
                                                        heightPoints);
         const struct {
@@ -82,16 +71,14 @@ class CairoPdfLibrary : public PdfLibrary {
         Status status = Failure();
         cairo_surface_destroy(surface_);
         surface_ = nullptr;
-        if (status.ok() && fsync(fd_) != 0) status = Status::Error(std::strerror(errno));
-        if (close(fd_) != 0 && status.ok()) status = Status::Error(std::strerror(errno));
-        fd_ = -1;
-        if (status.ok() && std::rename(tempPath_.c_str(), finalPath_.c_str()) != 0) {
-            status = Status::Error(std::strerror(errno));
-        }
-        if (!status.ok()) unlink(tempPath_.c_str());
-        tempPath_.clear();
+        if (status.ok()) status = file_->Commit();
+        if (status.ok() && keepExisting_) writtenFileName_ = file_->target();
+        file_.reset();  // a file that was not committed goes with it
         return status;
     }
+
+    void KeepExistingFile(bool keep) override { keepExisting_ = keep; }
+    std::string WrittenFileName() const override { return writtenFileName_; }
 
     int32_t PageWidth() override { return 0; }  // the component converts the size in points
     int32_t PageHeight() override { return 0; }
@@ -108,22 +95,16 @@ class CairoPdfLibrary : public PdfLibrary {
   private:
     static cairo_status_t Write(void* closure, const unsigned char* data, unsigned int length) {
         auto* self = static_cast<CairoPdfLibrary*>(closure);
-        while (length > 0) {
-            const ssize_t written = ::write(self->fd_, data, length);
-            if (written < 0) {
-                if (errno == EINTR) continue;
-                self->writeError_ = errno;
-                return CAIRO_STATUS_WRITE_ERROR;
-            }
-            data += written;
-            length -= static_cast<unsigned int>(written);
-        }
-        return CAIRO_STATUS_SUCCESS;
+        Status written =
+            self->file_->Write(std::string_view(reinterpret_cast<const char*>(data), length));
+        if (written.ok()) return CAIRO_STATUS_SUCCESS;
+        if (self->writeFailure_.ok()) self->writeFailure_ = std::move(written);
+        return CAIRO_STATUS_WRITE_ERROR;
     }
 
     // The document's failure so far, with the system's reason where there is one.
     Status Failure() const {
-        if (writeError_ != 0) return Status::Error(std::strerror(writeError_));
+        if (!writeFailure_.ok()) return writeFailure_;
         if (surface_ != nullptr && cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
             return Status::Error(cairo_status_to_string(cairo_surface_status(surface_)));
         }
@@ -140,19 +121,16 @@ class CairoPdfLibrary : public PdfLibrary {
         if (surface_ != nullptr) cairo_surface_destroy(surface_);
         context_ = nullptr;
         surface_ = nullptr;
-        if (fd_ >= 0) close(fd_);
-        fd_ = -1;
-        if (!tempPath_.empty()) unlink(tempPath_.c_str());
-        tempPath_.clear();
+        file_.reset();
     }
 
     PangoCanvas canvas_;
     cairo_surface_t* surface_ = nullptr;
     cairo_t* context_ = nullptr;
-    std::string finalPath_;
-    std::string tempPath_;
-    int fd_ = -1;
-    int writeError_ = 0;
+    std::optional<platform::FileReplacement> file_;
+    Status writeFailure_ = Status::Ok();
+    bool keepExisting_ = false;
+    std::string writtenFileName_;
     int32_t pages_ = 0;
 };
 

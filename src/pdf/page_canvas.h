@@ -56,6 +56,12 @@ class PageCanvas {
     virtual int32_t TextWidth(std::string_view text) = 0;
     // The height of the text's cell in the current font, in whole canvas units.
     virtual int32_t TextHeight(std::string_view text) = 0;
+    // Whether the current font, or a face the system substitutes for it, has a glyph for every
+    // character of the text.
+    virtual bool CanShow(std::string_view text) {
+        static_cast<void>(text);
+        return true;
+    }
     // Moves the pen to (x, y) without drawing.
     virtual void MoveTo(int32_t x, int32_t y) = 0;
     // Draws a black, solid line one unit wide from the pen position to (x, y) and moves the pen

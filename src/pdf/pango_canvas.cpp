@@ -68,6 +68,11 @@ int32_t PangoCanvas::TextHeight(std::string_view text) {
     return static_cast<int32_t>(std::lround(Layout(text).height / double{PANGO_SCALE}));
 }
 
+bool PangoCanvas::CanShow(std::string_view text) {
+    Layout(text);
+    return pango_layout_get_unknown_glyphs_count(layout_) == 0;
+}
+
 void PangoCanvas::MoveTo(int32_t x, int32_t y) {
     penX_ = x;
     penY_ = y;
@@ -78,9 +83,12 @@ void PangoCanvas::LineTo(int32_t x, int32_t y) {
         cairo_new_path(context_);
         cairo_set_source_rgb(context_, 0, 0, 0);
         cairo_set_line_width(context_, 1.0);
-        // Through the middle of the unit-wide pixel row or column, as a screen pen draws.
-        cairo_move_to(context_, penX_ + 0.5, penY_ + 0.5);
-        cairo_line_to(context_, x + 0.5, y + 0.5);
+        // Through the middle of the unit-wide pixel row (or column) the line covers, as a screen
+        // pen draws; along the line it starts and ends at the given points.
+        const double acrossX = x == penX_ ? 0.5 : 0.0;
+        const double acrossY = y == penY_ ? 0.5 : 0.0;
+        cairo_move_to(context_, penX_ + acrossX, penY_ + acrossY);
+        cairo_line_to(context_, x + acrossX, y + acrossY);
         cairo_stroke(context_);
     }
     penX_ = x;

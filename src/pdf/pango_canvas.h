@@ -21,6 +21,7 @@ class PangoCanvas : public PageCanvas {
     void TextOut(int32_t x, int32_t y, std::string_view text) override;
     int32_t TextWidth(std::string_view text) override;
     int32_t TextHeight(std::string_view text) override;
+    bool CanShow(std::string_view text) override;
     void MoveTo(int32_t x, int32_t y) override;
     void LineTo(int32_t x, int32_t y) override;
 

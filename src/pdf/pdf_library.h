@@ -34,6 +34,12 @@ class PdfLibrary {
     virtual int32_t PageHeight() = 0;
     // The number of pages of the open (or last) document.
     virtual int32_t PageCount() = 0;
+    // With `keep`, the next document keeps a file that exists under its name and takes the first
+    // free name of name_2.pdf, name_3.pdf, …; otherwise it replaces that file.
+    virtual void KeepExistingFile(bool keep) { static_cast<void>(keep); }
+    // The name the last completed document was written under; empty when the library does not
+    // name files itself.
+    virtual std::string WrittenFileName() const { return {}; }
     // Adds a bookmark to the document's outline; returns its id.
     virtual int32_t AddOutline(const std::string& text, int32_t level, int32_t page, int32_t y) = 0;
 };

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -12,7 +13,8 @@ extern char** environ;
 
 namespace dudedur::platform {
 
-void OpenWithDesktop(const std::string& target) {
+Status OpenWithDesktop(const std::string& target) {
+    if (target.starts_with('-')) return Status::Error("ścieżka nie może zaczynać się od \"-\"");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -24,9 +26,14 @@ void OpenWithDesktop(const std::string& target) {
     pid_t opener = 0;
     const int spawned = posix_spawnp(&opener, "xdg-open", &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return;
+    if (spawned != 0) {
+        return Status::Error("nie można uruchomić programu xdg-open (" +
+                             std::string(std::strerror(spawned)) +
+                             "); zainstaluj pakiet xdg-utils");
+    }
     // xdg-open hands the file to the viewer and exits; reap it without making anyone wait.
     std::thread([opener] { waitpid(opener, nullptr, 0); }).detach();
+    return Status::Ok();
 }
 
 }  // namespace dudedur::platform

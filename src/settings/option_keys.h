@@ -66,6 +66,14 @@ inline constexpr std::array<OptionKey, 13> kOptionKeys = {
 inline constexpr std::array<std::size_t, 13> kReadOrder = {4,  5,  6, 7, 8, 9, 10,
                                                            11, 12, 0, 1, 2, 3};
 
+// The key of a pick list.
+constexpr const OptionKey& KeyOf(int32_t FormOptions::*position) {
+    for (const OptionKey& key : kOptionKeys) {
+        if (key.position == position) return key;
+    }
+    throw "not a pick list of the form";  // a compile-time error where it is evaluated so
+}
+
 // The entry at `position`, or nullopt when the position is outside the list (no entry selected).
 std::optional<std::string_view> ListEntry(std::span<const std::string_view> entries,
                                           int32_t position);

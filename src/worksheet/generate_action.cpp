@@ -1,7 +1,7 @@
 #include "worksheet/generate_action.h"
 
+#include "model/catalogue.h"
 #include "platform/user_folders.h"
-#include "settings/settings_store.h"
 #include "worksheet/output_file.h"
 #include "worksheet/worksheet_writer.h"
 
@@ -13,19 +13,24 @@ Result<std::string> GenerateWorksheet(const GenerateRequest& request, WorksheetS
         !built.ok()) {
         return built;
     }
-    if (session.model.ProblemCount() == 0) return Status::Error(kNoProblemFitsMessage);
+    if (session.model.ProblemCount() == 0) return Status::Refusal(kNoProblemFitsMessage);
 
     session.documentTime = session.now();
     std::string path = request.outputPath;
-    if (path.empty()) {
-        const std::string folder = settings::OutputFolder();
-        static_cast<void>(
-            platform::CreateFolderWithParents(folder));  // a failure shows when writing
-        path = folder + DocumentFileName(session.documentTime);
+    const bool timeStamped = path.empty();
+    if (timeStamped) {
+        // A failure shows when the file is written, with the system's reason.
+        static_cast<void>(platform::CreateFolderWithParents(request.outputFolder));
+        path = request.outputFolder + DocumentFileName(session.documentTime);
     }
-    if (const Status removed = RemoveOldFile(path); !removed.ok()) return removed;
-    return WriteWorksheet(session, request.worksheet, request.generation.threeArguments, path,
-                          request.open);
+    // Whatever stands at a kept worksheet's name stays untouched: the document takes the next
+    // free name instead.
+    const bool keepExisting = timeStamped && request.keepExistingWorksheet;
+    if (!keepExisting) {
+        if (const Status checked = CheckOutputPath(path); !checked.ok()) return checked;
+    }
+    return WriteWorksheet(session, request.worksheet, request.generation.threeArguments,
+                          {.path = path, .keepExisting = keepExisting, .open = request.open});
 }
 
 }  // namespace dudedur

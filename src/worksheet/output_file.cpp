@@ -1,9 +1,7 @@
 #include "worksheet/output_file.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "common/build_info.h"
+#include "platform/file_replacement.h"
 
 namespace dudedur {
 
@@ -17,13 +15,20 @@ std::string DocumentFileName(std::time_t documentTime) {
 
 std::string DocumentAuthor() { return "© Dudedur - " + std::string(kMakerUrl); }
 
-Status RemoveOldFile(const std::string& path) {
-    std::error_code error;
-    const auto status = std::filesystem::symlink_status(path, error);
-    if (error || !std::filesystem::exists(status)) return Status::Ok();
-    if (std::filesystem::remove(path, error) && !error) return Status::Ok();
-    return Status::Error("Nie można usunąć pliku [" + path +
-                         "]\nSprawdź czy nie jest obecnie otwarty w innym programie.");
+Status CheckOutputPath(const std::string& path) {
+    switch (platform::InspectTarget(path)) {
+        case platform::TargetState::kAbsent:
+        case platform::TargetState::kReplaceable:
+            return Status::Ok();
+        case platform::TargetState::kLocked:
+            return Status::Refusal("Nie można usunąć pliku [" + path +
+                                   "]\nSprawdź czy nie jest obecnie otwarty w innym programie.");
+        case platform::TargetState::kNotAFile:
+            break;
+    }
+    return Status::Refusal("Nie można zapisać pliku [" + path +
+                           "]\nTo nie jest zwykły plik, tylko folder, urządzenie lub łącze "
+                           "specjalne; nic nie zostało zmienione.");
 }
 
 std::string WriteFailedMessage(const std::string& path, const std::string& reason) {

@@ -1,4 +1,4 @@
-// Naming and replacing the worksheet's file.
+// Naming the worksheet's file and deciding whether it may be written.
 #pragma once
 
 #include <ctime>
@@ -14,9 +14,10 @@ std::string DocumentFileName(std::time_t documentTime);
 // The document information's author: "© Dudedur - " and the maker's web address.
 std::string DocumentAuthor();
 
-// Removes an old file at `path`. Succeeds when there is none or it was removed; otherwise fails
-// with the message to show the user, and the file stays as it was.
-Status RemoveOldFile(const std::string& path);
+// Whether the worksheet may go to `path`, before anything is written. Refuses, with the message
+// to show the user, when something other than a regular file stands there, or when an old file
+// there could not be replaced (it or its folder is read-only). Nothing is changed on disk.
+Status CheckOutputPath(const std::string& path);
 
 // The message for a document that could not be written, with the reason.
 std::string WriteFailedMessage(const std::string& path, const std::string& reason);

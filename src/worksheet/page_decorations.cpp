@@ -3,6 +3,7 @@
 #include "common/build_info.h"
 #include "pdf/page_canvas.h"
 #include "worksheet/expression_drawing.h"
+#include "worksheet/worksheet_font.h"
 
 namespace dudedur {
 namespace {
@@ -26,7 +27,7 @@ std::string DocumentDateText(std::time_t documentTime) {
 
 void DrawPageDecorations(PageCanvas& canvas, int32_t width, int32_t height, int32_t pageNumber,
                          bool answers, std::time_t documentTime) {
-    canvas.font.name = "Verdana";
+    canvas.font.name = kWorksheetFontName;
     canvas.font.size = 8;
     canvas.font.charset = kCharsetCentralEuropean;
 

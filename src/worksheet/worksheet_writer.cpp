@@ -1,15 +1,15 @@
 #include "worksheet/worksheet_writer.h"
 
+#include "model/catalogue.h"
 #include "model/random.h"
 #include "pdf/Pdfhdr.h"
 #include "worksheet/expression_drawing.h"
 #include "worksheet/output_file.h"
 #include "worksheet/page_decorations.h"
+#include "worksheet/worksheet_font.h"
 
 namespace dudedur {
 namespace {
-
-constexpr const char* kFontName = "Verdana";
 
 // Problem pages.
 constexpr int32_t kSetLeft = 80;
@@ -52,25 +52,36 @@ BlankPosition ChooseBlank(bool missingArgument, bool threeArguments) {
     return threeArguments ? RandomInRange(1, 3) : RandomInRange(2, 3);
 }
 
+constexpr const char* kNoFontMessage =
+    "Nie znaleziono czcionki, którą można zapisać arkusz.\n\nZainstaluj czcionki DejaVu "
+    "(pakiet fonts-dejavu-core) i spróbuj ponownie.";
+
 // A failure to start a page stays with the document and is reported when it ends.
 void NewPage(TRolePDF& pdf) { static_cast<void>(pdf.NewPage()); }
 
 }  // namespace
 
 Result<std::string> WriteWorksheet(WorksheetSession& session, const WorksheetOptions& options,
-                                   bool threeArguments, const std::string& path, bool open) {
+                                   bool threeArguments, const WorksheetFile& file) {
     TRolePDF& pdf = session.pdf;
     Dudedur& model = session.model;
     const bool twoPerPage = options.twoSetsPerPage;
     const bool crowded = twoPerPage && options.problemsPerSet == kCrowdedProblems;
 
-    pdf.FileName = path;
-    pdf.AutoLaunch = open;
+    // Checked before the document begins: without the font the pages would be empty boxes.
+    pdf.GetCanvas().font.name = kWorksheetFontName;
+    if (!pdf.GetCanvas().CanShow(kWorksheetCharacters)) {
+        return Status::Error(kNoFontMessage);
+    }
+
+    pdf.FileName = file.path;
+    pdf.KeepExistingFile = file.keepExisting;
+    pdf.AutoLaunch = file.open;
     pdf.Author = DocumentAuthor();
     pdf.SetPageSize(psA4);
     pdf.SetOrientation(twoPerPage ? poLandscape : poPortrait);
     if (const Status begun = pdf.BeginDoc(); !begun.ok()) {
-        return Status::Error(WriteFailedMessage(path, begun.message()));
+        return Status::Error(WriteFailedMessage(file.path, begun.message()));
     }
 
     model.ClearSets();
@@ -82,7 +93,7 @@ Result<std::string> WriteWorksheet(WorksheetSession& session, const WorksheetOpt
             NewPage(pdf);
             ++page;
         }
-        pdf.GetCanvas().font.name = kFontName;
+        pdf.GetCanvas().font.name = kWorksheetFontName;
         pdf.GetCanvas().font.size = crowded ? kCrowdedRowFontSize : kRowFontSize;
         pdf.GetCanvas().font.charset = kCharsetWestern;
         const int32_t spacing = crowded ? kCrowdedRowSpacing : kRowSpacing;
@@ -107,7 +118,7 @@ Result<std::string> WriteWorksheet(WorksheetSession& session, const WorksheetOpt
 
     NewPage(pdf);  // the answers page
     // Only name and size: the character set and colour stay as the page frame left them.
-    pdf.GetCanvas().font.name = kFontName;
+    pdf.GetCanvas().font.name = kWorksheetFontName;
     pdf.GetCanvas().font.size = kAnswerFontSize;
     for (int32_t m = 0; m < model.SetCount(); ++m) {
         zestaw = model.SetAt(m);
@@ -126,9 +137,9 @@ Result<std::string> WriteWorksheet(WorksheetSession& session, const WorksheetOpt
                         session.documentTime);
 
     if (const Status ended = pdf.EndDoc(); !ended.ok()) {
-        return Status::Error(WriteFailedMessage(path, ended.message()));
+        return Status::Error(WriteFailedMessage(file.path, ended.message()));
     }
-    return path;
+    return pdf.FileName;
 }
 
 }  // namespace dudedur

@@ -2,20 +2,27 @@
 // answers page with every set solved.
 #pragma once
 
-#include <cstdint>
-#include <ctime>
 #include <string>
 
 #include "common/status.h"
-#include "worksheet/generate_action.h"
+#include "worksheet/worksheet_options.h"
 
 namespace dudedur {
 
+// Where the document goes.
+struct WorksheetFile {
+    std::string path;
+    // Keep a file that exists at `path` and take the next free name (path_2.pdf, …).
+    bool keepExisting = false;
+    // Open the finished document in the desktop's viewer.
+    bool open = false;
+};
+
 // Draws the sets at random from `session.model` (which must hold at least one problem), records
-// them in its set list, and writes the document to `path` through `session.pdf`, opening it when
-// `open`. `session.documentTime` must be set: the pages show it. Returns the path written, or the
-// message to show the user when the file could not be written.
+// them in its set list, and writes the document through `session.pdf`. `session.documentTime`
+// must be set: the pages show it. Returns the path written, or an error with the message to show
+// the user when no usable font is installed or the file could not be written.
 Result<std::string> WriteWorksheet(WorksheetSession& session, const WorksheetOptions& options,
-                                   bool threeArguments, const std::string& path, bool open);
+                                   bool threeArguments, const WorksheetFile& file);
 
 }  // namespace dudedur

@@ -186,7 +186,7 @@ TEST_F(WindowTest, EmptyStoredListIsReportedAndTheWindowGoesOn) {
 
     window->AdvGlowButtonGen->click();
     EXPECT_EQ(errors,
-              std::vector<std::string>{"lista \"Liczba zestawów\" nie ma wybranej pozycji"});
+              std::vector<std::string>{"Lista \"Liczba zestawów\" nie ma wybranej pozycji"});
     EXPECT_TRUE(OutputFiles().empty());
 
     // The user picks an entry and presses again.
@@ -196,15 +196,27 @@ TEST_F(WindowTest, EmptyStoredListIsReportedAndTheWindowGoesOn) {
     EXPECT_EQ(OutputFiles().size(), 1u);
 }
 
-TEST_F(WindowTest, RefusalOfTheActionIsShownAsAMessage) {
-    WindowServices services = Services();
-    services.generate = [](const GenerateRequest&, WorksheetSession&, const SweepProgress&) {
-        return Result<std::string>(Status::Error("Nie można usunąć pliku"));
+TEST_F(WindowTest, RefusalOfTheActionIsShownAsAMessageAndAnErrorInTheErrorBox) {
+    struct Case {
+        Status failure;
+        std::vector<std::string> messages;
+        std::vector<std::string> errors;
     };
-    const auto window = MakeWindow(std::move(services));
-    window->AdvGlowButtonGen->click();
-    EXPECT_EQ(messages, std::vector<std::string>{"Nie można usunąć pliku"});
-    EXPECT_TRUE(errors.empty());
+    const Case cases[] = {
+        {Status::Refusal("Nie można usunąć pliku"), {"Nie można usunąć pliku"}, {}},
+        {Status::Error("Nie można zapisać pliku"), {}, {"Nie można zapisać pliku"}},
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        errors.clear();
+        WindowServices services = Services();
+        services.generate = [&c](const GenerateRequest&, WorksheetSession&,
+                                 const SweepProgress&) { return Result<std::string>(c.failure); };
+        const auto window = MakeWindow(std::move(services));
+        window->AdvGlowButtonGen->click();
+        EXPECT_EQ(messages, c.messages) << c.failure.message();
+        EXPECT_EQ(errors, c.errors) << c.failure.message();
+    }
 }
 
 TEST_F(WindowTest, ExceptionInAHandlerIsShownAndTheWindowGoesOn) {

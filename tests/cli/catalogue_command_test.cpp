@@ -23,8 +23,8 @@ TEST(CatalogueCommand, TsvGivesGroupsInOrderAndTheTotal) {
                                  "20", "--mul-range", "20", "--tsv"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    const std::vector<std::string> expected = {"group\t0\t0\t2\t231", "group\t1\t0\t1\t231",
-                                               "group\t2\t0\t3\t67", "group\t3\t0\t4\t45",
+    const std::vector<std::string> expected = {"group\t0\t2\t231", "group\t0\t1\t231",
+                                               "group\t0\t3\t67", "group\t0\t4\t45",
                                                "total\t574"};
     EXPECT_EQ(Lines(run.out), expected);
 }
@@ -33,7 +33,7 @@ TEST(CatalogueCommand, ListFollowsEachGroupWithItsProblems) {
     const auto run =
         RunDudedur({"catalogue", "--skip-zero-one", "--add-range", "5", "--tsv", "--list"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
-    const std::vector<std::string> expected = {"group\t0\t0\t1\t3", "0\t2\t2\t0\t1\t0\t4",
+    const std::vector<std::string> expected = {"group\t0\t1\t3", "0\t2\t2\t0\t1\t0\t4",
                                                "0\t2\t3\t0\t1\t0\t5", "0\t3\t2\t0\t1\t0\t5",
                                                "total\t3"};
     EXPECT_EQ(Lines(run.out), expected);

@@ -8,22 +8,25 @@
 namespace dudedur::cli {
 namespace {
 
-Result<StoredOptions> Stored() {
-    StoredOptions stored;
-    stored.generation.addition = false;
-    stored.generation.multiplication = true;
-    stored.generation.threeArguments = true;
-    stored.generation.brackets = true;
-    stored.generation.addRange = 30;
-    stored.generation.mulRange = 50;
-    stored.worksheet.problemsPerSet = 18;
-    stored.worksheet.setCount = 4;
-    stored.worksheet.twoSetsPerPage = false;
-    return stored;
+// Stored options: multiplication with three arguments and brackets, ranges 30 and 50, four sets
+// of 18 problems, one set per page.
+settings::FormOptions Stored() {
+    return {.CBDodawanie = false,
+            .CBMnozenie = true,
+            .AdvOfficeCheckBoxTrzSkladniki = true,
+            .AdvOfficeCheckBoxNawiasy = true,
+            .ComboZakresDodawanie = 2,
+            .ComboZakresOdejmowanie = 3,
+            .AdvComboBoxLiczbaZadan = 2,
+            .AdvComboBoxLiczbaZestawow = 2,
+            .AdvComboBoxLiczbaNaStronie = 0};
 }
 
-Result<StoredOptions> NoEntry() {
-    return Status::Error("lista \"Liczba zadań w zestawie\" nie ma wybranej pozycji");
+// Stored options whose print list "Liczba zadań w zestawie" has no entry.
+settings::FormOptions NoEntry() {
+    settings::FormOptions form;
+    form.AdvComboBoxLiczbaZadan = settings::kNoEntry;
+    return form;
 }
 
 std::string Join(const std::vector<std::string>& args) {
@@ -36,19 +39,19 @@ TEST(ParseCommandOptions, DefaultsAreTheWindowsFirstRun) {
     const Result<CommandOptions> parsed = ParseCommandOptions(Command::kGenerate, {}, Stored);
     ASSERT_TRUE(parsed.ok()) << parsed.message();
     const CommandOptions& o = parsed.value();
-    EXPECT_TRUE(o.generation.addition);
-    EXPECT_FALSE(o.generation.subtraction || o.generation.multiplication || o.generation.division ||
-                 o.generation.threeArguments || o.generation.brackets ||
-                 o.generation.skipZeroAndOne);
-    EXPECT_EQ(o.generation.addRange, 10);
-    EXPECT_EQ(o.generation.mulRange, 20);
-    EXPECT_EQ(o.worksheet.problemsPerSet, 15);
-    EXPECT_EQ(o.worksheet.setCount, 2);
-    EXPECT_TRUE(o.worksheet.twoSetsPerPage);
-    EXPECT_FALSE(o.worksheet.missingArgument);
+    EXPECT_TRUE(o.request.generation.addition);
+    EXPECT_FALSE(o.request.generation.subtraction || o.request.generation.multiplication || o.request.generation.division ||
+                 o.request.generation.threeArguments || o.request.generation.brackets ||
+                 o.request.generation.skipZeroAndOne);
+    EXPECT_EQ(o.request.generation.addRange, 10);
+    EXPECT_EQ(o.request.generation.mulRange, 20);
+    EXPECT_EQ(o.request.worksheet.problemsPerSet, 15);
+    EXPECT_EQ(o.request.worksheet.setCount, 2);
+    EXPECT_TRUE(o.request.worksheet.twoSetsPerPage);
+    EXPECT_FALSE(o.request.worksheet.missingArgument);
     EXPECT_FALSE(o.seed.has_value());
-    EXPECT_TRUE(o.outputPath.empty());
-    EXPECT_FALSE(o.open);
+    EXPECT_TRUE(o.request.outputPath.empty());
+    EXPECT_FALSE(o.request.open);
 }
 
 TEST(ParseCommandOptions, AcceptedOptions) {
@@ -61,57 +64,57 @@ TEST(ParseCommandOptions, AcceptedOptions) {
         {Command::kCatalogue,
          {"--sub"},
          [](const CommandOptions& o) {
-             EXPECT_FALSE(o.generation.addition);
-             EXPECT_TRUE(o.generation.subtraction);
+             EXPECT_FALSE(o.request.generation.addition);
+             EXPECT_TRUE(o.request.generation.subtraction);
          }},
         {Command::kCatalogue,
          {"--div", "--add"},
          [](const CommandOptions& o) {
-             EXPECT_TRUE(o.generation.addition && o.generation.division);
-             EXPECT_FALSE(o.generation.subtraction || o.generation.multiplication);
+             EXPECT_TRUE(o.request.generation.addition && o.request.generation.division);
+             EXPECT_FALSE(o.request.generation.subtraction || o.request.generation.multiplication);
          }},
         {Command::kCatalogue,
          {"--three", "--brackets", "--skip-zero-one"},
          [](const CommandOptions& o) {
-             EXPECT_TRUE(o.generation.threeArguments && o.generation.brackets &&
-                         o.generation.skipZeroAndOne);
+             EXPECT_TRUE(o.request.generation.threeArguments && o.request.generation.brackets &&
+                         o.request.generation.skipZeroAndOne);
          }},
         {Command::kCatalogue,
          {"--add-range", "0", "--mul-range", "10000", "--tsv", "--list"},
          [](const CommandOptions& o) {
-             EXPECT_EQ(o.generation.addRange, 0);
-             EXPECT_EQ(o.generation.mulRange, 10000);
+             EXPECT_EQ(o.request.generation.addRange, 0);
+             EXPECT_EQ(o.request.generation.mulRange, 10000);
              EXPECT_TRUE(o.tsv && o.list);
          }},
         {Command::kGenerate,
          {"--missing", "--problems", "18", "--sets", "10", "--per-page", "1", "--seed", "7", "-o",
           "out file.pdf", "--open"},
          [](const CommandOptions& o) {
-             EXPECT_TRUE(o.worksheet.missingArgument);
-             EXPECT_EQ(o.worksheet.problemsPerSet, 18);
-             EXPECT_EQ(o.worksheet.setCount, 10);
-             EXPECT_FALSE(o.worksheet.twoSetsPerPage);
+             EXPECT_TRUE(o.request.worksheet.missingArgument);
+             EXPECT_EQ(o.request.worksheet.problemsPerSet, 18);
+             EXPECT_EQ(o.request.worksheet.setCount, 10);
+             EXPECT_FALSE(o.request.worksheet.twoSetsPerPage);
              EXPECT_EQ(o.seed, 7u);
-             EXPECT_EQ(o.outputPath, "out file.pdf");
-             EXPECT_TRUE(o.open);
+             EXPECT_EQ(o.request.outputPath, "out file.pdf");
+             EXPECT_TRUE(o.request.open);
          }},
         {Command::kGenerate,
          {"--settings"},
          [](const CommandOptions& o) {
-             EXPECT_FALSE(o.generation.addition);
-             EXPECT_TRUE(o.generation.multiplication && o.generation.brackets);
-             EXPECT_EQ(o.generation.addRange, 30);
-             EXPECT_EQ(o.worksheet.problemsPerSet, 18);
-             EXPECT_FALSE(o.worksheet.twoSetsPerPage);
+             EXPECT_FALSE(o.request.generation.addition);
+             EXPECT_TRUE(o.request.generation.multiplication && o.request.generation.brackets);
+             EXPECT_EQ(o.request.generation.addRange, 30);
+             EXPECT_EQ(o.request.worksheet.problemsPerSet, 18);
+             EXPECT_FALSE(o.request.worksheet.twoSetsPerPage);
          }},
         {Command::kGenerate,
          {"--settings", "--add", "--problems", "10", "--add-range", "100"},
          [](const CommandOptions& o) {
-             EXPECT_TRUE(o.generation.addition && o.generation.multiplication);
-             EXPECT_EQ(o.worksheet.problemsPerSet, 10);
-             EXPECT_EQ(o.worksheet.setCount, 4);
-             EXPECT_EQ(o.generation.addRange, 100);
-             EXPECT_EQ(o.generation.mulRange, 50);
+             EXPECT_TRUE(o.request.generation.addition && o.request.generation.multiplication);
+             EXPECT_EQ(o.request.worksheet.problemsPerSet, 10);
+             EXPECT_EQ(o.request.worksheet.setCount, 4);
+             EXPECT_EQ(o.request.generation.addRange, 100);
+             EXPECT_EQ(o.request.generation.mulRange, 50);
          }},
     };
     for (const Case& c : cases) {
@@ -174,12 +177,18 @@ TEST(ParseCommandOptions, RejectedOptionsNameTheOptionAndWhatItAccepts) {
     }
 }
 
-TEST(ParseCommandOptions, SettingsWithAnEmptyListStopTheCommand) {
-    const Result<CommandOptions> parsed =
+TEST(ParseCommandOptions, SettingsWithAnEmptyPrintListStopGenerateButNotCatalogue) {
+    const Result<CommandOptions> generate =
         ParseCommandOptions(Command::kGenerate, {"--settings"}, NoEntry);
-    ASSERT_FALSE(parsed.ok());
-    EXPECT_EQ(parsed.message(),
-              "--settings: lista \"Liczba zadań w zestawie\" nie ma wybranej pozycji");
+    ASSERT_FALSE(generate.ok());
+    EXPECT_EQ(generate.message(),
+              "--settings: Lista \"Liczba zadań w zestawie\" nie ma wybranej pozycji; wybierz ją "
+              "w oknie programu albo podaj wartość w wierszu poleceń");
+    // The catalogue reads only the ranges.
+    const Result<CommandOptions> catalogue =
+        ParseCommandOptions(Command::kCatalogue, {"--settings"}, NoEntry);
+    ASSERT_TRUE(catalogue.ok()) << catalogue.message();
+    EXPECT_EQ(catalogue.value().request.generation.addRange, 10);
 }
 
 }  // namespace

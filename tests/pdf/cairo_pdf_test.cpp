@@ -202,7 +202,7 @@ TEST(DesktopOpener, HandsTheNameOverUnchanged) {
         testing::ScopedEnvironment environment;
         const char* path = std::getenv("PATH");
         environment.Set("PATH", folder.path() + ":" + (path != nullptr ? path : ""));
-        platform::OpenWithDesktop(name);
+        static_cast<void>(platform::OpenWithDesktop(name));
     }
     for (int i = 0; i < 500 && !std::filesystem::exists(record); ++i) usleep(10000);
     EXPECT_EQ(ReadFile(record), "1\n" + name + "\n");

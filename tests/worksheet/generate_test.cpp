@@ -444,8 +444,9 @@ TEST_F(GenerateCommandTest, RefusalsPrintTheirPolishTextAndExitWithOne) {
     } cases[] = {
         {{"--div", "--mul-range", "1", "--skip-zero-one"}, std::string(kNoProblemFitsMessage) + "\n"},
         {{"-o", home_ / "zajety.pdf"},
-         "Nie można usunąć pliku [" + home_ / "zajety.pdf" +
-             "]\nSprawdź czy nie jest obecnie otwarty w innym programie.\n"},
+         "Nie można zapisać pliku [" + home_ / "zajety.pdf" +
+             "]\nTo nie jest zwykły plik, tylko folder, urządzenie lub łącze specjalne; nic nie "
+             "zostało zmienione.\n"},
         {{"-o", home_ / "brak/arkusz.pdf"}, "Nie można zapisać pliku [" + home_ / "brak/arkusz.pdf"},
     };
     for (const auto& c : cases) {
@@ -472,6 +473,7 @@ class GenerateActionTest : public ::testing::Test {
     }
 
     Result<std::string> Generate(GenerateRequest request = {}) {
+        request.outputFolder = documents_ + "/Dudedur/";
         request.open = true;
         return GenerateWorksheet(request, session_);
     }
@@ -522,19 +524,20 @@ TEST_F(GenerateActionTest, ASecondWorksheetInTheSameSecondReplacesTheFirst) {
     EXPECT_EQ(opened_.size(), 3u);
 }
 
-TEST_F(GenerateActionTest, AnOldFileThatCannotBeRemovedLeavesEverythingAsItWas) {
+TEST_F(GenerateActionTest, AFolderAtThePathIsRefusedAndLeavesEverythingAsItWas) {
     SeedRandom(1);
     ASSERT_TRUE(Generate().ok());
     const auto setsBefore = SetsAsNumbers();
     opened_.clear();
-    // Held by another program: here a folder in the file's place, which no one can remove.
     ++now_;
     fs::create_directories(ExpectedPath() + "/otwarty");
 
     const Result<std::string> refused = Generate();
     ASSERT_FALSE(refused.ok());
-    EXPECT_EQ(refused.message(), "Nie można usunąć pliku [" + ExpectedPath() +
-                                     "]\nSprawdź czy nie jest obecnie otwarty w innym programie.");
+    EXPECT_TRUE(refused.status().IsRefusal());
+    EXPECT_EQ(refused.message(), "Nie można zapisać pliku [" + ExpectedPath() +
+                                     "]\nTo nie jest zwykły plik, tylko folder, urządzenie lub "
+                                     "łącze specjalne; nic nie zostało zmienione.");
     EXPECT_TRUE(fs::exists(ExpectedPath() + "/otwarty"));
     EXPECT_EQ(SetsAsNumbers(), setsBefore);
     EXPECT_TRUE(opened_.empty());

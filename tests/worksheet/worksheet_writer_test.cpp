@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/catalogue.h"
 #include "model/random.h"
 #include "pdf/Pdfhdr.h"
 #include "recording_pdf.h"
@@ -46,7 +47,7 @@ class WorksheetWriterTest : public ::testing::Test {
         options.twoSetsPerPage = twoPerPage;
         options.missingArgument = missing;
         SeedRandom(2024);
-        return WriteWorksheet(session_, options, three, "/tmp/worksheet.pdf", true);
+        return WriteWorksheet(session_, options, three, {.path = "/tmp/worksheet.pdf", .open = true});
     }
 
     std::vector<DrawCall> TextsStartingWith(const std::string& prefix) const {
@@ -238,7 +239,7 @@ TEST_F(WorksheetWriterTest, WithoutMissingArgumentOnlyGroupAndIndexAreDrawn) {
     options.setCount = 2;
     options.problemsPerSet = 18;
     SeedRandom(5);
-    ASSERT_TRUE(WriteWorksheet(session, options, false, "/tmp/single.pdf", false).ok());
+    ASSERT_TRUE(WriteWorksheet(session, options, false, {.path = "/tmp/single.pdf"}).ok());
     const double next = NextUniform();
     SeedRandom(5);
     EXPECT_EQ(next, NextUniform());
@@ -247,7 +248,7 @@ TEST_F(WorksheetWriterTest, WithoutMissingArgumentOnlyGroupAndIndexAreDrawn) {
     }
     // With the missing argument the blanks still vary from row to row.
     options.missingArgument = true;
-    ASSERT_TRUE(WriteWorksheet(session, options, false, "/tmp/single.pdf", false).ok());
+    ASSERT_TRUE(WriteWorksheet(session, options, false, {.path = "/tmp/single.pdf"}).ok());
     std::map<int32_t, int> blanks;
     for (int32_t k = 0; k < 18; ++k) ++blanks[single.SetAt(0).BlankAt(k)];
     EXPECT_EQ(blanks.size(), 2u);

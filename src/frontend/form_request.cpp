@@ -1,0 +1,70 @@
+#include "frontend/form_request.h"
+
+#include <string>
+
+#include "model/sweep.h"
+#include "settings/option_keys.h"
+
+namespace dudedur {
+namespace {
+
+// The number the list's selected entry stands for, or an error naming the list.
+Result<int32_t> ListValue(const settings::FormOptions& form, int32_t settings::FormOptions::*list) {
+    const settings::OptionKey& key = settings::KeyOf(list);
+    if (const auto number = settings::ListNumber(key.entries, form.*list)) return *number;
+    return Status::Error("Lista \"" + std::string(key.caption) + "\" nie ma wybranej pozycji");
+}
+
+}  // namespace
+
+Result<GenerationOptions> GenerationOptionsFromForm(const settings::FormOptions& form) {
+    GenerationOptions g;
+    g.addition = form.CBDodawanie;
+    g.subtraction = form.CBOdejmowanie;
+    g.multiplication = form.CBMnozenie;
+    g.division = form.CBDzielenie;
+    g.threeArguments = form.AdvOfficeCheckBoxTrzSkladniki;
+    g.brackets = form.AdvOfficeCheckBoxNawiasy && g.threeArguments;
+    g.skipZeroAndOne = form.AdvOfficeCheckBoxPominZeroIJeden;
+    const Result<int32_t> addRange = ListValue(form, &settings::FormOptions::ComboZakresDodawanie);
+    if (!addRange.ok()) return addRange.status();
+    const Result<int32_t> mulRange =
+        ListValue(form, &settings::FormOptions::ComboZakresOdejmowanie);
+    if (!mulRange.ok()) return mulRange.status();
+    g.addRange = addRange.value();
+    g.mulRange = mulRange.value();
+    return g;
+}
+
+Result<WorksheetOptions> WorksheetOptionsFromForm(const settings::FormOptions& form) {
+    WorksheetOptions w;
+    w.missingArgument = form.AdvOfficeCheckBoxNiewiadoma;
+    // Read in the order the generate button reads them: the page list, then the two counts.
+    w.twoSetsPerPage = form.AdvComboBoxLiczbaNaStronie == 1;
+    const Result<int32_t> problems =
+        ListValue(form, &settings::FormOptions::AdvComboBoxLiczbaZadan);
+    if (!problems.ok()) return problems.status();
+    const Result<int32_t> sets = ListValue(form, &settings::FormOptions::AdvComboBoxLiczbaZestawow);
+    if (!sets.ok()) return sets.status();
+    w.problemsPerSet = problems.value();
+    w.setCount = sets.value();
+    return w;
+}
+
+Result<GenerateRequest> RequestFromForm(const settings::FormOptions& form) {
+    // No operation ticked is refused before a list is read, so a list without an entry does
+    // not hide that message.
+    if (!form.CBDodawanie && !form.CBOdejmowanie && !form.CBMnozenie && !form.CBDzielenie) {
+        return Status::Refusal(kNoOperationMessage);
+    }
+    GenerateRequest request;
+    Result<GenerationOptions> generation = GenerationOptionsFromForm(form);
+    if (!generation.ok()) return generation.status();
+    Result<WorksheetOptions> worksheet = WorksheetOptionsFromForm(form);
+    if (!worksheet.ok()) return worksheet.status();
+    request.generation = generation.value();
+    request.worksheet = worksheet.value();
+    return request;
+}
+
+}  // namespace dudedur

@@ -1,0 +1,32 @@
+// How a worksheet is printed, and what a worksheet run works on and leaves behind.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <functional>
+
+namespace dudedur {
+
+class Dudedur;
+class TRolePDF;
+
+// How the worksheet is printed.
+struct WorksheetOptions {
+    int32_t setCount = 2;          // "Liczba zestawów"
+    int32_t problemsPerSet = 15;   // "Liczba zadań w zestawie"
+    bool twoSetsPerPage = true;    // "Liczba zestawów na stronie" is "2"
+    bool missingArgument = false;  // one missing argument instead of the result
+};
+
+// What a worksheet run works on and leaves behind: the catalogue with the sets of the last
+// worksheet, the document component, and the moment the last worksheet was begun (0 before the
+// first). The window owns one for the whole run.
+struct WorksheetSession {
+    Dudedur& model;
+    TRolePDF& pdf;
+    std::time_t documentTime = 0;
+    // The clock that stamps each worksheet; tests set their own.
+    std::function<std::time_t()> now = [] { return std::time(nullptr); };
+};
+
+}  // namespace dudedur

@@ -43,8 +43,5 @@ function(dudedur_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES} ${DUDEDUR_SANITIZER_SOURCES})
     target_link_libraries(${name} PRIVATE dudedur_build_flags ${ARG_DEPS} GTest::gtest GTest::gtest_main)
-    target_compile_definitions(${name} PRIVATE DUDEDUR_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
-                               DUDEDUR_BINARY="$<TARGET_FILE:dudedur>")
-    add_dependencies(${name} dudedur)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8")
 endfunction()

@@ -23,13 +23,6 @@ std::string ReadAll(const std::string& path) {
 
 }  // namespace
 
-ProgramRun RunDudedur(const std::vector<std::string>& args,
-                      const std::map<std::string, std::string>& environment) {
-    std::vector<std::string> argv = {DUDEDUR_BINARY};
-    argv.insert(argv.end(), args.begin(), args.end());
-    return RunProgram(argv, environment);
-}
-
 ProgramRun RunProgram(const std::vector<std::string>& args,
                       const std::map<std::string, std::string>& environment) {
     char outPath[] = "/tmp/dudedur-test-out-XXXXXX";

@@ -40,7 +40,8 @@ void SetLinkColours(QWidget* window) {
 // below; as a menu it would draw the highlighted entry on the pick list's own light blue. The
 // keyboard focus is a dark blue (#15428B) frame on every kind of control, sized so that nothing
 // moves when it appears: where the frame is wider than the border it replaces, the padding gives
-// way.
+// way. The active tab is Office's orange with a darker top line; its caption stays regular, as
+// a bold one would widen the tab and move the others whenever the page changes.
 QString OfficeBlueStyleSheet() {
     return QStringLiteral(R"(
 #AdvOfficePagerTesty, #AdvOfficePage1 {
@@ -59,12 +60,11 @@ QTabBar::tab {
     border-bottom: none;
     padding: 3px 2px;
     margin-right: 2px;
-    margin-top: 2px;
 }
 QTabBar::tab:selected {
     background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #FFF5CC, stop: 1 #FFD58F);
-    font-weight: bold;
-    margin-top: 0px;
+    border-top: 2px solid #E68B2C;
+    padding-top: 2px;
 }
 QTabBar::tab:focus {
     border: 2px solid #15428B;

@@ -190,7 +190,7 @@ TEST_F(WindowTest, TextsStandOutFromTheirGround) {
          InWindow(window->AdvGlowButton1, window->AdvGlowButton1->rect().adjusted(3, 3, -3, -3))},
         {"link in the bottom bar", settings,
          InWindow(window->HTMLabel1, window->HTMLabel1->rect())},
-        {"link to the program's page", help,
+        {"text with the link to the program's page", help,
          InWindow(window->HTMLabel4, window->HTMLabel4->rect())},
         {"link to the update check", help,
          InWindow(window->HTMLabelNowaWersja, window->HTMLabelNowaWersja->rect())},
@@ -295,6 +295,14 @@ TEST_F(WindowTest, ActiveTabStandsOutFromTheOthersAndBothAreReadable) {
     // blue is not.
     EXPECT_GE(ColourDistance(activeGround, inactiveGround), 60.0)
         << "active " << Describe(activeGround) << ", inactive " << Describe(inactiveGround);
+
+    // Standing out must not move the tabs: each keeps its place whichever page is shown.
+    const QRect first = tabs->tabRect(0);
+    const QRect second = tabs->tabRect(1);
+    window->AdvOfficePager1->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_EQ(tabs->tabRect(0), first);
+    EXPECT_EQ(tabs->tabRect(1), second);
 }
 
 // The controls a person reaches with the Tab key on the page shown.

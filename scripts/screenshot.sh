@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the README's pictures from real runs: the main window in its first-run state on Qt's
-# offscreen platform (docs/window.png), and page 1 of a worksheet (docs/worksheet.png).
+# offscreen platform (docs/window.png), the same at twice the size as with a display scaled to
+# 200 % (docs/window_scaled.png), and page 1 of a worksheet (docs/worksheet.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,6 +11,8 @@ cmake --build "$build" -j "${DUDEDUR_JOBS:-2}" --target dudedur dudedur_window_s
 
 mkdir -p docs
 QT_QPA_PLATFORM=offscreen "$build/src/app/dudedur_window_shot" docs/window.png
+QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 "$build/src/app/dudedur_window_shot" \
+    docs/window_scaled.png
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -17,4 +20,4 @@ trap 'rm -rf "$work"' EXIT
 HOME="$work" XDG_CONFIG_HOME="$work/.config" \
     "$build/src/dudedur" generate --seed 1 -o "$work/worksheet.pdf" >/dev/null 2>&1
 pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$work/worksheet.pdf" docs/worksheet
-echo "docs/window.png docs/worksheet.png"
+echo "docs/window.png docs/window_scaled.png docs/worksheet.png"

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 
+#include "app/accessibility.h"
 #include "common/build_info.h"
 
 namespace dudedur::app {
@@ -33,6 +34,7 @@ TFormZadaniaForm::TFormZadaniaForm(WindowServices services, QWidget* parent)
 
     setWindowTitle(QStringLiteral("Dudedur wersja: ") + QString::fromStdString(ProgramVersion));
     ConnectHandlers();
+    MakeAccessible(this);
 }
 
 TFormZadaniaForm::~TFormZadaniaForm() = default;

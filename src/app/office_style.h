@@ -5,11 +5,16 @@
 #include <QFont>
 #include <QString>
 
+class QWidget;
+
 namespace dudedur::app {
 
 QString OfficeBlueStyleSheet();
 
 // The window's face, Tahoma, at a size in points.
 QFont TahomaFont(int points, bool bold = false);
+
+// Colours the links of every rich-text label in the window, which the style sheet cannot reach.
+void SetLinkColours(QWidget* window);
 
 }  // namespace dudedur::app

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTranslator>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
 
 #include "app/error_box.h"
 #include "app/form_zadania_form.h"
+#include "app/program_identity.h"
 #include "model/random.h"
 
 namespace dudedur::app {
@@ -69,6 +71,11 @@ int RunWindow(int& argc, char** argv) {
     }
     GuardedApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
+    SetProgramIdentity();
+    // Before the window is built: Qt translates its own texts when it creates them. Without the
+    // translation Qt's texts stay English and the program runs on.
+    QTranslator qtTexts;
+    InstallQtPolishTexts(qtTexts);
     SeedRandomFromClock();
     return RunMainWindow(DefaultWindowServices());
 }

@@ -9,13 +9,17 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <algorithm>
+#include <iterator>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "app/form_zadania_form.h"
 #include "app/office_style.h"
 #include "common/build_info.h"
 #include "model/sweep.h"
+#include "settings/option_keys.h"
 
 namespace dudedur::app {
 namespace {
@@ -108,48 +112,71 @@ void TFormZadaniaForm::BuildLayout() {
     }
 }
 
+namespace {
+
+// Where each option's control stands: its group box and its place in it. Keys, captions and list
+// entries come from the option table.
+struct OptionPlace {
+    std::string_view key;
+    QGroupBox* TFormZadaniaForm::*group;
+    QRect place;
+    QCheckBox* TFormZadaniaForm::*checkBox = nullptr;
+    QComboBox* TFormZadaniaForm::*pickList = nullptr;
+};
+
+using F = TFormZadaniaForm;
+const OptionPlace kOptionPlaces[] = {
+    {"CBDodawanie", &F::AdvGroupBox2, {50, 26, 83, 20}, &F::CBDodawanie},
+    {"CBOdejmowanie", &F::AdvGroupBox2, {150, 26, 97, 20}, &F::CBOdejmowanie},
+    {"CBMnozenie", &F::AdvGroupBox2, {250, 26, 78, 20}, &F::CBMnozenie},
+    {"CBDzielenie", &F::AdvGroupBox2, {350, 26, 143, 20}, &F::CBDzielenie},
+    {"AdvOfficeCheckBoxTrzSkladniki", &F::AdvGroupBox1, {50, 22, 277, 20},
+     &F::AdvOfficeCheckBoxTrzSkladniki},
+    // Stands further right, under the three-argument box that governs it.
+    {"AdvOfficeCheckBoxNawiasy", &F::AdvGroupBox1, {90, 44, 277, 20},
+     &F::AdvOfficeCheckBoxNawiasy},
+    {"AdvOfficeCheckBoxNiewiadoma", &F::AdvGroupBox1, {50, 70, 365, 20},
+     &F::AdvOfficeCheckBoxNiewiadoma},
+    {"AdvOfficeCheckBoxPominZeroIJeden", &F::AdvGroupBox1, {50, 96, 365, 20},
+     &F::AdvOfficeCheckBoxPominZeroIJeden},
+    {"ComboZakresDodawanie", &F::AdvGroupBox1, {202, 127, 145, 21}, nullptr,
+     &F::ComboZakresDodawanie},
+    {"ComboZakresOdejmowanie", &F::AdvGroupBox1, {202, 154, 145, 21}, nullptr,
+     &F::ComboZakresOdejmowanie},
+    {"AdvComboBoxLiczbaZadan", &F::AdvGroupBox3, {202, 23, 145, 21}, nullptr,
+     &F::AdvComboBoxLiczbaZadan},
+    {"AdvComboBoxLiczbaZestawow", &F::AdvGroupBox3, {202, 50, 145, 21}, nullptr,
+     &F::AdvComboBoxLiczbaZestawow},
+    {"AdvComboBoxLiczbaNaStronie", &F::AdvGroupBox3, {202, 77, 145, 21}, nullptr,
+     &F::AdvComboBoxLiczbaNaStronie},
+};
+
+}  // namespace
+
 void TFormZadaniaForm::BuildSettingsPage() {
     QWidget* page = AdvOfficePagerTesty;
 
     AdvGroupBox2 =
         AddGroupBox(page, "AdvGroupBox2", "  Generuj zadania zawierające następujące operacje   ",
                     {12, 12, 545, 58});
-    CBDodawanie = AddCheckBox(AdvGroupBox2, "CBDodawanie", "Dodawanie", {50, 26, 83, 20});
-    CBOdejmowanie = AddCheckBox(AdvGroupBox2, "CBOdejmowanie", "Odejmowanie", {150, 26, 97, 20});
-    CBMnozenie = AddCheckBox(AdvGroupBox2, "CBMnozenie", "Mnożenie", {250, 26, 78, 20});
-    CBDzielenie = AddCheckBox(AdvGroupBox2, "CBDzielenie", "Dzielenie", {350, 26, 143, 20});
-
     AdvGroupBox1 = AddGroupBox(page, "AdvGroupBox1", "  Opcje zadań  ", {12, 80, 545, 187});
-    AdvOfficeCheckBoxTrzSkladniki = AddCheckBox(AdvGroupBox1, "AdvOfficeCheckBoxTrzSkladniki",
-                                                "Zadania z trzema argumentami", {50, 22, 277, 20});
-    // Stands further right, under the three-argument box that governs it.
-    AdvOfficeCheckBoxNawiasy =
-        AddCheckBox(AdvGroupBox1, "AdvOfficeCheckBoxNawiasy",
-                    "Zadania z nawiasami   np.   44 - ( 4 * 7 )", {90, 44, 277, 20});
-    AdvOfficeCheckBoxNawiasy->setEnabled(false);
-    AdvOfficeCheckBoxNiewiadoma = AddCheckBox(
-        AdvGroupBox1, "AdvOfficeCheckBoxNiewiadoma",
-        "Zadania z jednym brakującym argumentem  np.   3  +  __  =  34", {50, 70, 365, 20});
-    AdvOfficeCheckBoxPominZeroIJeden =
-        AddCheckBox(AdvGroupBox1, "AdvOfficeCheckBoxPominZeroIJeden",
-                    "Pomiń dla argumentów wartości jeden i zero", {50, 96, 365, 20});
-    ComboZakresDodawanie =
-        AddPickList(AdvGroupBox1, "ComboZakresDodawanie", "Dodawanie i odejmowanie w zakresie",
-                    {202, 127, 145, 21}, settings::kAddRangeEntries);
-    ComboZakresOdejmowanie =
-        AddPickList(AdvGroupBox1, "ComboZakresOdejmowanie", "Mnożenie i dzielenie w zakresie",
-                    {202, 154, 145, 21}, settings::kMulRangeEntries);
-
     AdvGroupBox3 = AddGroupBox(page, "AdvGroupBox3", "  Opcje wydruku  ", {12, 277, 545, 113});
-    AdvComboBoxLiczbaZadan =
-        AddPickList(AdvGroupBox3, "AdvComboBoxLiczbaZadan", "Liczba zadań w zestawie",
-                    {202, 23, 145, 21}, settings::kProblemsPerSetEntries);
-    AdvComboBoxLiczbaZestawow =
-        AddPickList(AdvGroupBox3, "AdvComboBoxLiczbaZestawow", "Liczba zestawów",
-                    {202, 50, 145, 21}, settings::kSetCountEntries);
-    AdvComboBoxLiczbaNaStronie =
-        AddPickList(AdvGroupBox3, "AdvComboBoxLiczbaNaStronie", "Liczba zestawów na stronie",
-                    {202, 77, 145, 21}, settings::kSetsPerPageEntries);
+
+    for (const settings::OptionKey& key : settings::kOptionKeys) {
+        const auto place = std::find_if(std::begin(kOptionPlaces), std::end(kOptionPlaces),
+                                        [&](const OptionPlace& p) { return p.key == key.name; });
+        QGroupBox* group = this->*(place->group);
+        const std::string name(key.name);
+        const std::string caption(key.caption);
+        if (key.flag != nullptr) {
+            this->*(place->checkBox) =
+                AddCheckBox(group, name.c_str(), caption.c_str(), place->place);
+        } else {
+            this->*(place->pickList) =
+                AddPickList(group, name.c_str(), caption.c_str(), place->place, key.entries);
+        }
+    }
+    AdvOfficeCheckBoxNawiasy->setEnabled(false);
 
     AdvProgress1 = new QProgressBar(page);
     AdvProgress1->setObjectName(QStringLiteral("AdvProgress1"));

@@ -6,6 +6,7 @@
 
 #include "app/accessibility.h"
 #include "common/build_info.h"
+#include "settings/option_keys.h"
 
 namespace dudedur::app {
 namespace {
@@ -39,40 +40,38 @@ TFormZadaniaForm::TFormZadaniaForm(WindowServices services, QWidget* parent)
 
 TFormZadaniaForm::~TFormZadaniaForm() = default;
 
+QCheckBox* TFormZadaniaForm::CheckBoxOf(const settings::OptionKey& key) const {
+    return findChild<QCheckBox*>(QString::fromUtf8(key.name.data(), key.name.size()));
+}
+
+QComboBox* TFormZadaniaForm::PickListOf(const settings::OptionKey& key) const {
+    return findChild<QComboBox*>(QString::fromUtf8(key.name.data(), key.name.size()));
+}
+
 settings::FormOptions TFormZadaniaForm::ReadFormOptions() const {
     settings::FormOptions options;
-    options.CBDodawanie = CBDodawanie->isChecked();
-    options.CBOdejmowanie = CBOdejmowanie->isChecked();
-    options.CBMnozenie = CBMnozenie->isChecked();
-    options.CBDzielenie = CBDzielenie->isChecked();
-    options.AdvOfficeCheckBoxTrzSkladniki = AdvOfficeCheckBoxTrzSkladniki->isChecked();
-    options.AdvOfficeCheckBoxNawiasy = AdvOfficeCheckBoxNawiasy->isChecked();
-    options.AdvOfficeCheckBoxNiewiadoma = AdvOfficeCheckBoxNiewiadoma->isChecked();
-    options.AdvOfficeCheckBoxPominZeroIJeden = AdvOfficeCheckBoxPominZeroIJeden->isChecked();
-    // currentIndex() is -1, kNoEntry, for a list with no entry.
-    options.ComboZakresDodawanie = ComboZakresDodawanie->currentIndex();
-    options.ComboZakresOdejmowanie = ComboZakresOdejmowanie->currentIndex();
-    options.AdvComboBoxLiczbaZadan = AdvComboBoxLiczbaZadan->currentIndex();
-    options.AdvComboBoxLiczbaZestawow = AdvComboBoxLiczbaZestawow->currentIndex();
-    options.AdvComboBoxLiczbaNaStronie = AdvComboBoxLiczbaNaStronie->currentIndex();
+    for (const settings::OptionKey& key : settings::kOptionKeys) {
+        if (key.flag != nullptr) {
+            options.*key.flag = CheckBoxOf(key)->isChecked();
+        } else {
+            // currentIndex() is -1, kNoEntry, for a list with no entry.
+            options.*key.position = PickListOf(key)->currentIndex();
+        }
+    }
     return options;
 }
 
 void TFormZadaniaForm::ShowFormOptions(const settings::FormOptions& options) {
-    // setChecked does not emit clicked, so no handler runs.
-    AdvOfficeCheckBoxTrzSkladniki->setChecked(options.AdvOfficeCheckBoxTrzSkladniki);
-    AdvOfficeCheckBoxNawiasy->setChecked(options.AdvOfficeCheckBoxNawiasy);
-    AdvOfficeCheckBoxNiewiadoma->setChecked(options.AdvOfficeCheckBoxNiewiadoma);
-    AdvOfficeCheckBoxPominZeroIJeden->setChecked(options.AdvOfficeCheckBoxPominZeroIJeden);
-    SelectPosition(ComboZakresDodawanie, options.ComboZakresDodawanie);
-    SelectPosition(ComboZakresOdejmowanie, options.ComboZakresOdejmowanie);
-    SelectPosition(AdvComboBoxLiczbaZadan, options.AdvComboBoxLiczbaZadan);
-    SelectPosition(AdvComboBoxLiczbaZestawow, options.AdvComboBoxLiczbaZestawow);
-    SelectPosition(AdvComboBoxLiczbaNaStronie, options.AdvComboBoxLiczbaNaStronie);
-    CBDodawanie->setChecked(options.CBDodawanie);
-    CBOdejmowanie->setChecked(options.CBOdejmowanie);
-    CBMnozenie->setChecked(options.CBMnozenie);
-    CBDzielenie->setChecked(options.CBDzielenie);
+    // In the order the settings file is read. setChecked does not emit clicked, so no handler
+    // runs.
+    for (const std::size_t index : settings::kReadOrder) {
+        const settings::OptionKey& key = settings::kOptionKeys[index];
+        if (key.flag != nullptr) {
+            CheckBoxOf(key)->setChecked(options.*key.flag);
+        } else {
+            SelectPosition(PickListOf(key), options.*key.position);
+        }
+    }
 }
 
 }  // namespace dudedur::app

@@ -13,6 +13,10 @@
 #include "pdf/Pdfhdr.h"
 #include "settings/form_options.h"
 
+namespace dudedur::settings {
+struct OptionKey;
+}
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -93,6 +97,9 @@ class TFormZadaniaForm : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // The control that shows an option of the settings file, found by its key.
+    QCheckBox* CheckBoxOf(const settings::OptionKey& key) const;
+    QComboBox* PickListOf(const settings::OptionKey& key) const;
     // form_layout.cpp
     void BuildLayout();
     void BuildSettingsPage();

@@ -98,6 +98,8 @@ Result<CommandOptions> ParseCommandOptions(Command command, const std::vector<st
             options.list = true;
         } else if (generate && arg == "--missing") {
             worksheet.missingArgument = true;
+        } else if (generate && arg == "--pupil-line") {
+            worksheet.pupilLine = true;
         } else if (generate && arg == "--problems") {
             const Result<int64_t> problems = integer(1, 18, "liczby całkowitej od 1 do 18");
             if (!problems.ok()) return problems.status();
@@ -171,6 +173,7 @@ std::string CommandHelp(Command command) {
            common +
            "Opcje wydruku:\n"
            "  --missing            zadania z jednym brakującym argumentem\n"
+           "  --pupil-line         linia na imię, datę i wynik pod każdym zestawem\n"
            "  --problems N         liczba zadań w zestawie (1-18, domyślnie 15)\n"
            "  --sets N             liczba zestawów (1-10, domyślnie 2)\n"
            "  --per-page 1|2       liczba zestawów na stronie (domyślnie 2)\n"

@@ -16,6 +16,7 @@ struct WorksheetOptions {
     int32_t problemsPerSet = 15;   // "Liczba zadań w zestawie"
     bool twoSetsPerPage = true;    // "Liczba zestawów na stronie" is "2"
     bool missingArgument = false;  // one missing argument instead of the result
+    bool pupilLine = false;        // "Linia na imię, datę i wynik" under every set
 };
 
 // What a worksheet run works on and leaves behind: the catalogue with the sets of the last

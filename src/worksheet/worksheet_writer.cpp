@@ -6,6 +6,7 @@
 #include "worksheet/expression_drawing.h"
 #include "worksheet/output_file.h"
 #include "worksheet/page_decorations.h"
+#include "worksheet/pupil_line.h"
 #include "worksheet/worksheet_font.h"
 
 namespace dudedur {
@@ -110,6 +111,12 @@ Result<std::string> WriteWorksheet(WorksheetSession& session, const WorksheetOpt
             zestaw.Add(drawn.group, drawn.index, blank);
             DrawProblemRow(pdf.GetCanvas(), drawn.problem, j + 1, left, top, blank, threeArguments,
                            options.missingArgument);
+        }
+        if (options.pupilLine) {
+            // Where the row after the last would stand: clear of the rows, above the footer.
+            const int32_t top = (pdf.GetCanvas().TextHeight("hp") + spacing) *
+                                    options.problemsPerSet + kFirstRowTop;
+            DrawPupilLine(pdf.GetCanvas(), left, top, options.problemsPerSet);
         }
         model.AddSet(zestaw);
         DrawPageDecorations(pdf.GetCanvas(), pdf.GetPageWidth(), pdf.GetPageHeight(), page, false,

@@ -203,8 +203,20 @@ TEST_F(CairoPdfTest, AFailedWriteKeepsTheOldFile) {
     for (size_t i = 0; i < old.size(); ++i) old[i] = static_cast<char>(i * 7919 % 251);
     { std::ofstream(path, std::ios::binary) << old; }
     pdf_.AutoLaunch = true;
-    // Many pages of text, far more than the few kilobytes left.
-    const Status status = Write(path, 60, "Zażółć gęślą jaźń 0123456789 Odpowiedzi do zadań");
+    // Many pages of text, far more than the few kilobytes left. A page may already fail to
+    // begin once the disk is full; the document's end reports it.
+    pdf_.FileName = path;
+    Status status = pdf_.BeginDoc();
+    if (status.ok()) {
+        for (int page = 0; page < 60; ++page) {
+            if (page > 0) static_cast<void>(pdf_.NewPage());
+            PageCanvas& canvas = pdf_.GetCanvas();
+            canvas.font.name = "Verdana";
+            canvas.font.size = 14;
+            canvas.TextOut(80, 110, "Zażółć gęślą jaźń 0123456789 " + std::to_string(page));
+        }
+        status = pdf_.EndDoc();
+    }
     EXPECT_FALSE(status.ok());
     EXPECT_NE(status.message().find(std::strerror(ENOSPC)), std::string::npos) << status.message();
     EXPECT_TRUE(ReadFile(path) == old) << "the old file changed";

@@ -1,9 +1,12 @@
 // Real documents written through the component and read back with poppler, qpdf and mupdf.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -184,6 +187,46 @@ TEST_F(CairoPdfTest, ADocumentReplacesTheFileOnlyWhenComplete) {
     struct stat info {};
     ASSERT_EQ(stat(path.c_str(), &info), 0);
     EXPECT_NE(info.st_mode & S_IRGRP, 0u) << "a document is readable like any new file";
+}
+
+// A disk that fills up while the document is written: the old file of the name stays byte for
+// byte and nothing is left beside it.
+TEST_F(CairoPdfTest, AFailedWriteKeepsTheOldFile) {
+    const std::string disk = folder_ / "disk";
+    std::filesystem::create_directory(disk);
+    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=20k") != 0) {
+        GTEST_SKIP() << "cannot mount a small tmpfs here (" << std::strerror(errno)
+                     << "), so a full disk cannot be shown";
+    }
+    const std::string path = disk + "/doc.pdf";
+    std::string old(8000, '\0');
+    for (size_t i = 0; i < old.size(); ++i) old[i] = static_cast<char>(i * 7919 % 251);
+    { std::ofstream(path, std::ios::binary) << old; }
+    pdf_.AutoLaunch = true;
+    // Many pages of text, far more than the few kilobytes left. A page may already fail to
+    // begin once the disk is full; the document's end reports it.
+    pdf_.FileName = path;
+    Status status = pdf_.BeginDoc();
+    if (status.ok()) {
+        for (int page = 0; page < 60; ++page) {
+            if (page > 0) static_cast<void>(pdf_.NewPage());
+            PageCanvas& canvas = pdf_.GetCanvas();
+            canvas.font.name = "Verdana";
+            canvas.font.size = 14;
+            canvas.TextOut(80, 110, "Zażółć gęślą jaźń 0123456789 " + std::to_string(page));
+        }
+        status = pdf_.EndDoc();
+    }
+    EXPECT_FALSE(status.ok());
+    EXPECT_NE(status.message().find(std::strerror(ENOSPC)), std::string::npos) << status.message();
+    EXPECT_TRUE(ReadFile(path) == old) << "the old file changed";
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(disk)) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"doc.pdf"});
+    EXPECT_TRUE(opened_.empty());
+    umount2(disk.c_str(), MNT_DETACH);
 }
 
 // The desktop opener gets the file name as one argument, never through a shell.

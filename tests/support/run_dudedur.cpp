@@ -7,6 +7,8 @@
 
 namespace dudedur::testing {
 
+std::string DudedurBinary() { return DUDEDUR_BINARY; }
+
 ProgramRun RunDudedur(const std::vector<std::string>& args,
                       const std::map<std::string, std::string>& environment) {
     std::vector<std::string> argv = {DUDEDUR_BINARY};

@@ -18,6 +18,9 @@ struct ProgramRun {
 ProgramRun RunProgram(const std::vector<std::string>& argv,
                       const std::map<std::string, std::string>& environment = {});
 
+// The path of the dudedur program built with the tests.
+std::string DudedurBinary();
+
 // Runs the dudedur program built with the tests.
 ProgramRun RunDudedur(const std::vector<std::string>& args,
                       const std::map<std::string, std::string>& environment = {});

@@ -1,11 +1,10 @@
 // Worksheets end to end: `dudedur generate` and the generate action write real PDF documents,
 // which are read back character by character and checked as a teacher would check them.
-#include "worksheet/generate_action.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
@@ -13,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <regex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,6 +25,7 @@
 #include "run_program.h"
 #include "scoped_environment.h"
 #include "temp_folder.h"
+#include "worksheet/generate_action.h"
 #include "worksheet/output_file.h"
 
 namespace dudedur {
@@ -105,7 +106,8 @@ class Evaluator {
             return Take(")") ? value : std::nullopt;
         }
         const size_t start = position_;
-        while (position_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[position_])))
+        while (position_ < text_.size() &&
+               std::isdigit(static_cast<unsigned char>(text_[position_])))
             ++position_;
         if (position_ == start) return std::nullopt;
         return std::stol(text_.substr(start, position_ - start));
@@ -222,8 +224,7 @@ std::string CheckWorksheet(const std::string& path, const Shape& shape) {
     const std::vector<PdfPage> pages = ReadPdfPages(path);
     const int problemPages = shape.twoPerPage ? (shape.sets + 1) / 2 : shape.sets;
     if (static_cast<int>(pages.size()) != problemPages + 1) {
-        ADD_FAILURE() << path << " has " << pages.size() << " pages, expected "
-                      << problemPages + 1;
+        ADD_FAILURE() << path << " has " << pages.size() << " pages, expected " << problemPages + 1;
         return {};
     }
 
@@ -329,12 +330,12 @@ const WorksheetCase kWorksheetCases[] = {
       "20", "--sets", "4", "--per-page", "1"},
      {4, 15, false, true, true}},
     {"SixSetsThreeArgumentsNoBrackets",
-     {"--add", "--mul", "--three", "--missing", "--add-range", "50", "--mul-range", "50",
-      "--sets", "6", "--problems", "10"},
+     {"--add", "--mul", "--three", "--missing", "--add-range", "50", "--mul-range", "50", "--sets",
+      "6", "--problems", "10"},
      {6, 10, true, true, true}},
     {"EightSetsOnePage",
-     {"--sub", "--div", "--skip-zero-one", "--add-range", "40", "--mul-range", "20", "--sets",
-      "8", "--per-page", "1", "--problems", "15"},
+     {"--sub", "--div", "--skip-zero-one", "--add-range", "40", "--mul-range", "20", "--sets", "8",
+      "--per-page", "1", "--problems", "15"},
      {8, 15, false, false, false}},
 };
 
@@ -372,8 +373,8 @@ TEST_F(GenerateCommandTest, WritesIntoTheOutputFolderUnderTheTimeOfItsPages) {
 }
 
 TEST_F(GenerateCommandTest, TheSameSeedGivesTheSameProblems) {
-    const std::vector<std::string> options = {"--add", "--sub", "--three", "--missing",
-                                              "--seed", "123456789"};
+    const std::vector<std::string> options = {"--add",     "--sub",  "--three",
+                                              "--missing", "--seed", "123456789"};
     std::vector<std::string> texts;
     for (const char* name : {"a.pdf", "b.pdf"}) {
         std::vector<std::string> args = {"generate", "-o", home_ / name};
@@ -419,8 +420,8 @@ TEST_F(GenerateCommandTest, BadInputWritesAndRemovesNothing) {
         old << "old";
     }
     const std::vector<std::vector<std::string>> cases = {
-        {"--problems", "19"}, {"--sets", "0"}, {"--per-page", "3"}, {"--seed", "x"},
-        {"--brackets"},       {"--bogus"},     {"-o"},
+        {"--problems", "19"}, {"--sets", "0"}, {"--per-page", "3"}, {"--seed", "x"}, {"--brackets"},
+        {"--bogus"},          {"-o"},
     };
     for (const auto& bad : cases) {
         std::vector<std::string> args = {"generate", "-o", path};
@@ -442,12 +443,14 @@ TEST_F(GenerateCommandTest, RefusalsPrintTheirPolishTextAndExitWithOne) {
         std::vector<std::string> args;
         std::string message;
     } cases[] = {
-        {{"--div", "--mul-range", "1", "--skip-zero-one"}, std::string(kNoProblemFitsMessage) + "\n"},
+        {{"--div", "--mul-range", "1", "--skip-zero-one"},
+         std::string(kNoProblemFitsMessage) + "\n"},
         {{"-o", home_ / "zajety.pdf"},
          "Nie można zapisać pliku [" + home_ / "zajety.pdf" +
              "]\nTo nie jest zwykły plik, tylko folder, urządzenie lub łącze specjalne; nic nie "
              "zostało zmienione.\n"},
-        {{"-o", home_ / "brak/arkusz.pdf"}, "Nie można zapisać pliku [" + home_ / "brak/arkusz.pdf"},
+        {{"-o", home_ / "brak/arkusz.pdf"},
+         "Nie można zapisać pliku [" + home_ / "brak/arkusz.pdf"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = {"generate", "--seed", "1"};
@@ -460,6 +463,63 @@ TEST_F(GenerateCommandTest, RefusalsPrintTheirPolishTextAndExitWithOne) {
     }
     EXPECT_TRUE(fs::exists(home_ / "zajety.pdf/otwarty"));
     EXPECT_FALSE(fs::exists(home_ / "brak"));
+}
+
+// The header and footer rules of every page, read back from the document: they run from margin
+// to margin, 50 canvas units in from each side edge, through the middle of their unit-high row.
+TEST_F(GenerateCommandTest, TheRulesOfEveryPageRunFromMarginToMargin) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        double width, height;  // canvas units
+    } cases[] = {
+        {"portrait", {"--sets", "2", "--per-page", "1"}, 793, 1123},
+        {"landscape", {"--sets", "3", "--per-page", "2"}, 1123, 793},
+    };
+    constexpr double kPoint = 72.0 / 96.0;  // points per canvas unit
+    for (const auto& c : cases) {
+        const std::string path = home_ / (std::string(c.name) + ".pdf");
+        std::vector<std::string> args = {"generate", "--seed", "5", "-o", path};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        ASSERT_EQ(RunDudedur(args, Environment()).exitStatus, 0) << c.name;
+        // mutool's trace gives every stroked path in points from the page's top left corner.
+        const std::string trace =
+            testing::RunProgram({"mutool", "draw", "-F", "trace", "-o", "-", path}).out;
+        const std::regex page(
+            "<page |<stroke_path[^>]*>\\s*<moveto x=\"([-0-9.]+)\" "
+            "y=\"([-0-9.]+)\"/>\\s*<lineto x=\"([-0-9.]+)\" y=\"([-0-9.]+)\"/>");
+        std::vector<std::vector<std::array<double, 4>>> pages;
+        for (std::sregex_iterator it(trace.begin(), trace.end(), page), end; it != end; ++it) {
+            if ((*it)[1].length() == 0) {
+                pages.emplace_back();
+            } else if (!pages.empty()) {
+                pages.back().push_back({std::stod((*it)[1]), std::stod((*it)[2]),
+                                        std::stod((*it)[3]), std::stod((*it)[4])});
+            }
+        }
+        // Two problem pages and the answers page.
+        ASSERT_EQ(pages.size(), 3u) << c.name << "\n" << trace.substr(0, 2000);
+        for (size_t p = 0; p < pages.size(); ++p) {
+            // The header rule at 40 and the footer rule 50 above the bottom edge, each half a
+            // unit lower to run through the middle of its row; a landscape page with two sets
+            // draws them once for each.
+            std::set<std::array<double, 4>> rules(pages[p].begin(), pages[p].end());
+            const std::set<std::array<double, 4>> expected = {
+                {50 * kPoint, 40.5 * kPoint, (c.width - 50) * kPoint, 40.5 * kPoint},
+                {50 * kPoint, (c.height - 49.5) * kPoint, (c.width - 50) * kPoint,
+                 (c.height - 49.5) * kPoint},
+            };
+            auto text = [](const std::set<std::array<double, 4>>& lines) {
+                std::string described;
+                for (const auto& l : lines) {
+                    described += "(" + std::to_string(l[0]) + "," + std::to_string(l[1]) + ")-(" +
+                                 std::to_string(l[2]) + "," + std::to_string(l[3]) + ") ";
+                }
+                return described;
+            };
+            EXPECT_EQ(text(rules), text(expected)) << c.name << ", page " << p + 1;
+        }
+    }
 }
 
 // The action itself, with a clock of the test's own.
@@ -510,17 +570,17 @@ TEST_F(GenerateActionTest, ASecondWorksheetInTheSameSecondReplacesTheFirst) {
     ASSERT_TRUE(second.ok()) << second.message();
     EXPECT_EQ(second.value(), ExpectedPath());
     EXPECT_NE(ReadFile(ExpectedPath()), first);
-    EXPECT_EQ(std::distance(fs::directory_iterator(documents_ + "/Dudedur"),
-                            fs::directory_iterator()),
-              1);
+    EXPECT_EQ(
+        std::distance(fs::directory_iterator(documents_ + "/Dudedur"), fs::directory_iterator()),
+        1);
     CheckWorksheet(ExpectedPath(), Shape{});
 
     // A second later the two stand side by side.
     ++now_;
     ASSERT_TRUE(Generate().ok());
-    EXPECT_EQ(std::distance(fs::directory_iterator(documents_ + "/Dudedur"),
-                            fs::directory_iterator()),
-              2);
+    EXPECT_EQ(
+        std::distance(fs::directory_iterator(documents_ + "/Dudedur"), fs::directory_iterator()),
+        2);
     EXPECT_EQ(opened_.size(), 3u);
 }
 
@@ -550,7 +610,8 @@ TEST_F(GenerateActionTest, AFailedWriteIsReportedLeavesNoFileAndOpensNothing) {
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(refused.message().rfind("Nie można zapisać pliku [" + ExpectedPath() + "]\n", 0), 0u)
         << refused.message();
-    EXPECT_GT(refused.message().size(), ("Nie można zapisać pliku [" + ExpectedPath() + "]\n").size());
+    EXPECT_GT(refused.message().size(),
+              ("Nie można zapisać pliku [" + ExpectedPath() + "]\n").size());
     EXPECT_TRUE(opened_.empty());
     EXPECT_EQ(std::distance(fs::directory_iterator(home_.path()), fs::directory_iterator()), 1);
 }

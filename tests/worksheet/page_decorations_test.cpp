@@ -86,5 +86,25 @@ TEST(DrawPageDecorations, FramesPortraitAndLandscapePages) {
     }
 }
 
+// The frame's texts take the colour the canvas has on entry (the answers page comes after red
+// answers); the frame then leaves the canvas black for whatever is drawn next.
+TEST(DrawPageDecorations, DrawsInTheColourOnEntryAndLeavesBlack) {
+    const struct {
+        const char* name;
+        CanvasColor entry;
+    } cases[] = {{"red on entry", kRed}, {"black on entry", kBlack}};
+    for (const auto& c : cases) {
+        RecordingCanvas canvas;
+        canvas.font.color = c.entry;
+        DrawPageDecorations(canvas, 793, 1123, 2, true, LocalTime(2024, 12, 9, 14, 5, 7));
+        const std::vector<DrawCall> texts = canvas.Texts();
+        ASSERT_EQ(texts.size(), 4u) << c.name;
+        for (const DrawCall& text : texts) {
+            EXPECT_EQ(text.font.color, c.entry) << c.name << ": " << text.text;
+        }
+        EXPECT_EQ(canvas.font.color, kBlack) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace dudedur

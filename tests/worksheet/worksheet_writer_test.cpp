@@ -47,7 +47,8 @@ class WorksheetWriterTest : public ::testing::Test {
         options.twoSetsPerPage = twoPerPage;
         options.missingArgument = missing;
         SeedRandom(2024);
-        return WriteWorksheet(session_, options, three, {.path = "/tmp/worksheet.pdf", .open = true});
+        return WriteWorksheet(session_, options, three,
+                              {.path = "/tmp/worksheet.pdf", .open = true});
     }
 
     std::vector<DrawCall> TextsStartingWith(const std::string& prefix) const {
@@ -252,6 +253,94 @@ TEST_F(WorksheetWriterTest, WithoutMissingArgumentOnlyGroupAndIndexAreDrawn) {
     std::map<int32_t, int> blanks;
     for (int32_t k = 0; k < 18; ++k) ++blanks[single.SetAt(0).BlankAt(k)];
     EXPECT_EQ(blanks.size(), 2u);
+}
+
+// The draws of a worksheet, in the generator's order: for each row the group, then the index
+// within the group, then (with the missing argument) the blank. A change of that order changes
+// every worksheet of a given seed.
+TEST_F(WorksheetWriterTest, DrawsGroupIndexAndBlankInTheGeneratorsOrder) {
+    const struct {
+        const char* name;
+        bool missing;
+        bool three;
+    } cases[] = {
+        {"result blank", false, false},
+        {"missing argument", true, false},
+        {"missing argument of three", true, true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Write(3, 12, true, c.missing, c.three).ok()) << c.name;
+        SeedRandom(2024);  // as Write did
+        ASSERT_EQ(model_.sets.size(), 3u) << c.name;
+        for (size_t m = 0; m < model_.sets.size(); ++m) {
+            const Zestaw& set = model_.sets[m];
+            ASSERT_EQ(set.groupIndexes.size(), 12u) << c.name;
+            for (size_t k = 0; k < 12; ++k) {
+                const int32_t group = RandomInRange(0, model_.GroupCount() - 1);
+                const int32_t index = RandomInRange(0, model_.GroupSize(group) - 1);
+                const int32_t blank = !c.missing ? kBlankResult
+                                      : c.three  ? RandomInRange(1, 3)
+                                                 : RandomInRange(2, 3);
+                EXPECT_EQ(set.groupIndexes[k], group) << c.name << ", set " << m << " row " << k;
+                EXPECT_EQ(set.itemIndexes[k], index) << c.name << ", set " << m << " row " << k;
+                EXPECT_EQ(set.blankPositions[k], blank) << c.name << ", set " << m << " row " << k;
+            }
+        }
+        // The fixture's four groups of four make every draw count.
+        EXPECT_EQ(model_.GroupCount(), 4) << c.name;
+    }
+}
+
+// Rows of an answers block follow one another at the answer font's line height plus 4, from the
+// block's top, each labelled at the block's left edge.
+TEST_F(WorksheetWriterTest, AnswerRowsStandOneLineAndFourUnitsApart) {
+    const struct {
+        bool twoPerPage;
+        std::vector<std::pair<int32_t, int32_t>> blocks;  // left, top of each set's block
+    } cases[] = {
+        {false,
+         {{50, 70},
+          {240, 70},
+          {430, 70},
+          {620, 70},
+          {50, 1123 / 3 + 40},
+          {240, 1123 / 3 + 40},
+          {430, 1123 / 3 + 40},
+          {620, 1123 / 3 + 40},
+          {50, 2 * 1123 / 3 + 10}}},
+        {true, {{100, 70}, {290, 70}, {480, 70}, {670, 70}, {860, 70}, {100, 793 / 2 + 10}}},
+    };
+    for (const auto& c : cases) {
+        const int32_t sets = static_cast<int32_t>(c.blocks.size());
+        const int32_t problems = 15;
+        record_ = {};
+        ASSERT_TRUE(Write(sets, problems, c.twoPerPage).ok());
+        const int32_t answersPage = record_.pages;
+        std::vector<DrawCall> labels;
+        for (const DrawCall& call : record_.canvas.Texts(answersPage)) {
+            const std::string& text = call.text;
+            if (text.size() >= 2 && text.back() == ')' &&
+                text.find_first_not_of("0123456789") == text.size() - 1) {
+                labels.push_back(call);
+            }
+        }
+        ASSERT_EQ(labels.size(), static_cast<size_t>(sets * problems)) << c.twoPerPage;
+        // RecordingCanvas: a line of the 8-point answer font is 8 * 16 / 10 = 12 units high.
+        const int32_t pitch = 12 + 4;
+        for (int32_t m = 0; m < sets; ++m) {
+            const auto [left, top] = c.blocks[m];
+            for (int32_t k = 0; k < problems; ++k) {
+                const DrawCall& label = labels[m * problems + k];
+                const std::string where = std::string(c.twoPerPage ? "landscape" : "portrait") +
+                                          ", set " + std::to_string(m + 1) + " row " +
+                                          std::to_string(k + 1);
+                EXPECT_EQ(label.text, std::to_string(k + 1) + ")") << where;
+                EXPECT_EQ(label.y, pitch * k + top) << where;
+                EXPECT_EQ(label.x + testing::CharacterCount(label.text) * 8 * 6 / 10, left)
+                    << where;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,102 @@
+// The command line as a whole, run as a program: what it says about subcommands it does not
+// know, and that output that cannot be written is a failure with a reason.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "run_program.h"
+#include "temp_folder.h"
+
+namespace dudedur::cli {
+namespace {
+
+using testing::DudedurBinary;
+using testing::ProgramRun;
+using testing::RunDudedur;
+using testing::RunProgram;
+using testing::TempFolder;
+
+class CommandLineTest : public ::testing::Test {
+  protected:
+    std::map<std::string, std::string> Environment() const {
+        return {{"HOME", home_.path()},
+                {"XDG_CONFIG_HOME", home_ / "config"},
+                {"XDG_DOCUMENTS_DIR", home_ / "Dokumenty"}};
+    }
+
+    // Runs the program with its standard output on /dev/full, where every write fails with
+    // "No space left on device".
+    ProgramRun RunIntoFullDevice(const std::vector<std::string>& args) const {
+        std::vector<std::string> argv = {"sh", "-c", "exec \"$0\" \"$@\" >/dev/full",
+                                         DudedurBinary()};
+        argv.insert(argv.end(), args.begin(), args.end());
+        return RunProgram(argv, Environment());
+    }
+
+    TempFolder home_;
+};
+
+TEST_F(CommandLineTest, AnUnknownSubcommandIsOneLineOfError) {
+    for (const std::string command : {"frobnicate", "", "Generate", "-x"}) {
+        const ProgramRun run = RunDudedur({command}, Environment());
+        EXPECT_EQ(run.exitStatus, 2) << '"' << command << '"';
+        EXPECT_EQ(run.out, "") << '"' << command << '"';
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1)
+            << '"' << command << "\": " << run.err;
+        EXPECT_TRUE(run.err.ends_with("\n")) << '"' << command << "\": " << run.err;
+        EXPECT_NE(run.err.find("\"" + command + "\""), std::string::npos)
+            << '"' << command << "\": " << run.err;
+    }
+}
+
+// Output that cannot be written is a failure of the command, with its reason on stderr, whatever
+// the command printed.
+TEST_F(CommandLineTest, OutputThatCannotBeWrittenFailsWithAReason) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"catalogue", {"catalogue", "--add", "--add-range", "100"}},
+        {"catalogue --tsv", {"catalogue", "--tsv"}},
+        {"settings", {"settings"}},
+        {"settings --tsv", {"settings", "--tsv"}},
+        {"generate", {"generate", "--seed", "1", "-o", home_ / "w.pdf"}},
+        {"--help", {"--help"}},
+        {"--version", {"--version"}},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = RunIntoFullDevice(c.args);
+        EXPECT_EQ(run.exitStatus, 1) << c.name << ": " << run.err;
+        EXPECT_NE(run.err.find("dudedur: nie można wypisać wyniku: "), std::string::npos)
+            << c.name << ": " << run.err;
+    }
+    // The worksheet itself was written: only the printing of its path failed.
+    EXPECT_TRUE(std::filesystem::exists(home_ / "w.pdf"));
+}
+
+// A stored pick list with no entry chosen falls back to its default instead of being refused.
+TEST_F(CommandLineTest, StoredSettingsWithAPickListWithoutEntryAreUsable) {
+    std::filesystem::create_directories(home_ / "config/ruzerod/dudedur");
+    const struct {
+        const char* key;
+    } cases[] = {
+        {"AdvComboBoxLiczbaZadan"}, {"AdvComboBoxLiczbaZestawow"}, {"AdvComboBoxLiczbaNaStronie"}};
+    for (const auto& c : cases) {
+        std::ofstream(home_ / "config/ruzerod/dudedur/dudedur.ini", std::ios::binary)
+            << "[Form]\n"
+            << c.key << "=-1\n";
+        const ProgramRun catalogue = RunDudedur({"catalogue", "--settings"}, Environment());
+        EXPECT_EQ(catalogue.exitStatus, 0) << c.key << ": " << catalogue.err;
+        EXPECT_NE(catalogue.out, "") << c.key;
+        const ProgramRun tsv = RunDudedur({"catalogue", "--settings", "--tsv"}, Environment());
+        EXPECT_EQ(tsv.exitStatus, 0) << c.key << ": " << tsv.err;
+    }
+}
+
+}  // namespace
+}  // namespace dudedur::cli

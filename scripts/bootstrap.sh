@@ -10,6 +10,7 @@ packages=(
     clang libclang-rt-14-dev
     poppler-utils qpdf mupdf-tools
     xvfb xauth
+    dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Builds the Debian package build/package/dudedur_<version>_amd64.deb and prints its path. The
-# program in it comes from a release build of its own (build/package-build): warnings as errors,
-# Debian's hardening flags, prefix /usr, stripped by CPack.
+# Installs what is missing, builds the Debian package build/package/dudedur_<version>_amd64.deb
+# and prints its path (alone on stdout; everything else goes to stderr). The program in it comes
+# from a release build of its own (build/package-build): warnings as errors, Debian's hardening
+# flags, prefix /usr, stripped by CPack.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+scripts/bootstrap.sh >&2
 
 jobs=${DUDEDUR_JOBS:-2}
 build=build/package-build

@@ -76,6 +76,23 @@ for command in "" generate catalogue settings; do
     done
 done
 
+# Every place that names the version agrees with the package's, which comes from CMake's project.
+version=$(dpkg-deb -f "$deb" Version)
+declare -A named=(
+    ["dudedur --version"]=$("$program" --version | sed -n 's/^Dudedur //p')
+    ["the changelog's last entry"]=$(gzip -dc "$files/usr/share/doc/dudedur/changelog.gz" |
+        sed -nE '1s/^dudedur \(([^)]*)\).*/\1/p')
+    ["the metainfo's newest release"]=$(grep -oE '<release version="[^"]*"' \
+        "$files/usr/share/metainfo/$id.metainfo.xml" | head -n 1 | cut -d '"' -f 2)
+    ["the manual page's title"]=$(sed -nE 's/^\.TH .*"Dudedur ([^"]*)".*/\1/p' <<<"$manual")
+)
+for place in "${!named[@]}"; do
+    if [ "${named[$place]}" != "$version" ]; then
+        echo "$place says version '${named[$place]}', the package $version" >&2
+        exit 1
+    fi
+done
+
 # One worksheet from the packaged program, with a home of its own.
 HOME="$root/home" XDG_CONFIG_HOME="$root/home/.config" \
     "$program" generate -o "$root/x.pdf" >"$root/generate.log" 2>&1 || {

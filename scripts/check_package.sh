@@ -50,23 +50,29 @@ if [ -n "$report" ]; then
 fi
 
 # The metainfo on its own, then with the desktop entry it launches, as software centres read them.
-for validate in "validate --no-net $files/usr/share/metainfo/$id.metainfo.xml" \
-    "validate-tree --no-net $files"; do
-    # shellcheck disable=SC2086
-    report=$(appstreamcli $validate 2>&1) && status=0 || status=$?
+appstream_check() {
+    local report status
+    report=$(appstreamcli "$@" 2>&1) && status=0 || status=$?
     if [ "$status" -ne 0 ] || grep -qE '^ *[EW]: ' <<<"$report"; then
-        echo "appstreamcli $validate:" >&2
+        echo "appstreamcli $*:" >&2
         echo "$report" >&2
         exit 1
     fi
-done
+}
+appstream_check validate --no-net "$files/usr/share/metainfo/$id.metainfo.xml"
+appstream_check validate-tree --no-net "$files"
 
-# Every option that a --help text names is described in the manual page.
+# Every command and option that a --help text names is described in the manual page.
 program="$files/usr/bin/dudedur"
 manual=$(gzip -dc "$files/usr/share/man/man1/dudedur.1.gz" | sed 's/\\-/-/g')
+for command in $("$program" --help | sed -nE 's/^  ([a-z]+) .*/\1/p'); do
+    if ! grep -qx -- ".B $command" <<<"$manual"; then
+        echo "dudedur --help names the command $command, which the manual page does not" >&2
+        exit 1
+    fi
+done
 for command in "" generate catalogue settings; do
-    # shellcheck disable=SC2086
-    options=$("$program" $command --help | grep -oE -- '(^|[ ,|])--?[a-z][a-z-]*' |
+    options=$("$program" ${command:+"$command"} --help | grep -oE -- '(^|[ ,|])--?[a-z][a-z-]*' |
         sed 's/^[ ,|]//' | sort -u)
     for option in $options; do
         if ! grep -qE -- "(^|[^a-z-])$option([^a-z-]|\$)" <<<"$manual"; then

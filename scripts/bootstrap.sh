@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Dudedur need.
+# Installs the Debian packages that building, running, testing and packaging Dudedur need.
 # Only missing packages are installed, so a second run is quick and changes nothing.
 set -euo pipefail
 
@@ -10,6 +10,7 @@ packages=(
     clang libclang-rt-14-dev clang-format
     poppler-utils qpdf mupdf-tools
     xvfb xauth
+    dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()

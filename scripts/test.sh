@@ -2,7 +2,8 @@
 # Installs what is missing, builds Dudedur and runs every test: once under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then in the release build with warnings as errors; between the
 # release build and its tests the settings file is fuzzed for a bounded minute (scripts/fuzz.sh),
-# so that the output still ends with CTest's summary.
+# so that CTest's summary comes after it. Last, the Debian package is built and checked
+# (scripts/check_package.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,3 +34,5 @@ DUDEDUR_JOBS=$jobs scripts/fuzz.sh
 
 echo "== Release tests"
 ctest --test-dir build/release -j "$jobs" --output-on-failure
+
+DUDEDUR_JOBS=$jobs scripts/check_package.sh

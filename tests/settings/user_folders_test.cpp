@@ -99,13 +99,16 @@ TEST(UserFolders, UserDirsThatIsNoOrdinaryFileGivesTheDefaultWithoutHanging) {
         const char* name;
         std::function<void(const std::string& path)> make;
         std::string expected;  // after the home folder "/h" is put for "~"
+        // Under a limit, a reader that keeps a whole line fails for want of memory and may stop
+        // quietly; without one it would read /dev/zero until the alarm.
+        bool limitMemory = true;
     };
     const Case cases[] = {
         {"a FIFO without a writer", [](const std::string& path) { mkfifo(path.c_str(), 0600); },
          "~/Documents/Dudedur/"},
         {"a link to /dev/zero",
          [](const std::string& path) { (void)symlink("/dev/zero", path.c_str()); },
-         "~/Documents/Dudedur/"},
+         "~/Documents/Dudedur/", false},
         {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); },
          "~/Documents/Dudedur/"},
         {"a line of 30 MB",
@@ -113,6 +116,12 @@ TEST(UserFolders, UserDirsThatIsNoOrdinaryFileGivesTheDefaultWithoutHanging) {
              std::ofstream(path) << "XDG_DOCUMENTS_DIR=\"$HOME/" << std::string(kHuge, 'x') << "\"";
          },
          "~/Documents/Dudedur/"},
+        {"a line of 30 MB before the setting",
+         [&](const std::string& path) {
+             std::ofstream(path) << std::string(kHuge, '#')
+                                 << "\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumenty\"\n";
+         },
+         "~/Dokumenty/Dudedur/"},
         {"30 MB of lines before the setting",
          [&](const std::string& path) {
              std::ofstream(path) << std::string(kHuge, '\n')
@@ -136,7 +145,7 @@ TEST(UserFolders, UserDirsThatIsNoOrdinaryFileGivesTheDefaultWithoutHanging) {
         expected.replace(0, 1, "/h");
         const std::string end = testing::RunInChild(
             [&] {
-                if (!testing::kAddressSanitizer &&
+                if (c.limitMemory && !testing::kAddressSanitizer &&
                     !testing::LimitAddressSpaceGrowth(std::size_t{16} << 20)) {
                     return 10;
                 }

@@ -66,8 +66,9 @@ struct Edit {
 };
 
 // The line ends of added lines. A text with a line end gives its first one to every added line.
-// A text without any: the first added line ends in LF, and after that the text's first line ends
-// in CRLF when it ended in CR, which then becomes the line end of every later one.
+// A text without any: the lines of the first write that adds any end in LF, and after that the
+// text's first line ends in CRLF when it ended in CR, which then becomes the line end of the lines
+// of every later write.
 class LineEnds {
   public:
     LineEnds(const ScannedText& scanned, const char* firstLineEnd, std::size_t firstCall)
@@ -76,11 +77,10 @@ class LineEnds {
                             ? "\r\n"
                             : "\n";
     }
-    // The line end of a line added by write number `call`; `firstOfCall` for the first line it
-    // adds (a new section's header comes before its first key).
-    const char* For(std::size_t call, bool firstOfCall) const {
+    // The line end of the lines added by write number `call`.
+    const char* For(std::size_t call) const {
         if (firstLineEnd_ != nullptr) return firstLineEnd_;
-        return call == firstCall_ && firstOfCall ? "\n" : laterLineEnd_;
+        return call == firstCall_ ? "\n" : laterLineEnd_;
     }
     // What goes before lines added after a last line that has no line end.
     const char* Separator() const { return firstLineEnd_ != nullptr ? firstLineEnd_ : "\n"; }
@@ -167,7 +167,7 @@ Status WriteIniValues(IniSource& text, IniSource& sameTextAgain, IniSink& out,
         if (section.place == PlannedSection::Place::kBefore) continue;
         std::string lines;
         for (const PlannedKey& key : section.keys) {
-            if (!key.found) AddKeyLine(lines, key, lineEnds.For(key.call, true));
+            if (!key.found) AddKeyLine(lines, key, lineEnds.For(key.call));
         }
         if (lines.empty()) continue;
         if (section.insertAt == length) {
@@ -178,9 +178,9 @@ Status WriteIniValues(IniSource& text, IniSource& sameTextAgain, IniSink& out,
     }
     for (const PlannedSection& section : planned) {
         if (section.place != PlannedSection::Place::kBefore) continue;
-        tail.append("[").append(section.name).append("]").append(lineEnds.For(section.call, true));
+        tail.append("[").append(section.name).append("]").append(lineEnds.For(section.call));
         for (const PlannedKey& key : section.keys) {
-            AddKeyLine(tail, key, lineEnds.For(key.call, key.call != section.call));
+            AddKeyLine(tail, key, lineEnds.For(key.call));
         }
     }
     if (!tail.empty() && length > scanned.value().start && scanned.value().lastByte != '\n') {

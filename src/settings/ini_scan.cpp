@@ -20,13 +20,15 @@ Result<ScannedText> ScanIniLines(IniSource& source, std::size_t nameLimit,
         scanned.lastByte = bytes.back();
         if (first) bytes.remove_prefix(scanned.start);
         while (scanner.Next(bytes)) {
-            if (!line(scanner.line())) return scanned;
+            const IniLine& next = scanner.line();
+            if (scanned.firstLineEnd == nullptr) scanned.firstLineEnd = next.crlf ? "\r\n" : "\n";
+            if (next.kind != IniLine::Kind::kOther && !line(next)) return scanned;
         }
         chunk = chunks.Next();
         if (!chunk.ok()) return chunk.status();
         bytes = chunk.value();
     }
-    if (scanner.Finish()) line(scanner.line());
+    if (scanner.Finish() && scanner.line().kind != IniLine::Kind::kOther) line(scanner.line());
     return scanned;
 }
 

@@ -71,8 +71,8 @@ struct Edit {
 // of every later write.
 class LineEnds {
   public:
-    LineEnds(const ScannedText& scanned, const char* firstLineEnd, std::size_t firstCall)
-        : firstLineEnd_(firstLineEnd), firstCall_(firstCall) {
+    LineEnds(const ScannedText& scanned, std::size_t firstCall)
+        : firstLineEnd_(scanned.firstLineEnd), firstCall_(firstCall) {
         laterLineEnd_ = scanned.fingerprint.length() > scanned.start && scanned.lastByte == '\r'
                             ? "\r\n"
                             : "\n";
@@ -109,9 +109,7 @@ Status WriteIniValues(IniSource& text, IniSource& sameTextAgain, IniSink& out,
     }
 
     // First pass: where everything goes.
-    const char* firstLineEnd = nullptr;
     const Result<ScannedText> scanned = ScanIniLines(text, nameLimit, [&](const IniLine& line) {
-        if (firstLineEnd == nullptr && line.hasLineEnd) firstLineEnd = line.crlf ? "\r\n" : "\n";
         using Place = PlannedSection::Place;
         for (PlannedSection& section : planned) {
             if (line.kind == IniLine::Kind::kSection) {
@@ -146,7 +144,7 @@ Status WriteIniValues(IniSource& text, IniSource& sameTextAgain, IniSink& out,
             if (!key.found) firstCall = std::min(firstCall, key.call);
         }
     }
-    const LineEnds lineEnds(scanned.value(), firstLineEnd, firstCall);
+    const LineEnds lineEnds(scanned.value(), firstCall);
 
     // The edits in the order of the text. Lines added at its very end come last: first the
     // missing keys of a section that ends the text, then the new sections.

@@ -17,9 +17,13 @@ struct PlannedKey {
     std::string_view key;
     std::string_view value;  // the last one written to the key
     std::size_t call = 0;    // the place of the key's first write in the sequence of writes
+    // A write before the last left the value empty, so that the later ones put theirs after the
+    // blanks that followed the old value.
+    bool emptiedBefore = false;
     bool found = false;
     uint64_t valueBegin = 0;
     uint64_t valueEnd = 0;
+    uint64_t contentEnd = 0;
 };
 
 struct PlannedSection {
@@ -51,6 +55,7 @@ std::vector<PlannedSection> Plan(std::span<const IniSectionValues> sections) {
             if (key == owner->keys.end()) {
                 owner->keys.push_back({.key = value.key, .value = value.value, .call = call});
             } else {
+                key->emptiedBefore = key->emptiedBefore || key->value.empty();
                 key->value = value.value;
             }
             ++call;
@@ -128,6 +133,7 @@ Status WriteIniValues(IniSource& text, IniSource& sameTextAgain, IniSink& out,
                         key.found = true;
                         key.valueBegin = line.valueBegin;
                         key.valueEnd = line.valueEnd;
+                        key.contentEnd = line.contentEnd;
                         break;
                     }
                 }
@@ -152,7 +158,10 @@ Status WriteIniValues(IniSource& text, IniSource& sameTextAgain, IniSink& out,
     std::string tail;
     for (const PlannedSection& section : planned) {
         for (const PlannedKey& key : section.keys) {
-            if (key.found) {
+            if (key.found && key.emptiedBefore) {
+                edits.push_back({key.valueBegin, key.valueEnd - key.valueBegin, {}});
+                edits.push_back({key.contentEnd, 0, std::string(key.value)});
+            } else if (key.found) {
                 edits.push_back(
                     {key.valueBegin, key.valueEnd - key.valueBegin, std::string(key.value)});
             }

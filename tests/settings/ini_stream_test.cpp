@@ -40,16 +40,20 @@ const std::string kTexts[] = {
     "x\r",
     "[Form]\r",
     "[Other]\nB=0",
+    "[Form]\nB = 2 \t\r\n",
+    "[Form]\nB = 2 \t",
     "; c\n[form]\n  a\t=\t\t\n\n; tail\n[Form]\nB=9\n",
     "[Form]\nA=" + std::string(5000, 'v') + "\nB=" + std::string(3000, ' ') + "2 \n",
     "[" + std::string(300, ' ') + "Form" + std::string(300, '\t') + "]\nA=1\n",
 };
 
+// A key emptied and written again takes its value after the blanks that followed the old one.
 const std::vector<IniSectionValues> kWrites = {
+    {"Form", {{"B", ""}}},
     {"Other", {{"B", "5"}}},
     {"Form", {{"A", "7"}, {"C", "8"}}},
     {"Nowa", {{"X", ""}}},
-    {"FORM", {{"c", "9"}, {"D", "10"}}},
+    {"FORM", {{"c", "9"}, {"D", "10"}, {"b", "11"}}},
 };
 
 TEST(IniStream, ReadsAndWritesDoNotDependOnHowTheTextIsSplit) {

@@ -1,10 +1,15 @@
 #include "settings_round_trip.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "ini_reference.h"
 #include "settings/form_options.h"
 #include "settings/ini_file.h"
+#include "settings/ini_stream.h"
 #include "settings/option_keys.h"
 #include "settings/settings_report.h"
 #include "settings/settings_store.h"
@@ -48,9 +53,84 @@ Status Differs(const char* step, const FormOptions& expected, const FormOptions&
                          "loaded\n" + settings::SettingsTsv(loaded));
 }
 
+// A text source that hands out its bytes in small pieces of changing size, so that lines, names,
+// values and the byte-order mark are split across reads in every way.
+class PiecewiseSource : public settings::IniSource {
+  public:
+    PiecewiseSource(std::string_view text, std::string_view sizes) : text_(text), sizes_(sizes) {}
+    Result<std::size_t> Read(char* buffer, std::size_t size) override {
+        std::size_t piece =
+            1 +
+            (sizes_.empty() ? 0 : static_cast<unsigned char>(sizes_[next_++ % sizes_.size()]) % 9);
+        piece = std::min({piece, size, text_.size()});
+        text_.copy(buffer, piece);
+        text_.remove_prefix(piece);
+        return piece;
+    }
+
+  private:
+    std::string_view text_;
+    std::string_view sizes_;
+    std::size_t next_ = 0;
+};
+
+// Names that a save may write (in several letter cases, the empty one included) and values.
+constexpr std::string_view kSections[] = {"Form", "form", "Dodatkowe", "DODATKOWE", "x", ""};
+constexpr std::string_view kKeys[] = {"CBMnozenie", "cbmnozenie", "Key", "k", "a b", ""};
+constexpr std::string_view kValues[] = {"1", "", "a  b", "\"q\"", "0x2", "'", "=;[]"};
+
+// Reading and writing through the streaming engine, with the text split into small pieces, give
+// what the plain model gives: every value of a set of names, and the text after a few writes made
+// one by one in the model and in one pass by the engine. The last bytes of the input choose the
+// writes and the sizes of the pieces.
+Status CheckEngineAgainstModel(std::string_view bytes) {
+    const std::string_view choices =
+        bytes.substr(bytes.size() - std::min<std::size_t>(bytes.size(), 12));
+    ReferenceIni model{std::string(bytes)};
+
+    std::vector<settings::IniKey> wanted;
+    for (std::string_view section : kSections) {
+        for (std::string_view key : kKeys) wanted.push_back({section, key});
+    }
+    PiecewiseSource source(bytes, choices);
+    const Result<std::vector<std::optional<std::string>>> values =
+        settings::ReadIniValues(source, wanted);
+    if (!values.ok()) return values.status();
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if (values.value()[i] != model.Read(wanted[i].section, wanted[i].key)) {
+            return Status::Error("engine and model read differently: [" +
+                                 std::string(wanted[i].section) + "] " +
+                                 std::string(wanted[i].key));
+        }
+    }
+
+    std::vector<settings::IniSectionValues> writes;
+    for (std::size_t i = 0; i + 2 < choices.size(); i += 3) {
+        auto pick = [&](std::size_t at, std::size_t count) {
+            return static_cast<unsigned char>(choices[at]) % count;
+        };
+        const std::string_view section = kSections[pick(i, std::size(kSections))];
+        const std::string_view key = kKeys[pick(i + 1, std::size(kKeys))];
+        const std::string_view value = kValues[pick(i + 2, std::size(kValues))];
+        model.Write(section, key, value);
+        writes.push_back({section, {{key, std::string(value)}}});
+    }
+    PiecewiseSource text(bytes, choices.substr(std::min<std::size_t>(1, choices.size())));
+    PiecewiseSource sameTextAgain(bytes, choices.substr(std::min<std::size_t>(2, choices.size())));
+    settings::StringSink out;
+    if (Status written = settings::WriteIniValues(text, sameTextAgain, out, writes);
+        !written.ok()) {
+        return written;
+    }
+    if (out.text() != model.text()) return Status::Error("engine and model wrote differently");
+    return Status::Ok();
+}
+
 }  // namespace
 
 Status CheckSettingsRoundTrip(std::string_view bytes) {
+    if (Status same = CheckEngineAgainstModel(bytes); !same.ok()) return same;
+
     settings::IniFile ini{std::string(bytes)};
     const FormOptions loaded = settings::ReadOptions(ini);
     if (AsLoaded(loaded) != loaded) return Differs("load", AsLoaded(loaded), loaded);

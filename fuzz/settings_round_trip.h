@@ -8,11 +8,12 @@
 
 namespace dudedur::fuzz {
 
-// Loads the options from `bytes` taken as a settings file; saves them into that text and loads
-// again, and once more to see that nothing changes; then saves a second set of options made from
-// the bytes and loads once more. Fails, saying what differs, when a load gives a position outside
-// its list or does not give back what was saved, or when saving the same options twice changes the
-// text.
+// Reads and writes `bytes` taken as an INI text through the streaming engine and through a plain
+// model of the same rules, and fails when they differ. Then loads the options from the text; saves
+// them into that text and loads again, and once more to see that nothing changes; then saves a
+// second set of options made from the bytes and loads once more. Fails, saying what differs, when a
+// load gives a position outside its list or does not give back what was saved, or when saving the
+// same options twice changes the text.
 Status CheckSettingsRoundTrip(std::string_view bytes);
 
 }  // namespace dudedur::fuzz

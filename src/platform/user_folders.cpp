@@ -5,12 +5,16 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
+
+#include "platform/regular_file.h"
 
 // The Linux version, after the XDG base-directory and user-dirs conventions.
 namespace dudedur::platform {
 namespace {
+
+// Longer than any line of a real user-dirs.dirs: a path of PATH_MAX bytes, every one escaped.
+constexpr std::size_t kMaxUserDirsLine = 10000;
 
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
@@ -69,14 +73,17 @@ std::string DocumentsFolder() {
         fromEnvironment.starts_with('/')) {
         return WithSlash(fromEnvironment);
     }
-    // The file is written as shell assignments, so a later line overrides an earlier one.
-    std::ifstream userDirs(ConfigFolder() + "user-dirs.dirs");
+    // The file is written as shell assignments, so a later line overrides an earlier one. Only a
+    // regular file is read (a FIFO would block start-up for ever), line by line; a line too long
+    // for any folder's path is not a setting. A file that cannot be read counts as missing.
     std::string fromFile;
-    for (std::string line; std::getline(userDirs, line);) {
-        if (std::string folder = DocumentsFromUserDirsLine(line, home); !folder.empty()) {
-            fromFile = std::move(folder);
-        }
-    }
+    (void)ForEachLine(
+        ConfigFolder() + "user-dirs.dirs", kMaxUserDirsLine, [&](std::string_view line, bool cut) {
+            if (cut) return;
+            if (std::string folder = DocumentsFromUserDirsLine(line, home); !folder.empty()) {
+                fromFile = std::move(folder);
+            }
+        });
     if (!fromFile.empty()) return WithSlash(fromFile);
     return home + "/Documents/";
 }

@@ -1,6 +1,7 @@
 // An INI text held in memory that reads and writes like the Windows profile-file functions
 // (GetPrivateProfileString / WritePrivateProfileString), while keeping every byte it does not have
-// to change.
+// to change. It runs on the streaming engine of ini_stream.h, which the settings store uses on the
+// file itself.
 //
 // The text is made of lines ending in LF or CRLF (the last one may have no line end). A UTF-8
 // byte-order mark at the very start is skipped when reading and kept. A line whose first non-blank
@@ -19,32 +20,32 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace dudedur::settings {
+#include "settings/ini_integer.h"
+#include "settings/ini_stream.h"
 
-// Reads a profile integer: a text of three or more characters starting with "0x" or "0X" is read
-// as hexadecimal (up to 32 bits, taken as a signed 32-bit pattern, so "0xFFFFFFFF" is -1); any
-// other text as a signed 32-bit decimal number with an optional sign. Returns nullopt for text
-// that does not convert, the empty text and numbers out of range included.
-std::optional<int32_t> ParseInteger(std::string_view text);
+namespace dudedur::settings {
 
 class IniFile {
   public:
     // The longest value that Read returns; longer values are cut to this many bytes.
-    static constexpr std::size_t kMaxValueLength = 2047;
+    static constexpr std::size_t kMaxValueLength = kMaxIniValueLength;
 
     IniFile() = default;
     // Takes any text, including an empty one, binary bytes and NULs.
-    explicit IniFile(std::string text);
+    explicit IniFile(std::string text) : text_(std::move(text)) {}
 
     // The whole text, as read plus the changes made by Write.
     const std::string& text() const { return text_; }
 
     // The value of `key` in `section`, or nullopt when the section or key is not there.
     std::optional<std::string> Read(std::string_view section, std::string_view key) const;
+    // The values of several keys in one pass, as ReadIniValues gives them.
+    std::vector<std::optional<std::string>> Read(std::span<const IniKey> wanted) const;
 
     // The value read as ParseInteger does, or `fallback` when it is missing or does not convert.
     int32_t ReadInteger(std::string_view section, std::string_view key, int32_t fallback) const;
@@ -58,35 +59,11 @@ class IniFile {
     // was. Section, key and value must not hold line breaks, and the name of a new section must
     // not hold ']'; blanks around the value are lost when it is read back.
     void Write(std::string_view section, std::string_view key, std::string_view value);
+    // Several writes in one pass, with the same outcome as writing them one by one in order.
+    void Write(std::span<const IniSectionValues> sections);
 
   private:
-    enum class LineKind : uint8_t { kOther, kSection, kKey };
-
-    // One line, as offsets into text_. For a section header, name is the section name; for a key
-    // line, name is the key and value the value as it stands (quotes included).
-    struct Line {
-        std::size_t begin = 0;
-        std::size_t contentEnd = 0;  // before the line end
-        std::size_t end = 0;         // after the line end
-        LineKind kind = LineKind::kOther;
-        std::size_t nameBegin = 0, nameEnd = 0;
-        std::size_t valueBegin = 0, valueEnd = 0;
-    };
-
-    void Parse();
-    std::string_view Slice(std::size_t begin, std::size_t end) const;
-    std::string_view LineEnd() const;
-    // The index of the first header line of `section`, or lines_.size().
-    std::size_t FindSection(std::string_view section) const;
-    // The index of the first key line of `key` in the section whose header is lines_[header], or
-    // lines_.size().
-    std::size_t FindKey(std::size_t header, std::string_view key) const;
-    // Inserts `line` plus a line end at offset `at`, the end of a line; a line end goes first when
-    // the line before `at` has none.
-    void InsertLine(std::size_t at, std::string_view line);
-
     std::string text_;
-    std::vector<Line> lines_;
 };
 
 }  // namespace dudedur::settings

@@ -1,6 +1,6 @@
 #include "settings/option_keys.h"
 
-#include "settings/ini_file.h"
+#include "settings/ini_integer.h"
 
 namespace dudedur::settings {
 

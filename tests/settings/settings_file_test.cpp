@@ -1,4 +1,5 @@
 // Loading and saving the settings file on disk, and what start-up prepares.
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "child_process.h"
 #include "options_printer.h"
 #include "scoped_environment.h"
 #include "settings/settings_store.h"
@@ -150,18 +152,50 @@ TEST(SettingsFile, OnlyARegularFileIsRead) {
     EXPECT_EQ(LoadSettings(device), FormOptions{});
 }
 
+// A read-only settings file, or one in a read-only folder, loads, and a save fails and changes
+// nothing. Root may write anything, so as root the check runs in a child that has become user 65534
+// (nobody), who owns the folder and the file; any other user runs it as itself.
 TEST(SettingsFile, ReadOnlyFileLoadsButIsNotChangedBySave) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
-    const TempFolder folder;
-    const std::string path = folder / "dudedur.ini";
-    WriteFile(path, kForeignFile);
-    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    constexpr uid_t kNobody = 65534;
+    struct Case {
+        const char* name;
+        mode_t fileMode;
+        mode_t folderMode;
+    };
+    const Case cases[] = {
+        {"read-only file in a writable folder", 0444, 0700},
+        {"writable file in a read-only folder", 0644, 0500},
+    };
+    const bool root = geteuid() == 0;
+    for (const Case& c : cases) {
+        const TempFolder folder;
+        const std::string path = folder / "dudedur.ini";
+        WriteFile(path, kForeignFile);
+        ASSERT_EQ(chmod(path.c_str(), c.fileMode), 0) << c.name;
+        if (root) {
+            ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0) << c.name;
+            ASSERT_EQ(chown(folder.path().c_str(), kNobody, kNobody), 0) << c.name;
+        }
+        ASSERT_EQ(chmod(folder.path().c_str(), c.folderMode), 0) << c.name;
 
-    EXPECT_EQ(LoadSettings(path), (FormOptions{.CBMnozenie = true, .ComboZakresDodawanie = 4}));
-    EXPECT_FALSE(SaveSettings(path, FormOptions{}).ok());
-    EXPECT_EQ(ReadFile(path), kForeignFile);
-    EXPECT_EQ(Stat(path).st_mode & 07777, 0444u);
-    EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"dudedur.ini"});
+        const std::string end = testing::RunInChild([&] {
+            if (root && (setgroups(0, nullptr) != 0 || setresgid(kNobody, kNobody, kNobody) != 0 ||
+                         setresuid(kNobody, kNobody, kNobody) != 0)) {
+                return 77;
+            }
+            if (LoadSettings(path) != FormOptions{.CBMnozenie = true, .ComboZakresDodawanie = 4}) {
+                return 1;
+            }
+            return SaveSettings(path, FormOptions{}).ok() ? 2 : 0;
+        });
+        chmod(folder.path().c_str(), 0700);  // so that the folder can be removed
+        if (end == "exit 77") GTEST_SKIP() << "root cannot become user 65534 here";
+        // 1: loaded wrong; 2: the save succeeded.
+        EXPECT_EQ(end, "exit 0") << c.name;
+        EXPECT_EQ(ReadFile(path), kForeignFile) << c.name;
+        EXPECT_EQ(Stat(path).st_mode & 07777, c.fileMode) << c.name;
+        EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"dudedur.ini"}) << c.name;
+    }
 }
 
 class PrepareSettingsTest : public ::testing::Test {

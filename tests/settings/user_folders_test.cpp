@@ -2,12 +2,16 @@
 #include "platform/user_folders.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "child_process.h"
 #include "scoped_environment.h"
 #include "settings/settings_store.h"
 #include "temp_folder.h"
@@ -83,6 +87,73 @@ TEST(UserFolders, OutputFolderFollowsTheDocumentsFolder) {
         std::string expected = c.expected;
         if (expected.starts_with('~')) expected.replace(0, 1, "/h");
         EXPECT_EQ(OutputFolder(), expected) << c.name;
+    }
+}
+
+// Whatever stands at the user-dirs path, start-up goes on: a FIFO, a device or a folder is not read
+// and gives the default, and a huge file is read in bounded memory. Each case runs in a child that
+// an alarm ends should it hang, with its address space limited where the build allows.
+TEST(UserFolders, UserDirsThatIsNoOrdinaryFileGivesTheDefaultWithoutHanging) {
+    constexpr std::size_t kHuge = std::size_t{30} << 20;
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+        std::string expected;  // after the home folder "/h" is put for "~"
+        // Under a limit, a reader that keeps a whole line fails for want of memory and may stop
+        // quietly; without one it would read /dev/zero until the alarm.
+        bool limitMemory = true;
+    };
+    const Case cases[] = {
+        {"a FIFO without a writer", [](const std::string& path) { mkfifo(path.c_str(), 0600); },
+         "~/Documents/Dudedur/"},
+        {"a link to /dev/zero",
+         [](const std::string& path) { (void)symlink("/dev/zero", path.c_str()); },
+         "~/Documents/Dudedur/", false},
+        {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); },
+         "~/Documents/Dudedur/"},
+        {"a line of 30 MB",
+         [&](const std::string& path) {
+             std::ofstream(path) << "XDG_DOCUMENTS_DIR=\"$HOME/" << std::string(kHuge, 'x') << "\"";
+         },
+         "~/Documents/Dudedur/"},
+        {"a line of 30 MB before the setting",
+         [&](const std::string& path) {
+             std::ofstream(path) << std::string(kHuge, '#')
+                                 << "\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumenty\"\n";
+         },
+         "~/Dokumenty/Dudedur/"},
+        {"30 MB of lines before the setting",
+         [&](const std::string& path) {
+             std::ofstream(path) << std::string(kHuge, '\n')
+                                 << "XDG_DOCUMENTS_DIR=\"$HOME/Dokumenty\"\n";
+         },
+         "~/Dokumenty/Dudedur/"},
+        {"an ordinary file",
+         [](const std::string& path) {
+             std::ofstream(path) << "XDG_DOCUMENTS_DIR=\"$HOME/Dokumenty\"\n";
+         },
+         "~/Dokumenty/Dudedur/"},
+    };
+    for (const Case& c : cases) {
+        const TempFolder config;
+        ScopedEnvironment environment;
+        environment.Set("HOME", "/h");
+        environment.Set("XDG_CONFIG_HOME", config.path());
+        environment.Unset("XDG_DOCUMENTS_DIR");
+        c.make(config / "user-dirs.dirs");
+        std::string expected = c.expected;
+        expected.replace(0, 1, "/h");
+        const std::string end = testing::RunInChild(
+            [&] {
+                if (c.limitMemory && !testing::kAddressSanitizer &&
+                    !testing::LimitAddressSpaceGrowth(std::size_t{16} << 20)) {
+                    return 10;
+                }
+                return OutputFolder() == expected ? 0 : 1;
+            },
+            5);
+        // 1: another folder; signal 14 (SIGALRM): it hung; 125 or SIGABRT: out of memory.
+        EXPECT_EQ(end, "exit 0") << c.name;
     }
 }
 

@@ -1,0 +1,246 @@
+// Writing values: a first pass finds the value of each key that exists and the line after which
+// each missing key goes, and a second pass copies the text with those edits made.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "settings/ini_names.h"
+#include "settings/ini_scan.h"
+#include "settings/ini_stream.h"
+
+namespace dudedur::settings {
+namespace {
+
+constexpr std::size_t kNoCall = std::numeric_limits<std::size_t>::max();
+
+struct PlannedKey {
+    std::string_view key;
+    std::string_view value;  // the last one written to the key
+    std::size_t call = 0;    // the place of the key's first write in the sequence of writes
+    // A write before the last left the value empty, so that the later ones put theirs after the
+    // blanks that followed the old value.
+    bool emptiedBefore = false;
+    bool found = false;
+    uint64_t valueBegin = 0;
+    uint64_t valueEnd = 0;
+    uint64_t contentEnd = 0;
+};
+
+struct PlannedSection {
+    enum class Place : uint8_t { kBefore, kInside, kAfter };  // where its first header is
+
+    std::string_view name;
+    std::size_t call = 0;
+    std::vector<PlannedKey> keys;
+    Place place = Place::kBefore;
+    uint64_t insertAt = 0;  // the end of its last key line, or of its header
+};
+
+// The writes merged as the sequence would leave them: one entry per section and per key in it,
+// sections and keys in the order of their first write, each key with its last value.
+std::vector<PlannedSection> Plan(std::span<const IniSectionValues> sections) {
+    std::vector<PlannedSection> planned;
+    std::size_t call = 0;
+    for (const IniSectionValues& section : sections) {
+        for (const IniValue& value : section.values) {
+            auto owner = std::find_if(planned.begin(), planned.end(), [&](const auto& s) {
+                return SameIniName(s.name, section.section);
+            });
+            if (owner == planned.end()) {
+                owner = planned.insert(planned.end(),
+                                       {.name = section.section, .call = call, .keys = {}});
+            }
+            auto key = std::find_if(owner->keys.begin(), owner->keys.end(),
+                                    [&](const auto& k) { return SameIniName(k.key, value.key); });
+            if (key == owner->keys.end()) {
+                owner->keys.push_back({.key = value.key, .value = value.value, .call = call});
+            } else {
+                key->emptiedBefore = key->emptiedBefore || key->value.empty();
+                key->value = value.value;
+            }
+            ++call;
+        }
+    }
+    return planned;
+}
+
+struct Edit {
+    uint64_t offset = 0;
+    uint64_t erase = 0;  // bytes of the old text replaced
+    std::string text;    // what goes in their place
+};
+
+// The line ends of added lines. A text with a line end gives its first one to every added line.
+// A text without any: the lines of the first write that adds any end in LF, and after that the
+// text's first line ends in CRLF when it ended in CR, which then becomes the line end of the lines
+// of every later write.
+class LineEnds {
+  public:
+    LineEnds(const ScannedText& scanned, std::size_t firstCall)
+        : firstLineEnd_(scanned.firstLineEnd), firstCall_(firstCall) {
+        laterLineEnd_ = scanned.fingerprint.length() > scanned.start && scanned.lastByte == '\r'
+                            ? "\r\n"
+                            : "\n";
+    }
+    // The line end of the lines added by write number `call`.
+    const char* For(std::size_t call) const {
+        if (firstLineEnd_ != nullptr) return firstLineEnd_;
+        return call == firstCall_ ? "\n" : laterLineEnd_;
+    }
+    // What goes before lines added after a last line that has no line end.
+    const char* Separator() const { return firstLineEnd_ != nullptr ? firstLineEnd_ : "\n"; }
+
+  private:
+    const char* firstLineEnd_;
+    const char* laterLineEnd_;
+    std::size_t firstCall_;
+};
+
+void AddKeyLine(std::string& text, const PlannedKey& key, const char* lineEnd) {
+    text.append(key.key).append("=").append(key.value).append(lineEnd);
+}
+
+Status Changed() { return Status::Error("Plik zmienił się w czasie zapisu; zapis przerwano"); }
+
+}  // namespace
+
+Status WriteIniValues(IniSource& text, IniSource& sameTextAgain, IniSink& out,
+                      std::span<const IniSectionValues> sections) {
+    std::vector<PlannedSection> planned = Plan(sections);
+    std::size_t nameLimit = 0;
+    for (const PlannedSection& section : planned) {
+        nameLimit = std::max(nameLimit, section.name.size());
+        for (const PlannedKey& key : section.keys) nameLimit = std::max(nameLimit, key.key.size());
+    }
+
+    // First pass: where everything goes.
+    const Result<ScannedText> scanned = ScanIniLines(text, nameLimit, [&](const IniLine& line) {
+        using Place = PlannedSection::Place;
+        for (PlannedSection& section : planned) {
+            if (line.kind == IniLine::Kind::kSection) {
+                if (section.place == Place::kInside) {
+                    section.place = Place::kAfter;
+                } else if (section.place == Place::kBefore && line.nameFits &&
+                           SameIniName(line.name, section.name)) {
+                    section.place = Place::kInside;
+                    section.insertAt = line.end;
+                }
+            } else if (line.kind == IniLine::Kind::kKey && section.place == Place::kInside) {
+                section.insertAt = line.end;
+                if (!line.nameFits) continue;
+                for (PlannedKey& key : section.keys) {
+                    if (!key.found && SameIniName(line.name, key.key)) {
+                        key.found = true;
+                        key.valueBegin = line.valueBegin;
+                        key.valueEnd = line.valueEnd;
+                        key.contentEnd = line.contentEnd;
+                        break;
+                    }
+                }
+            }
+        }
+        return true;
+    });
+    if (!scanned.ok()) return scanned.status();
+    const uint64_t length = scanned.value().fingerprint.length();
+
+    std::size_t firstCall = kNoCall;  // the first write that adds a line
+    for (const PlannedSection& section : planned) {
+        for (const PlannedKey& key : section.keys) {
+            if (!key.found) firstCall = std::min(firstCall, key.call);
+        }
+    }
+    const LineEnds lineEnds(scanned.value(), firstCall);
+
+    // The edits in the order of the text. Lines added at its very end come last: first the
+    // missing keys of a section that ends the text, then the new sections.
+    std::vector<Edit> edits;
+    std::string tail;
+    for (const PlannedSection& section : planned) {
+        for (const PlannedKey& key : section.keys) {
+            if (key.found && key.emptiedBefore) {
+                edits.push_back({key.valueBegin, key.valueEnd - key.valueBegin, {}});
+                edits.push_back({key.contentEnd, 0, std::string(key.value)});
+            } else if (key.found) {
+                edits.push_back(
+                    {key.valueBegin, key.valueEnd - key.valueBegin, std::string(key.value)});
+            }
+        }
+    }
+    std::stable_sort(edits.begin(), edits.end(),
+                     [](const Edit& a, const Edit& b) { return a.offset < b.offset; });
+    std::vector<Edit> insertions;
+    for (const PlannedSection& section : planned) {
+        if (section.place == PlannedSection::Place::kBefore) continue;
+        std::string lines;
+        for (const PlannedKey& key : section.keys) {
+            if (!key.found) AddKeyLine(lines, key, lineEnds.For(key.call));
+        }
+        if (lines.empty()) continue;
+        if (section.insertAt == length) {
+            tail += lines;
+        } else {
+            insertions.push_back({section.insertAt, 0, std::move(lines)});
+        }
+    }
+    for (const PlannedSection& section : planned) {
+        if (section.place != PlannedSection::Place::kBefore) continue;
+        tail.append("[").append(section.name).append("]").append(lineEnds.For(section.call));
+        for (const PlannedKey& key : section.keys) {
+            AddKeyLine(tail, key, lineEnds.For(key.call));
+        }
+    }
+    if (!tail.empty() && length > scanned.value().start && scanned.value().lastByte != '\n') {
+        tail.insert(0, lineEnds.Separator());
+    }
+    std::sort(insertions.begin(), insertions.end(),
+              [](const Edit& a, const Edit& b) { return a.offset < b.offset; });
+    // A value and an added line never share an offset before the end of the text.
+    std::vector<Edit> merged;
+    merged.reserve(edits.size() + insertions.size());
+    std::merge(edits.begin(), edits.end(), insertions.begin(), insertions.end(),
+               std::back_inserter(merged),
+               [](const Edit& a, const Edit& b) { return a.offset < b.offset; });
+
+    // Second pass: the copy.
+    IniChunks chunks(sameTextAgain);
+    TextFingerprint copied;
+    uint64_t position = 0;  // of the next byte of the old text
+    uint64_t skip = 0;      // bytes of a replaced value still to leave out
+    std::size_t next = 0;
+    for (;;) {
+        Result<std::string_view> chunk = chunks.Next();
+        if (!chunk.ok()) return chunk.status();
+        std::string_view bytes = chunk.value();
+        if (bytes.empty()) break;
+        copied.Add(bytes);
+        while (!bytes.empty()) {
+            std::size_t count = bytes.size();
+            if (skip > 0) {
+                count = static_cast<std::size_t>(std::min<uint64_t>(skip, count));
+                skip -= count;
+            } else if (next < merged.size() && merged[next].offset < position + count) {
+                if (merged[next].offset < position) return Changed();
+                count = static_cast<std::size_t>(merged[next].offset - position);
+                if (Status written = out.Write(bytes.substr(0, count)); !written.ok()) {
+                    return written;
+                }
+                if (Status written = out.Write(merged[next].text); !written.ok()) return written;
+                skip = merged[next].erase;
+                ++next;
+            } else if (Status written = out.Write(bytes); !written.ok()) {
+                return written;
+            }
+            bytes.remove_prefix(count);
+            position += count;
+        }
+    }
+    for (; next < merged.size(); ++next) {
+        if (merged[next].offset != position || merged[next].erase != 0) return Changed();
+        if (Status written = out.Write(merged[next].text); !written.ok()) return written;
+    }
+    if (skip != 0 || !(copied == scanned.value().fingerprint)) return Changed();
+    return out.Write(tail);
+}
+
+}  // namespace dudedur::settings

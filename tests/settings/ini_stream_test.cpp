@@ -1,0 +1,105 @@
+// The streaming engine under IniFile: what reads and writes give does not depend on how the text
+// is split into reads, several writes in one pass give what writing them one by one gives, and a
+// text that changes between the two passes of a write is not written.
+#include "settings/ini_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "settings/ini_file.h"
+
+namespace dudedur::settings {
+namespace {
+
+using namespace std::string_literals;
+
+// Hands out the text `piece` bytes at a time.
+class PieceSource : public IniSource {
+  public:
+    PieceSource(std::string_view text, std::size_t piece) : text_(text), piece_(piece) {}
+    Result<std::size_t> Read(char* buffer, std::size_t size) override {
+        const std::size_t count = std::min({size, piece_, text_.size()});
+        text_.copy(buffer, count);
+        text_.remove_prefix(count);
+        return count;
+    }
+
+  private:
+    std::string_view text_;
+    std::size_t piece_;
+};
+
+const std::string kTexts[] = {
+    "",
+    "\xEF\xBB\xBF",
+    "\xEF\xBB",
+    "\xEF\xBB\xBF[Form]\r\nA=1\r\n",
+    "[Form]\nA = \" 1 \" \nB='2\n[Other]\nA=3",
+    "x\r",
+    "[Form]\r",
+    "[Other]\nB=0",
+    "[Form]\nB = 2 \t\r\n",
+    "[Form]\nB = 2 \t",
+    "; c\n[form]\n  a\t=\t\t\n\n; tail\n[Form]\nB=9\n",
+    "[Form]\nA=" + std::string(5000, 'v') + "\nB=" + std::string(3000, ' ') + "2 \n",
+    "[" + std::string(300, ' ') + "Form" + std::string(300, '\t') + "]\nA=1\n",
+};
+
+// A key emptied and written again takes its value after the blanks that followed the old one.
+const std::vector<IniSectionValues> kWrites = {
+    {"Form", {{"B", ""}}},
+    {"Other", {{"B", "5"}}},
+    {"Form", {{"A", "7"}, {"C", "8"}}},
+    {"Nowa", {{"X", ""}}},
+    {"FORM", {{"c", "9"}, {"D", "10"}, {"b", "11"}}},
+};
+
+TEST(IniStream, ReadsAndWritesDoNotDependOnHowTheTextIsSplit) {
+    const IniKey wanted[] = {{"Form", "A"}, {"Form", "B"}, {"Other", "A"}, {"Other", "B"}};
+    for (const std::string& text : kTexts) {
+        const IniFile whole(text);
+        IniFile written(text);
+        written.Write(kWrites);
+        for (const std::size_t piece : {1u, 2u, 3u, 7u}) {
+            PieceSource source(text, piece);
+            const auto values = ReadIniValues(source, wanted);
+            ASSERT_TRUE(values.ok());
+            EXPECT_EQ(values.value(), whole.Read(wanted)) << '"' << text << "\" in " << piece;
+
+            PieceSource first(text, piece), second(text, piece + 1);
+            StringSink out;
+            ASSERT_TRUE(WriteIniValues(first, second, out, kWrites).ok());
+            EXPECT_EQ(out.text(), written.text()) << '"' << text << "\" in " << piece;
+        }
+    }
+}
+
+TEST(IniStream, OnePassGivesWhatWritesOneByOneGive) {
+    for (const std::string& text : kTexts) {
+        IniFile onePass(text);
+        onePass.Write(kWrites);
+        IniFile oneByOne(text);
+        for (const IniSectionValues& section : kWrites) {
+            for (const IniValue& value : section.values) {
+                oneByOne.Write(section.section, value.key, value.value);
+            }
+        }
+        EXPECT_EQ(onePass.text(), oneByOne.text()) << '"' << text << '"';
+    }
+}
+
+TEST(IniStream, TextThatChangesBetweenThePassesIsNotWritten) {
+    const std::string before = "[Form]\nA=1\nB=2\n";
+    const std::string changed[] = {"[Form]\nA=1\n", "[Form]\nA=1\nB=3\n", before + "C=3\n",
+                                   "[Form]\nA=12345\nB=2\n"};
+    for (const std::string& after : changed) {
+        StringSource first(before), second(after);
+        StringSink out;
+        EXPECT_FALSE(WriteIniValues(first, second, out, kWrites).ok()) << after;
+    }
+}
+
+}  // namespace
+}  // namespace dudedur::settings

@@ -1,5 +1,6 @@
-// The thirteen options of the main window as they are stored between runs: eight flags and the
-// selected positions of five pick lists. A position of kNoEntry (or any position outside its
+// The options of the main window as they are stored between runs: in section "Form" eight flags
+// and the selected positions of five pick lists, in section "Dodatkowe" those of the page "Więcej
+// opcji". A position of kNoEntry (or any position outside its
 // list) means that the list has no entry selected.
 #pragma once
 
@@ -21,6 +22,11 @@ inline constexpr std::array<std::string_view, 3> kProblemsPerSetEntries = {"10",
 inline constexpr std::array<std::string_view, 7> kSetCountEntries = {"1", "2", "4", "5",
                                                                      "6", "8", "10"};
 inline constexpr std::array<std::string_view, 2> kSetsPerPageEntries = {"1", "2"};
+// The pick lists of the page "Więcej opcji", by position.
+inline constexpr std::array<std::string_view, 3> kCrossingEntries = {
+    "dowolnie", "bez przekraczania", "z przekraczaniem"};
+inline constexpr std::array<std::string_view, 3> kRepeatEntries = {
+    "dozwolone", "bez powtórzeń w zestawie", "bez powtórzeń w arkuszu"};
 
 struct FormOptions {
     bool CBDodawanie = true;                        // "Dodawanie"
@@ -36,6 +42,11 @@ struct FormOptions {
     int32_t AdvComboBoxLiczbaZadan = 1;             // position in kProblemsPerSetEntries ("15")
     int32_t AdvComboBoxLiczbaZestawow = 1;          // position in kSetCountEntries ("2")
     int32_t AdvComboBoxLiczbaNaStronie = 1;         // position in kSetsPerPageEntries ("2")
+    // The page "Więcej opcji", kept in a section of its own; each default gives the worksheets
+    // of the options above unchanged.
+    int32_t AdvComboBoxPrzekraczanie = 0;        // position in kCrossingEntries ("dowolnie")
+    int32_t AdvComboBoxPowtorzenia = 0;          // position in kRepeatEntries ("dozwolone")
+    bool AdvOfficeCheckBoxLiniaUcznia = false;  // "Linia na imię, datę i wynik"
 
     friend bool operator==(const FormOptions&, const FormOptions&) = default;
 };

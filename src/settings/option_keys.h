@@ -61,6 +61,17 @@ inline constexpr std::array<OptionKey, 13> kOptionKeys = {
             &FormOptions::AdvComboBoxLiczbaNaStronie, kSetsPerPageEntries),
 };
 
+// The keys of section "Dodatkowe", in the order they are written and read. A missing key, a
+// value that does not read as an integer and a position outside its list all give the default.
+inline constexpr std::array<OptionKey, 3> kExtraKeys = {
+    ListKey("AdvComboBoxPrzekraczanie", "Przekraczanie progu dziesiątkowego",
+            &FormOptions::AdvComboBoxPrzekraczanie, kCrossingEntries),
+    ListKey("AdvComboBoxPowtorzenia", "Powtórzenia zadań", &FormOptions::AdvComboBoxPowtorzenia,
+            kRepeatEntries),
+    FlagKey("AdvOfficeCheckBoxLiniaUcznia", "Linia na imię, datę i wynik",
+            &FormOptions::AdvOfficeCheckBoxLiniaUcznia),
+};
+
 // Indices into kOptionKeys in the order the keys are read: the four task options, the five
 // lists, then the four operations.
 inline constexpr std::array<std::size_t, 13> kReadOrder = {4,  5,  6, 7, 8, 9, 10,
@@ -69,6 +80,9 @@ inline constexpr std::array<std::size_t, 13> kReadOrder = {4,  5,  6, 7, 8, 9, 1
 // The key of a pick list.
 constexpr const OptionKey& KeyOf(int32_t FormOptions::*position) {
     for (const OptionKey& key : kOptionKeys) {
+        if (key.position == position) return key;
+    }
+    for (const OptionKey& key : kExtraKeys) {
         if (key.position == position) return key;
     }
     throw "not a pick list of the form";  // a compile-time error where it is evaluated so

@@ -26,6 +26,39 @@ constexpr std::array<IniKey, kOptionKeys.size()> FormKeys() {
 }
 constexpr std::array<IniKey, kOptionKeys.size()> kFormKeys = FormKeys();
 
+// Every key that loading reads: section Form's, then section Dodatkowe's.
+constexpr std::array<IniKey, kOptionKeys.size() + kExtraKeys.size()> AllKeys() {
+    std::array<IniKey, kOptionKeys.size() + kExtraKeys.size()> keys{};
+    for (std::size_t i = 0; i < kOptionKeys.size(); ++i) keys[i] = kFormKeys[i];
+    for (std::size_t i = 0; i < kExtraKeys.size(); ++i)
+        keys[kOptionKeys.size() + i] = {kExtraSection, kExtraKeys[i].name};
+    return keys;
+}
+constexpr std::array<IniKey, kOptionKeys.size() + kExtraKeys.size()> kAllKeys = AllKeys();
+
+// Reads the values of section Dodatkowe into `options`; anything unusable keeps the default.
+void ReadExtraValues(std::span<const std::optional<std::string>> values, FormOptions& options) {
+    for (std::size_t i = 0; i < kExtraKeys.size(); ++i) {
+        const OptionKey& key = kExtraKeys[i];
+        if (!values[i]) continue;
+        const std::optional<int32_t> stored = ParseInteger(*values[i]);
+        if (!stored) continue;
+        if (key.flag != nullptr) {
+            options.*key.flag = *stored != 0;
+        } else if (ListEntry(key.entries, *stored)) {
+            options.*key.position = *stored;
+        }
+    }
+}
+
+IniSectionValues ExtraValues(const FormOptions& options) {
+    IniSectionValues section{.section = kExtraSection, .values = {}};
+    for (const OptionKey& key : kExtraKeys) {
+        section.values.push_back({key.name, StoredValue(key, options)});
+    }
+    return section;
+}
+
 // The options that the values of kFormKeys give.
 FormOptions OptionsFromValues(std::span<const std::optional<std::string>> values) {
     FormOptions options;
@@ -54,6 +87,44 @@ IniSectionValues FormValues(const FormOptions& options) {
     return section;
 }
 
+constexpr std::array<IniKey, kExtraKeys.size()> ExtraIniKeys() {
+    std::array<IniKey, kExtraKeys.size()> keys{};
+    for (std::size_t i = 0; i < kExtraKeys.size(); ++i) keys[i] = {kExtraSection, kExtraKeys[i].name};
+    return keys;
+}
+constexpr std::array<IniKey, kExtraKeys.size()> kExtraIniKeys = ExtraIniKeys();
+
+bool ExtrasAtDefault(const FormOptions& options) {
+    const FormOptions defaults;
+    for (const OptionKey& key : kExtraKeys) {
+        if (StoredValue(key, options) != StoredValue(key, defaults)) return false;
+    }
+    return true;
+}
+
+// Section Form always; section Dodatkowe only when an option of it is not at its default or the
+// file holds one of its keys already, so that a user who never changes those options keeps the
+// file exactly as it always was.
+std::vector<IniSectionValues> SectionsToWrite(const FormOptions& options, bool extrasStored) {
+    std::vector<IniSectionValues> sections = {FormValues(options)};
+    if (extrasStored || !ExtrasAtDefault(options)) sections.push_back(ExtraValues(options));
+    return sections;
+}
+
+// Whether the file at `path` holds a key of section Dodatkowe.
+bool ExtrasStoredIn(const std::string& path) {
+    Result<platform::RegularFile> file = platform::RegularFile::Open(path);
+    if (!file.ok()) return false;
+    FileSource source(std::move(file).value());
+    const Result<std::vector<std::optional<std::string>>> values =
+        ReadIniValues(source, kExtraIniKeys);
+    if (!values.ok()) return false;
+    for (const std::optional<std::string>& value : values.value()) {
+        if (value) return true;
+    }
+    return false;
+}
+
 Status SaveFailure(const std::string& path, const std::string& reason) {
     return Status::Error("Nie można zapisać pliku " + path + ": " + reason);
 }
@@ -80,20 +151,30 @@ PreparedSettings PrepareSettings() {
     return prepared;
 }
 
-FormOptions ReadOptions(const IniFile& ini) { return OptionsFromValues(ini.Read(kFormKeys)); }
+FormOptions ReadOptions(const IniFile& ini) {
+    const std::vector<std::optional<std::string>> values = ini.Read(kAllKeys);
+    FormOptions options = OptionsFromValues(values);
+    ReadExtraValues(std::span(values).subspan(kOptionKeys.size()), options);
+    return options;
+}
 
 void WriteOptions(IniFile& ini, const FormOptions& options) {
-    const IniSectionValues sections[] = {FormValues(options)};
-    ini.Write(sections);
+    bool extrasStored = false;
+    for (const std::optional<std::string>& value : ini.Read(kExtraIniKeys)) {
+        extrasStored = extrasStored || value.has_value();
+    }
+    ini.Write(SectionsToWrite(options, extrasStored));
 }
 
 FormOptions LoadSettings(const std::string& path) {
     Result<platform::RegularFile> file = platform::RegularFile::Open(path);
     if (!file.ok()) return FormOptions{};
     FileSource source(std::move(file).value());
-    const Result<std::vector<std::optional<std::string>>> values = ReadIniValues(source, kFormKeys);
+    const Result<std::vector<std::optional<std::string>>> values = ReadIniValues(source, kAllKeys);
     if (!values.ok()) return FormOptions{};
-    return OptionsFromValues(values.value());
+    FormOptions options = OptionsFromValues(values.value());
+    ReadExtraValues(std::span(values.value()).subspan(kOptionKeys.size()), options);
+    return options;
 }
 
 Status SaveSettings(const std::string& path, const FormOptions& options) {
@@ -124,7 +205,8 @@ Status SaveSettings(const std::string& path, const FormOptions& options) {
         }
     }
     ReplacementSink out(file.value());
-    const IniSectionValues sections[] = {FormValues(options)};
+    const std::vector<IniSectionValues> sections = SectionsToWrite(
+        options, state == platform::TargetState::kReplaceable && ExtrasStoredIn(file.value().target()));
     const Status written = WriteIniValues(
         text ? static_cast<IniSource&>(*text) : noText,
         sameTextAgain ? static_cast<IniSource&>(*sameTextAgain) : noTextAgain, out, sections);

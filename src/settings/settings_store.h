@@ -15,6 +15,7 @@ namespace dudedur::settings {
 class IniFile;
 
 inline constexpr std::string_view kFormSection = "Form";
+inline constexpr std::string_view kExtraSection = "Dodatkowe";
 
 // The user's configuration folder + "ruzerod/dudedur/".
 std::string SettingsFolder();

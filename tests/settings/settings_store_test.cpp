@@ -259,3 +259,59 @@ TEST(ReadOptions, LargeHostileTextLoadsToTheRightValues) {
 
 }  // namespace
 }  // namespace dudedur::settings
+
+namespace dudedur::settings {
+namespace {
+
+TEST(ExtraOptions, DefaultsLeaveTheFileAsItWasAndOthersGoToTheirOwnSection) {
+    IniFile untouched{""};
+    WriteOptions(untouched, FormOptions{});
+    EXPECT_EQ(untouched.text(), kFirstSave) << "no section Dodatkowe for default options";
+
+    FormOptions chosen;
+    chosen.AdvComboBoxPrzekraczanie = 1;
+    chosen.AdvComboBoxPowtorzenia = 2;
+    chosen.AdvOfficeCheckBoxLiniaUcznia = true;
+    IniFile ini{""};
+    WriteOptions(ini, chosen);
+    EXPECT_EQ(ini.text(), std::string(kFirstSave) +
+                              "[Dodatkowe]\nAdvComboBoxPrzekraczanie=1\n"
+                              "AdvComboBoxPowtorzenia=2\nAdvOfficeCheckBoxLiniaUcznia=1\n");
+    EXPECT_EQ(ReadOptions(ini), chosen);
+
+    // Once there, the section follows the options back to their defaults.
+    WriteOptions(ini, FormOptions{});
+    EXPECT_NE(ini.text().find("AdvComboBoxPrzekraczanie=0"), std::string::npos) << ini.text();
+    EXPECT_EQ(ReadOptions(ini), FormOptions{});
+}
+
+TEST(ExtraOptions, AMissingKeyOrABadValueGivesTheDefault) {
+    struct Case {
+        const char* name;
+        const char* section;
+        int32_t crossing;
+        int32_t repeats;
+        bool pupilLine;
+    };
+    const Case cases[] = {
+        {"no section", "", 0, 0, false},
+        {"all set", "[Dodatkowe]\nAdvComboBoxPrzekraczanie=2\nAdvComboBoxPowtorzenia=1\n"
+                    "AdvOfficeCheckBoxLiniaUcznia=1\n", 2, 1, true},
+        {"positions outside the lists", "[Dodatkowe]\nAdvComboBoxPrzekraczanie=3\n"
+                                        "AdvComboBoxPowtorzenia=-1\n", 0, 0, false},
+        {"not numbers", "[dodatkowe]\nadvcomboboxprzekraczanie=x\nAdvComboBoxPowtorzenia=\n"
+                        "AdvOfficeCheckBoxLiniaUcznia=tak\n", 0, 0, false},
+        {"hexadecimal and any non-zero flag", "[Dodatkowe]\nAdvComboBoxPowtorzenia=0x2\n"
+                                              "AdvOfficeCheckBoxLiniaUcznia=7\n", 0, 2, true},
+        {"keys in section Form do not count", "[Form]\nAdvComboBoxPrzekraczanie=1\n", 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        const FormOptions options = ReadOptions(IniFile(std::string(kFirstSave) + c.section));
+        EXPECT_EQ(options.AdvComboBoxPrzekraczanie, c.crossing) << c.name;
+        EXPECT_EQ(options.AdvComboBoxPowtorzenia, c.repeats) << c.name;
+        EXPECT_EQ(options.AdvOfficeCheckBoxLiniaUcznia, c.pupilLine) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace dudedur::settings

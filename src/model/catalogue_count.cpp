@@ -23,7 +23,7 @@ int64_t CountPairProblems(const GenerationOptions& options, OperType pair) {
         sweep_detail::ModeSweep modes[2];
         const size_t modeCount = sweep_detail::ModesFor(options, a, pair, modes);
         for (size_t m = 0; m < modeCount; ++m) {
-            count += static_cast<int64_t>(modes[m].Count(options.crossing));
+            count += static_cast<int64_t>(modes[m].Count());
         }
     }
     return count;

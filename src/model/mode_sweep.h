@@ -9,6 +9,7 @@
 #include <span>
 
 #include "model/catalogue.h"
+#include "model/crossing_digits.h"
 #include "model/dudedur_zadanie.h"
 #include "model/generation_options.h"
 #include "model/interval.h"
@@ -68,8 +69,13 @@ class ModeSweep {
   public:
     ModeSweep() = default;
     ModeSweep(int32_t a, OperType pair, int32_t bracketMode, int32_t lower, int32_t addRange,
-              int32_t mulRange)
-        : addRange_(addRange), mulRange_(mulRange), sweepBounds_{lower, kSweepUpperBound} {
+              int32_t mulRange, TenCrossing crossing)
+        : addRange_(addRange),
+          mulRange_(mulRange),
+          sweepBounds_{lower, kSweepUpperBound},
+          crossing_(crossing),
+          filtered_(crossing != TenCrossing::kAny &&
+                    (IsAdditive(pair.op1) || IsAdditive(pair.op2))) {
         problem_.a = a;
         problem_.op1 = pair.op1;
         problem_.op2 = pair.op2;
@@ -95,9 +101,82 @@ class ModeSweep {
     // The values of b worth trying.
     Interval bs() const { return bs_; }
     bool exact() const { return exact_; }
+    // Whether the crossing choice may leave out problems of this mode.
+    bool filtered() const { return filtered_; }
 
     // Fixes b and returns the values of c worth trying; all of them are valid when exact().
     Interval FixB(int32_t b) {
+        const Interval cs = CandidateCs(b);
+        if (filtered_ && exact_ && !cs.empty()) {
+            const OnesDigits crossing =
+                leftFirst_ ? CrossingOnesOfCLeftFirst(problem_.op1, problem_.a, b, problem_.op2, t_)
+                           : CrossingOnesOfCRightFirst(problem_.op1, problem_.a, problem_.op2, b);
+            keptOnes_ = KeptOnes(crossing, true, crossing_);
+        }
+        return cs;
+    }
+
+    // For an exact mode with b fixed: whether the crossing choice keeps the problem with this c,
+    // and how many of these values of c it keeps.
+    bool Keeps(int64_t c) const { return HasOnes(keptOnes_, c); }
+    bool KeepsOnes(int64_t ones) const { return (keptOnes_ >> ones) & 1u; }
+    size_t KeptCount(Interval cs) const {
+        return static_cast<size_t>(CountWithOnes(cs, keptOnes_));
+    }
+
+    // Whether the problem with the fixed b and this c is valid.
+    bool IsValid(int32_t c) {
+        if (exact_) return true;
+        problem_.c = c;
+        problem_.Evaluate(addRange_, mulRange_);
+        return !problem_.invalid;
+    }
+
+    // The problem with the fixed b and this c, for an exact mode.
+    DudedurZadanie Exact(int64_t c) const {
+        return DudedurZadanie{problem_.a,
+                              problem_.b,
+                              static_cast<int32_t>(c),
+                              problem_.op1,
+                              problem_.op2,
+                              problem_.bracketMode,
+                              static_cast<int32_t>(offset_ + slope_ * c),
+                              false};
+    }
+
+    // Appends the problem with the fixed b and this c when it is valid and the crossing choice
+    // keeps it.
+    template <typename List>
+    void AppendIfKept(int32_t c, List& out) {
+        if (exact_) {
+            if (Keeps(c)) out.push_back(Exact(c));
+            return;
+        }
+        if (IsValid(c) && KeepsForCrossing(problem_, crossing_)) out.push_back(problem_);
+    }
+
+    // The number of valid problems of this mode for the first argument that the crossing choice
+    // keeps.
+    size_t Count() {
+        size_t count = 0;
+        for (int64_t b = bs_.lo; b <= bs_.hi; ++b) {
+            const Interval cs = FixB(static_cast<int32_t>(b));
+            if (exact_) {
+                count += KeptCount(cs);
+                continue;
+            }
+            for (int64_t c = cs.lo; c <= cs.hi; ++c) {
+                if (IsValid(static_cast<int32_t>(c)) && KeepsForCrossing(problem_, crossing_)) {
+                    ++count;
+                }
+            }
+        }
+        return count;
+    }
+
+  private:
+    // The values of c worth trying once b is fixed.
+    Interval CandidateCs(int32_t b) {
         problem_.b = b;
         problem_.invalid = false;
         if (leftFirst_) {
@@ -143,60 +222,6 @@ class ModeSweep {
         return cs;
     }
 
-    // Whether the problem with the fixed b and this c is valid.
-    bool IsValid(int32_t c) {
-        if (exact_) return true;
-        problem_.c = c;
-        problem_.Evaluate(addRange_, mulRange_);
-        return !problem_.invalid;
-    }
-
-    // The problem with the fixed b and this c, for an exact mode.
-    DudedurZadanie Exact(int64_t c) const {
-        return DudedurZadanie{problem_.a,
-                              problem_.b,
-                              static_cast<int32_t>(c),
-                              problem_.op1,
-                              problem_.op2,
-                              problem_.bracketMode,
-                              static_cast<int32_t>(offset_ + slope_ * c),
-                              false};
-    }
-
-    // Appends the problem with the fixed b and this c when it is valid and the crossing choice
-    // keeps it.
-    template <typename List>
-    void AppendIfKept(int32_t c, TenCrossing crossing, List& out) {
-        if (!exact_) {
-            if (IsValid(c) && KeepsForCrossing(problem_, crossing)) out.push_back(problem_);
-            return;
-        }
-        const DudedurZadanie problem = Exact(c);
-        if (KeepsForCrossing(problem, crossing)) out.push_back(problem);
-    }
-
-    // The number of valid problems of this mode for the first argument that the crossing choice
-    // keeps.
-    size_t Count(TenCrossing crossing) {
-        size_t count = 0;
-        for (int64_t b = bs_.lo; b <= bs_.hi; ++b) {
-            const Interval cs = FixB(static_cast<int32_t>(b));
-            if (exact_ && crossing == TenCrossing::kAny) {
-                if (!cs.empty()) count += static_cast<size_t>(cs.hi - cs.lo + 1);
-                continue;
-            }
-            for (int64_t c = cs.lo; c <= cs.hi; ++c) {
-                if (exact_) {
-                    count += KeepsForCrossing(Exact(c), crossing) ? 1 : 0;
-                } else if (IsValid(static_cast<int32_t>(c))) {
-                    count += KeepsForCrossing(problem_, crossing) ? 1 : 0;
-                }
-            }
-        }
-        return count;
-    }
-
-  private:
     int32_t addRange_ = 0;
     int32_t mulRange_ = 0;
     Interval sweepBounds_ = kNothing;
@@ -209,6 +234,10 @@ class ModeSweep {
     // Where exact, the result is offset_ + slope_ * c once b is fixed.
     int64_t offset_ = 0;
     int64_t slope_ = 0;
+    TenCrossing crossing_ = TenCrossing::kAny;
+    bool filtered_ = false;
+    // Where exact, the ones digits of c whose problems the crossing choice keeps once b is fixed.
+    OnesDigits keptOnes_ = kEveryOnesDigit;
 };
 
 // The bracket modes swept for a first argument and pair, in mode order, written to `modes`;
@@ -217,7 +246,7 @@ inline size_t ModesFor(const GenerationOptions& options, int32_t a, OperType pai
                        ModeSweep* modes) {
     auto make = [&](int32_t mode) {
         return ModeSweep(a, pair, mode, SweepLowerBound(options), options.addRange,
-                         options.mulRange);
+                         options.mulRange, options.crossing);
     };
     if (!options.brackets) {
         modes[0] = make(kBracketsNone);

@@ -40,17 +40,34 @@ namespace {
 
 using sweep_detail::ModeSweep;
 
+// Writes the problems of the exact modes for the fixed b at `next`, in (c, mode) order; with
+// kFiltered only those that the crossing choice keeps.
+template <bool kFiltered, size_t kModes>
+void WriteRun(std::span<ModeSweep, kModes> modes, const Interval* cs, Interval all,
+              DudedurZadanie* next) {
+    int64_t ones = all.lo % 10;  // of c, kept in step rather than divided out
+    for (int64_t c = all.lo; c <= all.hi; ++c) {
+        for (size_t m = 0; m < modes.size(); ++m) {
+            if (c < cs[m].lo || c > cs[m].hi) continue;
+            if (kFiltered && !modes[m].KeepsOnes(ones)) continue;
+            *next++ = modes[m].Exact(c);
+        }
+        if (kFiltered && ++ones == 10) ones = 0;
+    }
+}
+
 // Appends, in (b, c, mode) order, every valid problem of the given modes (one or two, in mode
 // order) for a fixed first argument and pair that the crossing choice keeps. The number of modes
 // is fixed at compile time, so that the loops over them unroll.
 template <size_t kModes, typename List>
-void AppendFirstArgument(std::span<ModeSweep, kModes> modes, TenCrossing crossing, List& out) {
+void AppendFirstArgument(std::span<ModeSweep, kModes> modes, List& out) {
     const Interval bs = sweep_detail::BsOfModes(std::span<const ModeSweep, kModes>(modes));
     bool exact = true;
-    for (const ModeSweep& mode : modes) exact = exact && mode.exact();
-    // Without a crossing choice every candidate of an exact mode is filed, so the run of a b can
-    // be written in place.
-    const bool writeRuns = exact && crossing == TenCrossing::kAny;
+    bool filtered = false;
+    for (const ModeSweep& mode : modes) {
+        exact = exact && mode.exact();
+        filtered = filtered || mode.filtered();
+    }
     Interval cs[2] = {kNothing, kNothing};
     for (int64_t b = bs.lo; b <= bs.hi; ++b) {
         Interval all = kNothing;
@@ -61,26 +78,25 @@ void AppendFirstArgument(std::span<ModeSweep, kModes> modes, TenCrossing crossin
             all = Hull(all, cs[m]);
         }
         if (all.empty()) continue;
-        if (writeRuns) {
-            // The common case, kept tight.
+        if (exact) {
+            // The common case, kept tight: the problems of a b are known in advance, so their
+            // run is written in place.
             const size_t at = out.size();
             size_t runLength = 0;
-            for (size_t m = 0; m < modes.size(); ++m) {
-                if (!cs[m].empty()) runLength += static_cast<size_t>(cs[m].hi - cs[m].lo + 1);
-            }
+            for (size_t m = 0; m < modes.size(); ++m) runLength += modes[m].KeptCount(cs[m]);
             out.resize(at + runLength);
-            DudedurZadanie* next = out.data() + at;
-            for (int64_t c = all.lo; c <= all.hi; ++c) {
-                for (size_t m = 0; m < modes.size(); ++m) {
-                    if (c >= cs[m].lo && c <= cs[m].hi) *next++ = modes[m].Exact(c);
-                }
+            DudedurZadanie* const next = out.data() + at;
+            if (filtered) {
+                WriteRun<true>(modes, cs, all, next);
+            } else {
+                WriteRun<false>(modes, cs, all, next);
             }
             continue;
         }
         for (int64_t c = all.lo; c <= all.hi; ++c) {
             for (size_t m = 0; m < modes.size(); ++m) {
                 if (c < cs[m].lo || c > cs[m].hi) continue;
-                modes[m].AppendIfKept(static_cast<int32_t>(c), crossing, out);
+                modes[m].AppendIfKept(static_cast<int32_t>(c), out);
             }
         }
     }
@@ -150,9 +166,9 @@ void SweepThreeArguments(const GenerationOptions& options, const std::vector<Ope
             ModeSweep modes[2];
             const size_t modeCount = sweep_detail::ModesFor(options, a, pairs[p], modes);
             if (modeCount == 1) {
-                AppendFirstArgument(std::span<ModeSweep, 1>(modes, 1), options.crossing, out);
+                AppendFirstArgument(std::span<ModeSweep, 1>(modes, 1), out);
             } else {
-                AppendFirstArgument(std::span<ModeSweep, 2>(modes, 2), options.crossing, out);
+                AppendFirstArgument(std::span<ModeSweep, 2>(modes, 2), out);
             }
             if (before == 0 && !out.empty()) creationOrder.push_back(p);
         }

@@ -3,8 +3,6 @@
 namespace dudedur {
 namespace {
 
-constexpr bool IsAdditive(int32_t op) { return op == kOpAdd || op == kOpSub; }
-
 // The value of one step in plain arithmetic; the problem's rules are not checked here.
 int64_t StepValue(int32_t op, int64_t x, int64_t y) {
     switch (op) {
@@ -22,14 +20,6 @@ int64_t StepValue(int32_t op, int64_t x, int64_t y) {
 }
 
 }  // namespace
-
-bool CrossesTen(int32_t op, int64_t x, int64_t y) {
-    const int64_t xOnes = x % 10;
-    const int64_t yOnes = y % 10;
-    if (op == kOpAdd) return xOnes + yOnes > 10;
-    if (op == kOpSub) return xOnes != 0 && xOnes < yOnes;
-    return false;
-}
 
 bool AnyStepCrossesTen(const DudedurZadanie& p) {
     if (p.LeftFirst()) {

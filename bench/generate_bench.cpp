@@ -1,7 +1,8 @@
 // The heaviest options (all four operations, three arguments, brackets, both ranges 100): the
 // production sweep, the whole generate action (sweep and a complete worksheet PDF of 10 sets of
 // 18 problems, two to a page, on disk) and the straightforward rendering of the sweep's rules,
-// side by side.
+// side by side. The sweeps and the catalogue count run under each crossing choice, the argument:
+// 0 any, 1 without, 2 with.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "model/catalogue_count.h"
 #include "model/random.h"
 #include "model/sweep.h"
 #include "pdf/Pdfhdr.h"
@@ -19,8 +21,9 @@
 namespace dudedur {
 namespace {
 
-GenerationOptions HeaviestOptions() {
+GenerationOptions HeaviestOptions(TenCrossing crossing = TenCrossing::kAny) {
     GenerationOptions options;
+    options.crossing = crossing;
     options.addition = options.subtraction = options.multiplication = options.division = true;
     options.threeArguments = true;
     options.brackets = true;
@@ -35,8 +38,12 @@ double PeakResidentMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+TenCrossing CrossingArgument(const benchmark::State& state) {
+    return static_cast<TenCrossing>(state.range(0));
+}
+
 void BM_SweepStraightforward(benchmark::State& state) {
-    const GenerationOptions options = HeaviestOptions();
+    const GenerationOptions options = HeaviestOptions(CrossingArgument(state));
     const auto pairs = BuildOperationPairs(options);
     size_t problems = 0;
     for (auto _ : state) {
@@ -49,7 +56,7 @@ void BM_SweepStraightforward(benchmark::State& state) {
 }
 
 void BM_Sweep(benchmark::State& state) {
-    const GenerationOptions options = HeaviestOptions();
+    const GenerationOptions options = HeaviestOptions(CrossingArgument(state));
     const auto pairs = BuildOperationPairs(options);
     int64_t problems = 0;
     for (auto _ : state) {
@@ -59,7 +66,7 @@ void BM_Sweep(benchmark::State& state) {
         benchmark::DoNotOptimize(catalogue.groups.data());
     }
     state.counters["problems"] = static_cast<double>(problems);
-    // Run first, so that the process's peak is this sweep's own.
+    // The first run (any crossing) comes first, so that the process's peak is this sweep's own.
     state.counters["peak_MB"] = PeakResidentMegabytes();
 }
 
@@ -92,9 +99,20 @@ void BM_GenerateWorksheet(benchmark::State& state) {
     std::filesystem::remove_all(folder, ignored);
 }
 
-BENCHMARK(BM_Sweep)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+void BM_CountCatalogue(benchmark::State& state) {
+    const GenerationOptions options = HeaviestOptions(CrossingArgument(state));
+    int64_t problems = 0;
+    for (auto _ : state) {
+        problems = CountCatalogue(options);
+        benchmark::DoNotOptimize(problems);
+    }
+    state.counters["problems"] = static_cast<double>(problems);
+}
+
+BENCHMARK(BM_Sweep)->Unit(benchmark::kMillisecond)->MinTime(2.0)->DenseRange(0, 2);
 BENCHMARK(BM_GenerateWorksheet)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_SweepStraightforward)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SweepStraightforward)->Unit(benchmark::kMillisecond)->MinTime(2.0)->DenseRange(0, 2);
+BENCHMARK(BM_CountCatalogue)->Unit(benchmark::kMillisecond)->MinTime(2.0)->DenseRange(0, 2);
 
 }  // namespace
 }  // namespace dudedur

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "model/ten_crossing.h"
+
 namespace dudedur {
 
 struct GenerationOptions {
@@ -15,6 +17,7 @@ struct GenerationOptions {
     bool skipZeroAndOne = false;  // "Pomiń dla argumentów wartości jeden i zero"
     int32_t addRange = 10;        // "Dodawanie i odejmowanie w zakresie"
     int32_t mulRange = 20;        // "Mnożenie i dzielenie w zakresie"
+    TenCrossing crossing = TenCrossing::kAny;  // "Przekraczanie progu dziesiątkowego"
 };
 
 }  // namespace dudedur

@@ -1,12 +1,16 @@
 #include "reference_sweep.h"
 
 #include "model/sweep.h"
+#include "model/ten_crossing.h"
 
 namespace dudedur::testing {
 
 namespace {
 
-void AddProblem(std::vector<ReferenceGroup>& groups, const DudedurZadanie& problem) {
+// Files a valid problem that the crossing choice keeps; leaves out every other.
+void AddProblem(std::vector<ReferenceGroup>& groups, const DudedurZadanie& problem,
+                TenCrossing crossing) {
+    if (problem.invalid || !KeepsForCrossing(problem, crossing)) return;
     for (ReferenceGroup& group : groups) {
         if (group.op1 == problem.op1 && group.op2 == problem.op2) {
             group.problems.push_back(problem);
@@ -37,16 +41,16 @@ std::vector<ReferenceGroup> ReferenceSweep(const GenerationOptions& options,
                     if (!options.brackets) {
                         problem.bracketMode = kBracketsNone;
                         problem.Evaluate(options.addRange, options.mulRange);
-                        if (!problem.invalid) AddProblem(catalogue, problem);
+                        AddProblem(catalogue, problem, options.crossing);
                         continue;
                     }
                     problem.bracketMode = kBracketsLeft;
                     problem.Evaluate(options.addRange, options.mulRange);
-                    if (!problem.invalid) AddProblem(catalogue, problem);
+                    AddProblem(catalogue, problem, options.crossing);
                     if (problem.op1 == kOpAdd && problem.op2 == kOpAdd) continue;
                     problem.bracketMode = kBracketsRight;
                     problem.Evaluate(options.addRange, options.mulRange);
-                    if (!problem.invalid) AddProblem(catalogue, problem);
+                    AddProblem(catalogue, problem, options.crossing);
                 }
             }
         }

@@ -1,6 +1,6 @@
 // The generation sweep written exactly as the rules read, candidate by candidate in the loop
-// order (a, b, c, pair, bracket mode), filing each valid problem in plain growable lists: the
-// oracle for the production sweep and the baseline of its benchmark.
+// order (a, b, c, pair, bracket mode), filing each valid problem that the crossing choice keeps
+// in plain growable lists: the oracle for the production sweep and the baseline of its benchmark.
 #pragma once
 
 #include <vector>

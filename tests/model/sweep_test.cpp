@@ -2,44 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "option_tables.h"
+#include "problem_text.h"
 #include "reference_sweep.h"
 
 namespace dudedur {
 namespace {
 
-struct Operations {
-    bool add = false, sub = false, mul = false, div = false;
-};
-
-GenerationOptions Options(Operations ops, bool three, bool brackets, bool skip, int32_t addRange,
-                          int32_t mulRange) {
-    GenerationOptions options;
-    options.addition = ops.add;
-    options.subtraction = ops.sub;
-    options.multiplication = ops.mul;
-    options.division = ops.div;
-    options.threeArguments = three;
-    options.brackets = brackets;
-    options.skipZeroAndOne = skip;
-    options.addRange = addRange;
-    options.mulRange = mulRange;
-    return options;
-}
-
-constexpr Operations kAll{true, true, true, true};
-
-std::string Describe(const GenerationOptions& o) {
-    std::ostringstream text;
-    text << (o.addition ? "+" : "") << (o.subtraction ? "-" : "") << (o.multiplication ? "*" : "")
-         << (o.division ? ":" : "") << (o.threeArguments ? " three" : " two")
-         << (o.brackets ? " brackets" : "") << (o.skipZeroAndOne ? " skip01" : "") << " ranges "
-         << o.addRange << "/" << o.mulRange;
-    return text.str();
-}
+using testing::Describe;
+using testing::Operations;
+using testing::Options;
+constexpr Operations kAll = testing::kAllOperations;
 
 Dudedur Sweep(const GenerationOptions& options) {
     Dudedur catalogue;
@@ -191,51 +167,65 @@ TEST(Sweep, ProgressFollowsTheOuterLoop) {
     }
 }
 
-// The production sweep against the rules read literally, catalogue for catalogue: every
-// operation subset, two and three arguments, brackets, skipping, and small, window and odd
-// ranges.
+// The production sweep against the rules read literally, catalogue for catalogue, under every
+// crossing choice: every operation subset, two and three arguments, brackets, skipping, and
+// small, window and odd ranges.
 TEST(Sweep, MatchesTheStraightforwardSweep) {
-    const int32_t ranges[][2] = {{10, 20}, {0, 0},    {1, 1},    {7, 13},  {100, 100},
-                                 {37, 53}, {20, 100}, {100, 20}, {-5, -1}, {10000, 10000}};
-    std::vector<GenerationOptions> table;
-    for (int subset = 1; subset < 16; ++subset) {
-        const Operations ops{(subset & 1) != 0, (subset & 2) != 0, (subset & 4) != 0,
-                             (subset & 8) != 0};
-        const int k = __builtin_popcount(static_cast<unsigned>(subset));
-        for (int r = 0; r < 10; ++r) {
-            table.push_back(Options(ops, false, false, r % 2 == 1, ranges[r][0], ranges[r][1]));
-        }
-        // Three arguments cost a million candidates per pair: one set of options per subset
-        // of at most two operations, and a few for the larger subsets.
-        if (k > 2 && subset != 7 && subset != 15) continue;
-        const int r = subset % 10;
-        table.push_back(
-            Options(ops, true, subset % 2 == 0, subset % 3 == 0, ranges[r][0], ranges[r][1]));
-        if (k == 1) {
-            table.push_back(Options(ops, true, true, false, 100, 100));
-            table.push_back(Options(ops, true, false, true, 20, 20));
-        }
-    }
-    table.push_back(Options(kAll, true, true, false, 100, 100));
-    table.push_back(Options(kAll, true, true, true, 37, 53));
-
-    for (const GenerationOptions& options : table) {
+    for (const GenerationOptions& options : testing::ComparisonTable()) {
+        SCOPED_TRACE(Describe(options));
         const std::vector<OperType> pairs = BuildOperationPairs(options);
         const auto expected = testing::ReferenceSweep(options, pairs);
         Dudedur actual;
         SweepProblems(options, pairs, actual);
-        ASSERT_EQ(actual.GroupCount(), static_cast<int32_t>(expected.size())) << Describe(options);
+        ASSERT_EQ(actual.GroupCount(), static_cast<int32_t>(expected.size()));
         for (size_t g = 0; g < expected.size(); ++g) {
+            SCOPED_TRACE("group " + std::to_string(g));
             const auto& group = actual.groups[g];
-            ASSERT_EQ(group.op1, expected[g].op1) << Describe(options) << " group " << g;
-            ASSERT_EQ(group.op2, expected[g].op2) << Describe(options) << " group " << g;
-            ASSERT_EQ(group.problems.size(), expected[g].problems.size())
-                << Describe(options) << " group " << g;
+            ASSERT_EQ(group.op1, expected[g].op1);
+            ASSERT_EQ(group.op2, expected[g].op2);
+            ASSERT_EQ(group.problems.size(), expected[g].problems.size());
             ASSERT_TRUE(std::equal(group.problems.begin(), group.problems.end(),
-                                   expected[g].problems.begin()))
-                << Describe(options) << " group " << g;
+                                   expected[g].problems.begin()));
         }
     }
+}
+
+// Within ten (addition range 10) no step can cross: with crossing every problem with an addition
+// or a subtraction goes, and so do the groups of their pairs; without, nothing goes.
+TEST(Sweep, WithinTenNothingCrosses) {
+    for (bool brackets : {false, true}) {
+        SCOPED_TRACE(brackets ? "brackets" : "no brackets");
+        const Dudedur any = Sweep(Options(kAll, true, brackets, false, 10, 20));
+        const Dudedur without =
+            Sweep(Options(kAll, true, brackets, false, 10, 20, TenCrossing::kWithout));
+        const Dudedur with =
+            Sweep(Options(kAll, true, brackets, false, 10, 20, TenCrossing::kWith));
+        EXPECT_EQ(without.groups, any.groups);
+        std::vector<DudedurZadaniaOperacja> multiplicative;
+        for (const auto& group : any.groups) {
+            if (IsMultiplicative(group.op1) && IsMultiplicative(group.op2)) {
+                multiplicative.push_back(group);
+            }
+        }
+        EXPECT_EQ(multiplicative.size(), 4u);
+        EXPECT_EQ(with.groups, multiplicative);
+    }
+    const Dudedur additionWith =
+        Sweep(Options({true}, false, false, false, 10, 20, TenCrossing::kWith));
+    EXPECT_EQ(additionWith.GroupCount(), 0);
+}
+
+// A filtered catalogue's groups stand in order of their first kept problem: with crossing, the
+// first problems 0 - 0 and 0 + 0 go, so the products and quotients come first.
+TEST(Sweep, FilteredGroupsStandInOrderOfTheirFirstKeptProblem) {
+    const Dudedur catalogue = Sweep(Options(kAll, false, false, false, 20, 20, TenCrossing::kWith));
+    const std::vector<OperType> expected = {{0, 3}, {0, 4}, {0, 1}, {0, 2}};
+    std::vector<OperType> actual;
+    for (const auto& group : catalogue.groups) actual.push_back({group.op1, group.op2});
+    EXPECT_EQ(actual, expected);
+    // 2 + 9 is the first sum that crosses, 11 - 2 the first difference.
+    EXPECT_EQ(testing::ProblemText(catalogue.ProblemAt(2, 0)), "2 + 9 = 11");
+    EXPECT_EQ(testing::ProblemText(catalogue.ProblemAt(3, 0)), "11 - 2 = 9");
 }
 
 }  // namespace

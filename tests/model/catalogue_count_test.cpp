@@ -1,0 +1,55 @@
+#include "model/catalogue_count.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <vector>
+
+#include "model/random.h"
+#include "model/sweep.h"
+#include "option_tables.h"
+
+namespace dudedur {
+namespace {
+
+using testing::Describe;
+using testing::Options;
+
+TEST(CountCatalogue, EqualsTheBuiltCatalogue) {
+    for (const GenerationOptions& options : testing::ComparisonTable()) {
+        SCOPED_TRACE(Describe(options));
+        Dudedur catalogue;
+        ASSERT_TRUE(BuildCatalogue(options, catalogue).ok());
+        EXPECT_EQ(CountCatalogue(options), catalogue.ProblemCount());
+    }
+}
+
+TEST(CountCatalogue, NoOperationCountsNothing) {
+    for (TenCrossing crossing : testing::kCrossingChoices) {
+        for (bool three : {false, true}) {
+            const GenerationOptions options = Options({}, three, three, false, 100, 100, crossing);
+            EXPECT_EQ(CountCatalogue(options), 0) << Describe(options);
+        }
+    }
+}
+
+// The window counts on a worker thread while the main thread may draw problems: the count takes
+// no random number, and counts on several threads at once agree.
+TEST(CountCatalogue, TakesNoRandomNumberAndRunsOnAnyThread) {
+    const GenerationOptions options =
+        Options(testing::kAllOperations, true, true, false, 100, 100, TenCrossing::kWithout);
+    SeedRandom(11);
+    const int64_t expected = CountCatalogue(options);
+    const double next = NextUniform();
+    SeedRandom(11);
+    EXPECT_EQ(NextUniform(), next);
+
+    std::vector<std::future<int64_t>> counts;
+    for (int t = 0; t < 3; ++t) {
+        counts.push_back(std::async(std::launch::async, [&] { return CountCatalogue(options); }));
+    }
+    for (auto& count : counts) EXPECT_EQ(count.get(), expected);
+}
+
+}  // namespace
+}  // namespace dudedur

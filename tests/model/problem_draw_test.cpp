@@ -1,0 +1,213 @@
+#include "model/problem_draw.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "model/random.h"
+#include "model/sweep.h"
+
+namespace dudedur {
+namespace {
+
+using Key = std::pair<int32_t, int32_t>;
+
+Key KeyOf(const Dudedur::Drawn& drawn) { return {drawn.group, drawn.index}; }
+
+// Products of two factors from 2 to 10 up to 20: 9 + 5 + 4 + 3 + 2 + 1 + 1 + 1 + 1 = 27
+// problems in one group (factor 2 with 2..10, 3 with 2..6, ..., 10 with 2).
+Dudedur SmallCatalogue() {
+    GenerationOptions options;
+    options.addition = false;
+    options.multiplication = true;
+    options.skipZeroAndOne = true;
+    options.mulRange = 20;
+    Dudedur catalogue;
+    EXPECT_TRUE(BuildCatalogue(options, catalogue).ok());
+    return catalogue;
+}
+
+TEST(RepeatGuard, TheSmallCatalogueHas27Products) {
+    const Dudedur catalogue = SmallCatalogue();
+    EXPECT_EQ(catalogue.GroupCount(), 1);
+    EXPECT_EQ(catalogue.ProblemCount(), 27);
+}
+
+// Every draw checks the problem it returns against the catalogue.
+void ExpectDrawnFromCatalogue(const Dudedur& catalogue, const Dudedur::Drawn& drawn) {
+    ASSERT_LT(drawn.group, catalogue.GroupCount());
+    ASSERT_LT(drawn.index, catalogue.GroupSize(drawn.group));
+    EXPECT_EQ(drawn.problem, catalogue.ProblemAt(drawn.group, drawn.index));
+}
+
+TEST(RepeatGuard, ThreeSetsOfNineWithinTheSheetTakeAll27) {
+    const Dudedur catalogue = SmallCatalogue();
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        SeedRandom(seed);
+        RepeatGuard guard(RepeatScope::kWithinSheet);
+        std::set<Key> seen;
+        for (int set = 0; set < 3; ++set) {
+            guard.StartSet();
+            for (int row = 0; row < 9; ++row) {
+                const Dudedur::Drawn drawn = guard.Draw(catalogue);
+                ExpectDrawnFromCatalogue(catalogue, drawn);
+                seen.insert(KeyOf(drawn));
+            }
+        }
+        EXPECT_EQ(seen.size(), 27u);
+        EXPECT_FALSE(guard.RanOut());
+    }
+}
+
+// Ten sets of 18 from 27 problems: no repeat within a set, and since every set starts afresh the
+// scope never runs out, although the sheet repeats problems.
+TEST(RepeatGuard, WithinTheSetEachSetIsFreeOfRepeats) {
+    const Dudedur catalogue = SmallCatalogue();
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        SeedRandom(seed);
+        RepeatGuard guard(RepeatScope::kWithinSet);
+        for (int set = 0; set < 10; ++set) {
+            guard.StartSet();
+            std::set<Key> seen;
+            for (int row = 0; row < 18; ++row) {
+                const Dudedur::Drawn drawn = guard.Draw(catalogue);
+                ExpectDrawnFromCatalogue(catalogue, drawn);
+                EXPECT_TRUE(seen.insert(KeyOf(drawn)).second) << "set " << set << " row " << row;
+            }
+        }
+        EXPECT_FALSE(guard.RanOut());
+    }
+}
+
+TEST(RepeatGuard, AllowedDrawsExactlyAsBefore) {
+    const Dudedur catalogue = SmallCatalogue();
+    SeedRandom(5);
+    std::vector<Key> before;
+    for (int i = 0; i < 200; ++i) before.push_back(KeyOf(catalogue.RandomProblem()));
+    SeedRandom(5);
+    RepeatGuard guard;
+    std::vector<Key> now;
+    for (int i = 0; i < 200; ++i) {
+        if (i % 18 == 0) guard.StartSet();
+        now.push_back(KeyOf(guard.Draw(catalogue)));
+    }
+    EXPECT_EQ(now, before);
+    EXPECT_FALSE(guard.RanOut());
+}
+
+// Until a problem would repeat, a guarded draw takes the same random numbers as before: in a
+// catalogue of 176 851 sums a whole worksheet of 180 draws usually has no repeat at all.
+TEST(RepeatGuard, WithoutARepeatTheDrawsAreAsBefore) {
+    GenerationOptions options;
+    options.threeArguments = true;
+    options.addRange = 100;
+    Dudedur catalogue;
+    ASSERT_TRUE(BuildCatalogue(options, catalogue).ok());
+    ASSERT_EQ(catalogue.ProblemCount(), 176851);
+    int checkedSeeds = 0;
+    for (uint64_t seed = 1; seed <= 10; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        SeedRandom(seed);
+        std::vector<Key> before;
+        for (int i = 0; i < 180; ++i) before.push_back(KeyOf(catalogue.RandomProblem()));
+        if (std::set<Key>(before.begin(), before.end()).size() < before.size()) continue;
+        ++checkedSeeds;
+        for (RepeatScope scope : {RepeatScope::kWithinSet, RepeatScope::kWithinSheet}) {
+            SeedRandom(seed);
+            RepeatGuard guard(scope);
+            std::vector<Key> now;
+            for (int i = 0; i < 180; ++i) {
+                if (i % 18 == 0) guard.StartSet();
+                now.push_back(KeyOf(guard.Draw(catalogue)));
+            }
+            EXPECT_EQ(now, before);
+        }
+    }
+    EXPECT_GT(checkedSeeds, 3);
+}
+
+// When every problem is used the scope starts again instead of searching for ever: 100 draws
+// from 27 problems are four runs, each without a repeat, the first three complete.
+TEST(RepeatGuard, RunningOutStartsTheScopeAgain) {
+    const Dudedur catalogue = SmallCatalogue();
+    SeedRandom(8);
+    RepeatGuard guard(RepeatScope::kWithinSheet);
+    std::set<Key> run;
+    for (int i = 0; i < 100; ++i) {
+        if (i % 27 == 0) run.clear();
+        const Dudedur::Drawn drawn = guard.Draw(catalogue);
+        EXPECT_TRUE(run.insert(KeyOf(drawn)).second) << "draw " << i;
+        EXPECT_EQ(guard.Restarts(), i / 27) << "draw " << i;
+    }
+    EXPECT_EQ(guard.Restarts(), 3);
+    EXPECT_TRUE(guard.RanOut());
+    guard.Reset();
+    EXPECT_EQ(guard.Restarts(), 3);
+}
+
+// Groups of 1, 2 and 40 problems, drawn group first: every problem comes once before any comes
+// twice.
+TEST(RepeatGuard, EveryProblemComesOnceBeforeAnyRepeats) {
+    Dudedur catalogue;
+    const int sizes[] = {1, 2, 40};
+    for (int g = 0; g < 3; ++g) {
+        for (int i = 0; i < sizes[g]; ++i) {
+            DudedurZadanie problem;
+            problem.op1 = g;
+            problem.b = i;
+            catalogue.AddProblem(problem);
+        }
+    }
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        SeedRandom(seed);
+        RepeatGuard guard(RepeatScope::kWithinSheet);
+        std::set<Key> seen;
+        for (int i = 0; i < 43; ++i) {
+            const Dudedur::Drawn drawn = guard.Draw(catalogue);
+            ExpectDrawnFromCatalogue(catalogue, drawn);
+            EXPECT_TRUE(seen.insert(KeyOf(drawn)).second) << "draw " << i;
+        }
+        EXPECT_FALSE(guard.RanOut());
+        guard.Draw(catalogue);
+        EXPECT_TRUE(guard.RanOut());
+        // A new worksheet starts with nothing used.
+        guard.Reset();
+        seen.clear();
+        for (int i = 0; i < 43; ++i) {
+            EXPECT_TRUE(seen.insert(KeyOf(guard.Draw(catalogue))).second) << "again, draw " << i;
+        }
+        EXPECT_EQ(guard.Restarts(), 1);
+    }
+}
+
+// Two groups of one problem each: once the first is used, a redraw has one group left and one
+// problem in it, and so takes no random number beyond the first draw's group.
+TEST(RepeatGuard, ARedrawLeavesOutTheFullGroups) {
+    Dudedur catalogue;
+    for (int32_t g = 0; g < 2; ++g) {
+        DudedurZadanie problem;
+        problem.op1 = g;
+        catalogue.AddProblem(problem);
+    }
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        SeedRandom(seed);
+        RepeatGuard guard(RepeatScope::kWithinSheet);
+        const Dudedur::Drawn first = guard.Draw(catalogue);
+        const Dudedur::Drawn second = guard.Draw(catalogue);
+        EXPECT_NE(second.group, first.group);
+        const double next = NextUniform();
+        SeedRandom(seed);
+        NextUniform();  // the first draw's group
+        NextUniform();  // the second draw's group
+        EXPECT_EQ(NextUniform(), next);
+    }
+}
+
+}  // namespace
+}  // namespace dudedur

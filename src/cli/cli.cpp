@@ -120,6 +120,10 @@ int RunGenerate(const std::vector<std::string>& args) {
         std::cerr << written.message() << '\n';
         return kExitRefused;
     }
+    if (session.repeatsRanOut) {
+        std::cerr << "dudedur: opcje dają tylko " << model.ProblemCount()
+                  << " różnych zadań, za mało, by się nie powtarzały; niektóre się powtarzają\n";
+    }
     std::cout << written.value() << '\n';
     return Finish();
 }

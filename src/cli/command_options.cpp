@@ -79,6 +79,19 @@ Result<CommandOptions> ParseCommandOptions(Command command, const std::vector<st
             if (!range.ok()) return range.status();
             (arg == "--add-range" ? generation.addRange : generation.mulRange) =
                 static_cast<int32_t>(range.value());
+        } else if (arg == "--crossing") {
+            const std::optional<std::string> text = value();
+            const std::string accepts = "any, without albo with";
+            if (!text) return Status::Error(arg + ": brak wartości; oczekiwano " + accepts);
+            if (*text == "any") {
+                generation.crossing = TenCrossing::kAny;
+            } else if (*text == "without") {
+                generation.crossing = TenCrossing::kWithout;
+            } else if (*text == "with") {
+                generation.crossing = TenCrossing::kWith;
+            } else {
+                return BadValue(arg, accepts, *text);
+            }
         } else if (arg == "--settings") {
             settings::FormOptions form = loadStored();
             settings::ApplyBracketsRule(form);
@@ -98,6 +111,17 @@ Result<CommandOptions> ParseCommandOptions(Command command, const std::vector<st
             options.list = true;
         } else if (generate && arg == "--missing") {
             worksheet.missingArgument = true;
+        } else if (generate && arg == "--no-repeats") {
+            const std::optional<std::string> text = value();
+            const std::string accepts = "set albo sheet";
+            if (!text) return Status::Error(arg + ": brak wartości; oczekiwano " + accepts);
+            if (*text == "set") {
+                worksheet.repeats = RepeatScope::kWithinSet;
+            } else if (*text == "sheet") {
+                worksheet.repeats = RepeatScope::kWithinSheet;
+            } else {
+                return BadValue(arg, accepts, *text);
+            }
         } else if (generate && arg == "--pupil-line") {
             worksheet.pupilLine = true;
         } else if (generate && arg == "--problems") {
@@ -155,6 +179,9 @@ std::string CommandHelp(Command command) {
         "  --skip-zero-one      pomiń dla argumentów wartości jeden i zero\n"
         "  --add-range N        dodawanie i odejmowanie w zakresie N (0-10000, domyślnie 10)\n"
         "  --mul-range N        mnożenie i dzielenie w zakresie N (0-10000, domyślnie 20)\n"
+        "  --crossing any|without|with\n"
+        "                       przekraczanie progu dziesiątkowego: dowolnie (domyślnie),\n"
+        "                       bez przekraczania albo z przekraczaniem\n"
         "  --settings           opcje z pliku ustawień okna; opcje podane po nim je zmieniają\n"
         "  -h, --help           ta pomoc\n";
     if (command == Command::kCatalogue) {
@@ -173,6 +200,8 @@ std::string CommandHelp(Command command) {
            common +
            "Opcje wydruku:\n"
            "  --missing            zadania z jednym brakującym argumentem\n"
+           "  --no-repeats set|sheet\n"
+           "                       bez powtórzeń zadań w zestawie albo w całym arkuszu\n"
            "  --pupil-line         linia na imię, datę i wynik pod każdym zestawem\n"
            "  --problems N         liczba zadań w zestawie (1-18, domyślnie 15)\n"
            "  --sets N             liczba zestawów (1-10, domyślnie 2)\n"

@@ -17,6 +17,11 @@ Result<int32_t> ListValue(const settings::FormOptions& form, int32_t settings::F
 
 }  // namespace
 
+// The lists of "Więcej opcji" hold their choices in the order of the model's values.
+static_assert(settings::kCrossingEntries.size() == 3 && static_cast<int>(TenCrossing::kWith) == 2);
+static_assert(settings::kRepeatEntries.size() == 3 &&
+              static_cast<int>(RepeatScope::kWithinSheet) == 2);
+
 Result<GenerationOptions> GenerationOptionsFromForm(const settings::FormOptions& form) {
     GenerationOptions g;
     g.addition = form.CBDodawanie;
@@ -33,6 +38,8 @@ Result<GenerationOptions> GenerationOptionsFromForm(const settings::FormOptions&
     if (!mulRange.ok()) return mulRange.status();
     g.addRange = addRange.value();
     g.mulRange = mulRange.value();
+    // The list's entries stand in the order of the choices.
+    g.crossing = static_cast<TenCrossing>(form.AdvComboBoxPrzekraczanie);
     return g;
 }
 
@@ -48,6 +55,8 @@ Result<WorksheetOptions> WorksheetOptionsFromForm(const settings::FormOptions& f
     if (!sets.ok()) return sets.status();
     w.problemsPerSet = problems.value();
     w.setCount = sets.value();
+    w.pupilLine = form.AdvOfficeCheckBoxLiniaUcznia;
+    w.repeats = static_cast<RepeatScope>(form.AdvComboBoxPowtorzenia);
     return w;
 }
 

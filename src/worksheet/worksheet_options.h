@@ -5,9 +5,10 @@
 #include <ctime>
 #include <functional>
 
+#include "model/problem_draw.h"
+
 namespace dudedur {
 
-class Dudedur;
 class TRolePDF;
 
 // How the worksheet is printed.
@@ -17,6 +18,7 @@ struct WorksheetOptions {
     bool twoSetsPerPage = true;    // "Liczba zestawów na stronie" is "2"
     bool missingArgument = false;  // one missing argument instead of the result
     bool pupilLine = false;        // "Linia na imię, datę i wynik" under every set
+    RepeatScope repeats = RepeatScope::kAllowed;  // "Powtórzenia zadań"
 };
 
 // What a worksheet run works on and leaves behind: the catalogue with the sets of the last
@@ -26,6 +28,9 @@ struct WorksheetSession {
     Dudedur& model;
     TRolePDF& pdf;
     std::time_t documentTime = 0;
+    // Whether the last worksheet had to repeat problems although its options forbid repeats:
+    // the catalogue held fewer problems than the scope needed.
+    bool repeatsRanOut = false;
     // The clock that stamps each worksheet; tests set their own.
     std::function<std::time_t()> now = [] { return std::time(nullptr); };
 };

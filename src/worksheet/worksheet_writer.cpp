@@ -1,6 +1,8 @@
 #include "worksheet/worksheet_writer.h"
 
+#include "model/blank_position.h"
 #include "model/catalogue.h"
+#include "model/problem_draw.h"
 #include "model/random.h"
 #include "pdf/Pdfhdr.h"
 #include "worksheet/expression_drawing.h"
@@ -86,10 +88,12 @@ Result<std::string> WriteWorksheet(WorksheetSession& session, const WorksheetOpt
     }
 
     model.ClearSets();
+    RepeatGuard draws(options.repeats);
     Zestaw zestaw;
     int32_t page = 1;
     for (int32_t i = 0; i < options.setCount; ++i) {
         zestaw.Clear();
+        draws.StartSet();
         if (i > 0 && (!twoPerPage || i % 2 == 0)) {
             NewPage(pdf);
             ++page;
@@ -105,9 +109,11 @@ Result<std::string> WriteWorksheet(WorksheetSession& session, const WorksheetOpt
             left + kSetHeadingRightFromLeft - pdf.GetCanvas().TextWidth(heading), kSetHeadingTop,
             heading);
         for (int32_t j = 0; j < options.problemsPerSet; ++j) {
-            const Dudedur::Drawn drawn = model.RandomProblem();
+            const Dudedur::Drawn drawn = draws.Draw(model);
             const int32_t top = (pdf.GetCanvas().TextHeight("hp") + spacing) * j + kFirstRowTop;
-            const BlankPosition blank = ChooseBlank(options.missingArgument, threeArguments);
+            // The drawn blank moves where exactly one number fits, taking no further draws.
+            const BlankPosition blank = UniqueBlank(
+                drawn.problem, ChooseBlank(options.missingArgument, threeArguments), threeArguments);
             zestaw.Add(drawn.group, drawn.index, blank);
             DrawProblemRow(pdf.GetCanvas(), drawn.problem, j + 1, left, top, blank, threeArguments,
                            options.missingArgument);
@@ -143,6 +149,7 @@ Result<std::string> WriteWorksheet(WorksheetSession& session, const WorksheetOpt
     DrawPageDecorations(pdf.GetCanvas(), pdf.GetPageWidth(), pdf.GetPageHeight(), page + 1, true,
                         session.documentTime);
 
+    session.repeatsRanOut = draws.RanOut();
     if (const Status ended = pdf.EndDoc(); !ended.ok()) {
         return Status::Error(WriteFailedMessage(file.path, ended.message()));
     }

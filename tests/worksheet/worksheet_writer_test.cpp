@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/blank_position.h"
 #include "model/catalogue.h"
 #include "model/random.h"
 #include "pdf/Pdfhdr.h"
@@ -278,9 +279,12 @@ TEST_F(WorksheetWriterTest, DrawsGroupIndexAndBlankInTheGeneratorsOrder) {
             for (size_t k = 0; k < 12; ++k) {
                 const int32_t group = RandomInRange(0, model_.GroupCount() - 1);
                 const int32_t index = RandomInRange(0, model_.GroupSize(group) - 1);
-                const int32_t blank = !c.missing ? kBlankResult
+                const int32_t drawn = !c.missing ? kBlankResult
                                       : c.three  ? RandomInRange(1, 3)
                                                  : RandomInRange(2, 3);
+                // The drawn blank then moves to a slot with one right answer, drawing nothing.
+                const int32_t blank =
+                    UniqueBlank(model_.ProblemAt(group, index), drawn, c.three);
                 EXPECT_EQ(set.groupIndexes[k], group) << c.name << ", set " << m << " row " << k;
                 EXPECT_EQ(set.itemIndexes[k], index) << c.name << ", set " << m << " row " << k;
                 EXPECT_EQ(set.blankPositions[k], blank) << c.name << ", set " << m << " row " << k;

@@ -1,6 +1,7 @@
 // The event handlers of the main window and the guard that keeps an escaping exception from
 // ending the program.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -34,6 +35,15 @@ void TFormZadaniaForm::ConnectHandlers() {
             focusLeftProgram_ = false;  // a window of the program, such as a box
         }
     });
+    // Every option change updates the count of exercises that fit.
+    for (QCheckBox* box : findChildren<QCheckBox*>()) {
+        connect(box, &QCheckBox::toggled, this, [this] { RunGuarded([this] { UpdateCount(); }); });
+    }
+    for (QComboBox* list : findChildren<QComboBox*>()) {
+        connect(list, &QComboBox::currentIndexChanged, this,
+                [this] { RunGuarded([this] { UpdateCount(); }); });
+    }
+    UpdateCount();
     for (QLabel* link : {HTMLabel1, HTMLabel4, HTMLabelNowaWersja}) {
         connect(link, &QLabel::linkActivated, this,
                 [this](const QString& target) { RunGuarded([&] { OpenLink(target); }); });
@@ -105,7 +115,9 @@ void TFormZadaniaForm::AdvOfficeCheckBoxTrzSkladnikiClick() {
 }
 
 void TFormZadaniaForm::AdvOfficePager1Change() {
-    AdvGlowButtonGen->setVisible(AdvOfficePager1->currentWidget() == AdvOfficePagerTesty);
+    // Shown on both options pages, hidden on the help page.
+    AdvGlowButtonGen->setVisible(AdvOfficePager1->currentWidget() != AdvOfficePage1);
+    LabelPasujace->setVisible(AdvOfficePager1->currentWidget() != AdvOfficePage1);
 }
 
 void TFormZadaniaForm::OpenLink(const QString& target) {

@@ -95,6 +95,8 @@ void TFormZadaniaForm::BuildLayout() {
     AdvOfficePagerTesty->setAttribute(Qt::WA_StyledBackground);
     AdvOfficePager1->addTab(AdvOfficePagerTesty, QStringLiteral("    &Ustawienia     "));
 
+    BuildMoreOptionsPage();
+
     AdvOfficePage1 = new QWidget;
     AdvOfficePage1->setObjectName(QStringLiteral("AdvOfficePage1"));
     AdvOfficePage1->setAttribute(Qt::WA_StyledBackground);
@@ -103,6 +105,7 @@ void TFormZadaniaForm::BuildLayout() {
     BuildSettingsPage();
     BuildHelpPage();
     BuildBottomBar();
+    BuildCountLabel();
     SetTabOrder();
 
     // A style sheet stops fonts passing from a widget to its children, so each child without a
@@ -231,7 +234,10 @@ void TFormZadaniaForm::SetTabOrder() {
                               ComboZakresOdejmowanie,
                               AdvComboBoxLiczbaZadan,
                               AdvComboBoxLiczbaZestawow,
-                              AdvComboBoxLiczbaNaStronie};
+                              AdvComboBoxLiczbaNaStronie,
+                              AdvComboBoxPrzekraczanie,
+                              AdvComboBoxPowtorzenia,
+                              AdvOfficeCheckBoxLiniaUcznia};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }

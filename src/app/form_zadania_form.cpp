@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QThreadPool>
 
 #include "app/accessibility.h"
 #include "common/build_info.h"
@@ -38,7 +39,10 @@ TFormZadaniaForm::TFormZadaniaForm(WindowServices services, QWidget* parent)
     MakeAccessible(this);
 }
 
-TFormZadaniaForm::~TFormZadaniaForm() = default;
+TFormZadaniaForm::~TFormZadaniaForm() {
+    // A count still running would answer a window that is gone.
+    QThreadPool::globalInstance()->waitForDone();
+}
 
 QCheckBox* TFormZadaniaForm::CheckBoxOf(const settings::OptionKey& key) const {
     return findChild<QCheckBox*>(QString::fromUtf8(key.name.data(), key.name.size()));
@@ -50,14 +54,16 @@ QComboBox* TFormZadaniaForm::PickListOf(const settings::OptionKey& key) const {
 
 settings::FormOptions TFormZadaniaForm::ReadFormOptions() const {
     settings::FormOptions options;
-    for (const settings::OptionKey& key : settings::kOptionKeys) {
+    auto read = [&](const settings::OptionKey& key) {
         if (key.flag != nullptr) {
             options.*key.flag = CheckBoxOf(key)->isChecked();
         } else {
             // currentIndex() is -1, kNoEntry, for a list with no entry.
             options.*key.position = PickListOf(key)->currentIndex();
         }
-    }
+    };
+    for (const settings::OptionKey& key : settings::kOptionKeys) read(key);
+    for (const settings::OptionKey& key : settings::kExtraKeys) read(key);
     return options;
 }
 
@@ -66,6 +72,13 @@ void TFormZadaniaForm::ShowFormOptions(const settings::FormOptions& options) {
     // runs.
     for (const std::size_t index : settings::kReadOrder) {
         const settings::OptionKey& key = settings::kOptionKeys[index];
+        if (key.flag != nullptr) {
+            CheckBoxOf(key)->setChecked(options.*key.flag);
+        } else {
+            SelectPosition(PickListOf(key), options.*key.position);
+        }
+    }
+    for (const settings::OptionKey& key : settings::kExtraKeys) {
         if (key.flag != nullptr) {
             CheckBoxOf(key)->setChecked(options.*key.flag);
         } else {

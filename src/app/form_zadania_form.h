@@ -12,6 +12,7 @@
 #include "model/catalogue.h"
 #include "pdf/Pdfhdr.h"
 #include "settings/form_options.h"
+#include "worksheet/worksheet_options.h"
 
 namespace dudedur::settings {
 struct OptionKey;
@@ -83,6 +84,14 @@ class TFormZadaniaForm : public QWidget {
     QComboBox* AdvComboBoxLiczbaZadan = nullptr;
     QComboBox* AdvComboBoxLiczbaZestawow = nullptr;
     QComboBox* AdvComboBoxLiczbaNaStronie = nullptr;
+    // The page "Więcej opcji".
+    QWidget* AdvOfficePageWiecej = nullptr;
+    QGroupBox* AdvGroupBox4 = nullptr;
+    QComboBox* AdvComboBoxPrzekraczanie = nullptr;
+    QComboBox* AdvComboBoxPowtorzenia = nullptr;
+    QCheckBox* AdvOfficeCheckBoxLiniaUcznia = nullptr;
+    // How many exercises fit the options, updated as they change.
+    QLabel* LabelPasujace = nullptr;
     QProgressBar* AdvProgress1 = nullptr;
     QLabel* HTMLabel3 = nullptr;
     QLabel* HTMLabel4 = nullptr;
@@ -107,6 +116,12 @@ class TFormZadaniaForm : public QWidget {
     void SetTabOrder();
     // help_page.cpp
     void BuildHelpPage();
+    // more_options_page.cpp
+    void BuildMoreOptionsPage();
+    void BuildCountLabel();
+    // Counts the exercises for the options the controls show, off the window's thread.
+    void UpdateCount();
+    void ShowCount(int64_t count, const WorksheetOptions& print);
     // form_handlers.cpp
     void ConnectHandlers();
     void OpenLink(const QString& target);
@@ -119,6 +134,8 @@ class TFormZadaniaForm : public QWidget {
     // Whether the program's focus went to another program since the window was last active:
     // coming back from there is not an activation of the program's window.
     bool focusLeftProgram_ = false;
+    // The latest count asked for; answers to older ones are dropped.
+    int countRequest_ = 0;
 };
 
 }  // namespace dudedur::app

@@ -160,11 +160,13 @@ TEST_F(WindowTest, WindowIsFixedWithOnlyACloseBoxAndItsCaption) {
 
 TEST_F(WindowTest, PagesHaveTheirTabsInOrder) {
     const auto window = MakeWindow();
-    ASSERT_EQ(window->AdvOfficePager1->count(), 2);
+    ASSERT_EQ(window->AdvOfficePager1->count(), 3);
     EXPECT_EQ(window->AdvOfficePager1->widget(0), window->AdvOfficePagerTesty);
     EXPECT_EQ(Str(window->AdvOfficePager1->tabText(0)), "    &Ustawienia     ");
-    EXPECT_EQ(window->AdvOfficePager1->widget(1), window->AdvOfficePage1);
-    EXPECT_EQ(Str(window->AdvOfficePager1->tabText(1)), "  &Pomoc   ");
+    EXPECT_EQ(window->AdvOfficePager1->widget(1), window->AdvOfficePageWiecej);
+    EXPECT_EQ(Str(window->AdvOfficePager1->tabText(1)), "  &Więcej opcji  ");
+    EXPECT_EQ(window->AdvOfficePager1->widget(2), window->AdvOfficePage1);
+    EXPECT_EQ(Str(window->AdvOfficePager1->tabText(2)), "  &Pomoc   ");
     EXPECT_FALSE(window->AdvOfficePager1->isMovable());
 }
 

@@ -1,9 +1,9 @@
 // The event handlers of the main window and the guard that keeps an escaping exception from
 // ending the program.
-#include <QCheckBox>
-#include <QComboBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -13,8 +13,8 @@
 #include <exception>
 
 #include "app/form_zadania_form.h"
-#include "model/sweep.h"
 #include "frontend/form_request.h"
+#include "model/sweep.h"
 
 namespace dudedur::app {
 

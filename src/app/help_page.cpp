@@ -42,9 +42,7 @@ QLabel* AddRichLabel(QWidget* page, const char* name, const QString& html) {
     return label;
 }
 
-void SetPointSize(QLabel* label, int points) {
-    label->setFont(TahomaFont(points));
-}
+void SetPointSize(QLabel* label, int points) { label->setFont(TahomaFont(points)); }
 
 }  // namespace
 

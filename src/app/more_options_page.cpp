@@ -93,7 +93,8 @@ void TFormZadaniaForm::UpdateCount() {
     QThreadPool::globalInstance()->start([window, request, options, print] {
         const int64_t count = CountCatalogue(options);
         QMetaObject::invokeMethod(
-            window, [window, request, count, print] {
+            window,
+            [window, request, count, print] {
                 if (window && request == window->countRequest_) window->ShowCount(count, print);
             },
             Qt::QueuedConnection);
@@ -104,7 +105,7 @@ void TFormZadaniaForm::ShowCount(int64_t count, const WorksheetOptions& print) {
     const int64_t needed = print.repeats == RepeatScope::kWithinSheet
                                ? int64_t{print.setCount} * print.problemsPerSet
                            : print.repeats == RepeatScope::kWithinSet ? print.problemsPerSet
-                                                                       : 0;
+                                                                      : 0;
     QString text = QStringLiteral("Pasujących zadań: ") + Grouped(count);
     bool warning = false;
     if (count == 0) {

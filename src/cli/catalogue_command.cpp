@@ -36,8 +36,7 @@ void PrintCatalogue(const Dudedur& catalogue, std::ostream& out) {
 void PrintCatalogueTsv(const Dudedur& catalogue, bool list, std::ostream& out) {
     for (int32_t g = 0; g < catalogue.GroupCount(); ++g) {
         const DudedurZadaniaOperacja& group = catalogue.groups[g];
-        out << "group\t" << group.op1 << '\t' << group.op2 << '\t'
-            << group.problems.size() << '\n';
+        out << "group\t" << group.op1 << '\t' << group.op2 << '\t' << group.problems.size() << '\n';
         if (!list) continue;
         for (const DudedurZadanie& p : group.problems) {
             out << p.a << '\t' << p.b << '\t' << p.c << '\t' << p.op1 << '\t' << p.op2 << '\t'

@@ -44,7 +44,8 @@ class [[nodiscard]] Status {
 template <typename T>
 class [[nodiscard]] Result {
   public:
-    Result(T value) : value_(std::move(value)), status_(Status::Ok()) {}  // NOLINT: implicit by design
+    Result(T value)
+        : value_(std::move(value)), status_(Status::Ok()) {}  // NOLINT: implicit by design
     // Only a failure stands in for a value: an OK status without one is a programming error.
     Result(Status failure) : status_(std::move(failure)) {  // NOLINT: implicit by design
         assert(!status_.ok() && "Result built from an OK status holds no value");

@@ -3,6 +3,7 @@
 // the real name, and an old file of that name stays until the new one is whole.
 #include <cairo-pdf.h>
 #include <cairo.h>
+
 #include <optional>
 #include <string>
 

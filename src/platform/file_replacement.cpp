@@ -147,8 +147,8 @@ Result<FileReplacement> FileReplacement::Begin(const std::string& path, Existing
         // No unnamed files here: a short hidden name, removed again on every way out.
         for (int attempt = 0; attempt < 100 && file.fd_ < 0; ++attempt) {
             file.temporaryName_ = TemporaryName(file.folder_);
-            file.fd_ = open(file.temporaryName_.c_str(),
-                            O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            file.fd_ =
+                open(file.temporaryName_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (file.fd_ < 0 && errno != EEXIST) break;
         }
         if (file.fd_ < 0) {

@@ -28,8 +28,8 @@ TargetState InspectTarget(const std::string& path);
 
 // What to do when the target exists at the moment the new file takes its name.
 enum class ExistingTarget {
-    kReplace,  // replace it
-    kKeep,     // keep it: Commit fails with a Status of kind kExists and writes nothing
+    kReplace,       // replace it
+    kKeep,          // keep it: Commit fails with a Status of kind kExists and writes nothing
     kNextFreeName,  // keep it, and take the first free name of name_2.ext, name_3.ext, …
 };
 

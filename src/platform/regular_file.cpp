@@ -46,8 +46,7 @@ Result<std::size_t> RegularFile::Read(char* buffer, std::size_t size) {
         const ssize_t count = read(fd_, buffer, size);
         if (count >= 0) return static_cast<std::size_t>(count);
         if (errno != EINTR) {
-            return Status::Error("Nie można odczytać pliku " + path_ + ": " +
-                                 std::strerror(errno));
+            return Status::Error("Nie można odczytać pliku " + path_ + ": " + std::strerror(errno));
         }
     }
 }

@@ -16,8 +16,7 @@ inline constexpr int32_t kNoEntry = -1;
 // files keep positions, so the order must never change.
 inline constexpr std::array<std::string_view, 7> kAddRangeEntries = {"10", "20", "30", "40",
                                                                      "30", "50", "100"};
-inline constexpr std::array<std::string_view, 5> kMulRangeEntries = {"20", "30", "40", "50",
-                                                                     "100"};
+inline constexpr std::array<std::string_view, 5> kMulRangeEntries = {"20", "30", "40", "50", "100"};
 inline constexpr std::array<std::string_view, 3> kProblemsPerSetEntries = {"10", "15", "18"};
 inline constexpr std::array<std::string_view, 7> kSetCountEntries = {"1", "2", "4", "5",
                                                                      "6", "8", "10"};
@@ -44,8 +43,8 @@ struct FormOptions {
     int32_t AdvComboBoxLiczbaNaStronie = 1;         // position in kSetsPerPageEntries ("2")
     // The page "Więcej opcji", kept in a section of its own; each default gives the worksheets
     // of the options above unchanged.
-    int32_t AdvComboBoxPrzekraczanie = 0;        // position in kCrossingEntries ("dowolnie")
-    int32_t AdvComboBoxPowtorzenia = 0;          // position in kRepeatEntries ("dozwolone")
+    int32_t AdvComboBoxPrzekraczanie = 0;       // position in kCrossingEntries ("dowolnie")
+    int32_t AdvComboBoxPowtorzenia = 0;         // position in kRepeatEntries ("dozwolone")
     bool AdvOfficeCheckBoxLiniaUcznia = false;  // "Linia na imię, datę i wynik"
 
     friend bool operator==(const FormOptions&, const FormOptions&) = default;

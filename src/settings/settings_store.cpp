@@ -89,7 +89,8 @@ IniSectionValues FormValues(const FormOptions& options) {
 
 constexpr std::array<IniKey, kExtraKeys.size()> ExtraIniKeys() {
     std::array<IniKey, kExtraKeys.size()> keys{};
-    for (std::size_t i = 0; i < kExtraKeys.size(); ++i) keys[i] = {kExtraSection, kExtraKeys[i].name};
+    for (std::size_t i = 0; i < kExtraKeys.size(); ++i)
+        keys[i] = {kExtraSection, kExtraKeys[i].name};
     return keys;
 }
 constexpr std::array<IniKey, kExtraKeys.size()> kExtraIniKeys = ExtraIniKeys();
@@ -205,8 +206,9 @@ Status SaveSettings(const std::string& path, const FormOptions& options) {
         }
     }
     ReplacementSink out(file.value());
-    const std::vector<IniSectionValues> sections = SectionsToWrite(
-        options, state == platform::TargetState::kReplaceable && ExtrasStoredIn(file.value().target()));
+    const std::vector<IniSectionValues> sections =
+        SectionsToWrite(options, state == platform::TargetState::kReplaceable &&
+                                     ExtrasStoredIn(file.value().target()));
     const Status written = WriteIniValues(
         text ? static_cast<IniSource&>(*text) : noText,
         sameTextAgain ? static_cast<IniSource&>(*sameTextAgain) : noTextAgain, out, sections);

@@ -13,11 +13,11 @@ class TRolePDF;
 
 // How the worksheet is printed.
 struct WorksheetOptions {
-    int32_t setCount = 2;          // "Liczba zestawów"
-    int32_t problemsPerSet = 15;   // "Liczba zadań w zestawie"
-    bool twoSetsPerPage = true;    // "Liczba zestawów na stronie" is "2"
-    bool missingArgument = false;  // one missing argument instead of the result
-    bool pupilLine = false;        // "Linia na imię, datę i wynik" under every set
+    int32_t setCount = 2;                         // "Liczba zestawów"
+    int32_t problemsPerSet = 15;                  // "Liczba zadań w zestawie"
+    bool twoSetsPerPage = true;                   // "Liczba zestawów na stronie" is "2"
+    bool missingArgument = false;                 // one missing argument instead of the result
+    bool pupilLine = false;                       // "Linia na imię, datę i wynik" under every set
     RepeatScope repeats = RepeatScope::kAllowed;  // "Powtórzenia zadań"
 };
 

@@ -112,16 +112,18 @@ Result<std::string> WriteWorksheet(WorksheetSession& session, const WorksheetOpt
             const Dudedur::Drawn drawn = draws.Draw(model);
             const int32_t top = (pdf.GetCanvas().TextHeight("hp") + spacing) * j + kFirstRowTop;
             // The drawn blank moves where exactly one number fits, taking no further draws.
-            const BlankPosition blank = UniqueBlank(
-                drawn.problem, ChooseBlank(options.missingArgument, threeArguments), threeArguments);
+            const BlankPosition blank =
+                UniqueBlank(drawn.problem, ChooseBlank(options.missingArgument, threeArguments),
+                            threeArguments);
             zestaw.Add(drawn.group, drawn.index, blank);
             DrawProblemRow(pdf.GetCanvas(), drawn.problem, j + 1, left, top, blank, threeArguments,
                            options.missingArgument);
         }
         if (options.pupilLine) {
             // Where the row after the last would stand: clear of the rows, above the footer.
-            const int32_t top = (pdf.GetCanvas().TextHeight("hp") + spacing) *
-                                    options.problemsPerSet + kFirstRowTop;
+            const int32_t top =
+                (pdf.GetCanvas().TextHeight("hp") + spacing) * options.problemsPerSet +
+                kFirstRowTop;
             DrawPupilLine(pdf.GetCanvas(), left, top, options.problemsPerSet);
         }
         model.AddSet(zestaw);

@@ -67,8 +67,10 @@ TEST_F(WindowTest, GenerateButtonAndCountShowOnBothOptionsPages) {
                           {window->AdvOfficePagerTesty, true}};
     for (const Case& c : cases) {
         window->AdvOfficePager1->setCurrentWidget(c.page);
-        EXPECT_EQ(window->AdvGlowButtonGen->isVisible(), c.shown) << c.page->objectName().toStdString();
-        EXPECT_EQ(window->LabelPasujace->isVisible(), c.shown) << c.page->objectName().toStdString();
+        EXPECT_EQ(window->AdvGlowButtonGen->isVisible(), c.shown)
+            << c.page->objectName().toStdString();
+        EXPECT_EQ(window->LabelPasujace->isVisible(), c.shown)
+            << c.page->objectName().toStdString();
     }
 }
 

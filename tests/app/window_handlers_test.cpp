@@ -83,8 +83,7 @@ TEST_F(WindowTest, ActivationComesOnlyFromTheProgramsOwnWindows) {
     const struct {
         const char* name;
         bool fromOwnWindow;
-    } cases[] = {{"back from a window of the program", true},
-                 {"back from another program", false}};
+    } cases[] = {{"back from a window of the program", true}, {"back from another program", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto window = MakeWindow();
@@ -210,8 +209,9 @@ TEST_F(WindowTest, RefusalOfTheActionIsShownAsAMessageAndAnErrorInTheErrorBox) {
         messages.clear();
         errors.clear();
         WindowServices services = Services();
-        services.generate = [&c](const GenerateRequest&, WorksheetSession&,
-                                 const SweepProgress&) { return Result<std::string>(c.failure); };
+        services.generate = [&c](const GenerateRequest&, WorksheetSession&, const SweepProgress&) {
+            return Result<std::string>(c.failure);
+        };
         const auto window = MakeWindow(std::move(services));
         window->AdvGlowButtonGen->click();
         EXPECT_EQ(messages, c.messages) << c.failure.message();

@@ -24,8 +24,7 @@ TEST(CatalogueCommand, TsvGivesGroupsInOrderAndTheTotal) {
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const std::vector<std::string> expected = {"group\t0\t2\t231", "group\t0\t1\t231",
-                                               "group\t0\t3\t67", "group\t0\t4\t45",
-                                               "total\t574"};
+                                               "group\t0\t3\t67", "group\t0\t4\t45", "total\t574"};
     EXPECT_EQ(Lines(run.out), expected);
 }
 

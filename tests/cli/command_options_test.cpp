@@ -40,9 +40,9 @@ TEST(ParseCommandOptions, DefaultsAreTheWindowsFirstRun) {
     ASSERT_TRUE(parsed.ok()) << parsed.message();
     const CommandOptions& o = parsed.value();
     EXPECT_TRUE(o.request.generation.addition);
-    EXPECT_FALSE(o.request.generation.subtraction || o.request.generation.multiplication || o.request.generation.division ||
-                 o.request.generation.threeArguments || o.request.generation.brackets ||
-                 o.request.generation.skipZeroAndOne);
+    EXPECT_FALSE(o.request.generation.subtraction || o.request.generation.multiplication ||
+                 o.request.generation.division || o.request.generation.threeArguments ||
+                 o.request.generation.brackets || o.request.generation.skipZeroAndOne);
     EXPECT_EQ(o.request.generation.addRange, 10);
     EXPECT_EQ(o.request.generation.mulRange, 20);
     EXPECT_EQ(o.request.worksheet.problemsPerSet, 15);

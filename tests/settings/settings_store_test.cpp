@@ -295,14 +295,22 @@ TEST(ExtraOptions, AMissingKeyOrABadValueGivesTheDefault) {
     };
     const Case cases[] = {
         {"no section", "", 0, 0, false},
-        {"all set", "[Dodatkowe]\nAdvComboBoxPrzekraczanie=2\nAdvComboBoxPowtorzenia=1\n"
-                    "AdvOfficeCheckBoxLiniaUcznia=1\n", 2, 1, true},
-        {"positions outside the lists", "[Dodatkowe]\nAdvComboBoxPrzekraczanie=3\n"
-                                        "AdvComboBoxPowtorzenia=-1\n", 0, 0, false},
-        {"not numbers", "[dodatkowe]\nadvcomboboxprzekraczanie=x\nAdvComboBoxPowtorzenia=\n"
-                        "AdvOfficeCheckBoxLiniaUcznia=tak\n", 0, 0, false},
-        {"hexadecimal and any non-zero flag", "[Dodatkowe]\nAdvComboBoxPowtorzenia=0x2\n"
-                                              "AdvOfficeCheckBoxLiniaUcznia=7\n", 0, 2, true},
+        {"all set",
+         "[Dodatkowe]\nAdvComboBoxPrzekraczanie=2\nAdvComboBoxPowtorzenia=1\n"
+         "AdvOfficeCheckBoxLiniaUcznia=1\n",
+         2, 1, true},
+        {"positions outside the lists",
+         "[Dodatkowe]\nAdvComboBoxPrzekraczanie=3\n"
+         "AdvComboBoxPowtorzenia=-1\n",
+         0, 0, false},
+        {"not numbers",
+         "[dodatkowe]\nadvcomboboxprzekraczanie=x\nAdvComboBoxPowtorzenia=\n"
+         "AdvOfficeCheckBoxLiniaUcznia=tak\n",
+         0, 0, false},
+        {"hexadecimal and any non-zero flag",
+         "[Dodatkowe]\nAdvComboBoxPowtorzenia=0x2\n"
+         "AdvOfficeCheckBoxLiniaUcznia=7\n",
+         0, 2, true},
         {"keys in section Form do not count", "[Form]\nAdvComboBoxPrzekraczanie=1\n", 0, 0, false},
     };
     for (const Case& c : cases) {

@@ -35,7 +35,8 @@ std::string UnescapeXml(const std::string& text) {
     }
     if (!text.starts_with("&#")) return text;
     const bool hex = text.size() > 2 && text[2] == 'x';
-    const auto code = static_cast<uint32_t>(std::stoul(text.substr(hex ? 3 : 2), nullptr, hex ? 16 : 10));
+    const auto code =
+        static_cast<uint32_t>(std::stoul(text.substr(hex ? 3 : 2), nullptr, hex ? 16 : 10));
     std::string utf8;
     if (code < 0x80) {
         utf8 += static_cast<char>(code);
@@ -111,9 +112,8 @@ std::vector<PdfLine> PdfPage::Lines(double left, double right) const {
     for (const PdfCharacter& character : characters) {
         if (character.x >= left && character.x < right) chosen.push_back(character);
     }
-    std::stable_sort(chosen.begin(), chosen.end(), [](const auto& a, const auto& b) {
-        return a.baseline < b.baseline;
-    });
+    std::stable_sort(chosen.begin(), chosen.end(),
+                     [](const auto& a, const auto& b) { return a.baseline < b.baseline; });
     std::vector<PdfLine> lines;
     for (const PdfCharacter& character : chosen) {
         if (lines.empty() ||

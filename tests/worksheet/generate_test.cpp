@@ -638,3 +638,60 @@ TEST_F(GenerateActionTest, RefusalsBeginNoDocument) {
 
 }  // namespace
 }  // namespace dudedur
+
+namespace dudedur {
+namespace {
+
+// The pupil's line stands under every set of the problem pages, on a line of its own between the
+// last row and the footer rule, within the page frame, and its two copies on a landscape page
+// keep apart; the answers page has none.
+TEST_F(GenerateCommandTest, ThePupilsLineOverlapsNothingOnEveryLayout) {
+    for (const char* perPage : {"1", "2"}) {
+        for (const char* problems : {"10", "15", "18"}) {
+            const std::string layout = std::string(perPage) + " per page, " + problems;
+            const std::string path = home_ / "linia.pdf";
+            const auto run = RunDudedur({"generate", "--seed", "5", "--add", "--mul", "--three",
+                                         "--missing", "--pupil-line", "--per-page", perPage,
+                                         "--problems", problems, "--sets", "2", "-o", path},
+                                        Environment());
+            ASSERT_EQ(run.exitStatus, 0) << layout << ": " << run.err;
+            const std::vector<testing::PdfPage> pages = testing::ReadPdfPages(path);
+            ASSERT_FALSE(pages.empty()) << layout;
+            for (std::size_t p = 0; p < pages.size(); ++p) {
+                const testing::PdfPage& page = pages[p];
+                const std::vector<testing::PdfLine> lines = page.Lines();
+                const bool answers = p + 1 == pages.size();
+                std::size_t found = 0;
+                for (std::size_t i = 0; i < lines.size(); ++i) {
+                    if (lines[i].Text().find("Imię i nazwisko:") == std::string::npos) continue;
+                    ++found;
+                    const testing::PdfLine& line = lines[i];
+                    const std::string where = layout + ", page " + std::to_string(p + 1);
+                    EXPECT_NE(line.Text().find("Wynik: _____ / " + std::string(problems)),
+                              std::string::npos)
+                        << where << ": " << line.Text();
+                    // A line of its own: the lines above and below are a whole text line away,
+                    // and the footer rule lies below it.
+                    ASSERT_GT(i, 0u) << where;
+                    EXPECT_GE(line.baseline - lines[i - 1].baseline, 18.0) << where;
+                    ASSERT_LT(i + 1, lines.size()) << where;
+                    EXPECT_LE(line.baseline + 4.0, page.height - 50) << where;
+                    // Within the frame, and no character over another.
+                    for (std::size_t c = 0; c < line.characters.size(); ++c) {
+                        const testing::PdfCharacter& character = line.characters[c];
+                        EXPECT_GE(character.x, 50.0) << where;
+                        EXPECT_LE(character.right, page.width - 50) << where;
+                        if (c > 0) {
+                            EXPECT_GE(character.x, line.characters[c - 1].right - 0.5)
+                                << where << " at " << c;
+                        }
+                    }
+                }
+                EXPECT_EQ(found, answers ? 0u : 1u) << layout << ", page " << p + 1;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dudedur

@@ -283,8 +283,7 @@ TEST_F(WorksheetWriterTest, DrawsGroupIndexAndBlankInTheGeneratorsOrder) {
                                       : c.three  ? RandomInRange(1, 3)
                                                  : RandomInRange(2, 3);
                 // The drawn blank then moves to a slot with one right answer, drawing nothing.
-                const int32_t blank =
-                    UniqueBlank(model_.ProblemAt(group, index), drawn, c.three);
+                const int32_t blank = UniqueBlank(model_.ProblemAt(group, index), drawn, c.three);
                 EXPECT_EQ(set.groupIndexes[k], group) << c.name << ", set " << m << " row " << k;
                 EXPECT_EQ(set.itemIndexes[k], index) << c.name << ", set " << m << " row " << k;
                 EXPECT_EQ(set.blankPositions[k], blank) << c.name << ", set " << m << " row " << k;

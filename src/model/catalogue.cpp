@@ -16,15 +16,18 @@ bool operator==(const DudedurZadaniaOperacja& left, const DudedurZadaniaOperacja
     return left.op1 == right.op1 && left.op2 == right.op2 && left.problems == right.problems;
 }
 
-int32_t Dudedur::AddProblem(const DudedurZadanie& problem) {
+int32_t Dudedur::GroupIndexFor(OperType pair) {
     for (std::size_t g = 0; g < groups.size(); ++g) {
-        if (groups[g].op1 == problem.op1 && groups[g].op2 == problem.op2) {
-            groups[g].problems.push_back(problem);
-            return static_cast<int32_t>(g);
-        }
+        if (groups[g].op1 == pair.op1 && groups[g].op2 == pair.op2) return static_cast<int32_t>(g);
     }
-    groups.push_back(DudedurZadaniaOperacja{problem.op1, problem.op2, {problem}});
+    groups.push_back(DudedurZadaniaOperacja{pair.op1, pair.op2, {}});
     return GroupCount() - 1;
+}
+
+int32_t Dudedur::AddProblem(const DudedurZadanie& problem) {
+    const int32_t g = GroupIndexFor({problem.op1, problem.op2});
+    groups[g].problems.push_back(problem);
+    return g;
 }
 
 int64_t Dudedur::ProblemCount() const {

@@ -43,6 +43,9 @@ class Dudedur {
     // Files a copy of the problem in the group of its (op1, op2), creating the group at the end
     // when there is none yet. Returns the group's index.
     int32_t AddProblem(const DudedurZadanie& problem);
+    // The index of the group of `pair`; a new, empty group at the end when there is none yet,
+    // which the caller fills at once, since a group never stays empty.
+    int32_t GroupIndexFor(OperType pair);
 
     int32_t GroupCount() const { return static_cast<int32_t>(groups.size()); }
     // The number of problems of a group; `group` must be below GroupCount().

@@ -110,15 +110,13 @@ struct PairProblems {
 
 // Moves the gathered problems into the catalogue as AddProblem would have filed them one by one.
 void FileInCatalogue(PairProblems& gathered, Dudedur& catalogue) {
-    for (auto& group : catalogue.groups) {
-        if (group.op1 == gathered.pair.op1 && group.op2 == gathered.pair.op2) {
-            group.problems.insert(group.problems.end(), gathered.problems.begin(),
-                                  gathered.problems.end());
-            return;
-        }
+    DudedurZadaniaOperacja& group = catalogue.groups[catalogue.GroupIndexFor(gathered.pair)];
+    if (group.problems.empty()) {
+        group.problems = std::move(gathered.problems);
+    } else {
+        group.problems.insert(group.problems.end(), gathered.problems.begin(),
+                              gathered.problems.end());
     }
-    catalogue.groups.push_back(
-        DudedurZadaniaOperacja{gathered.pair.op1, gathered.pair.op2, std::move(gathered.problems)});
 }
 
 // Two arguments: at most four pairs of 101 x 101 candidates, cheap enough to try one by one.

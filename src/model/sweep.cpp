@@ -51,7 +51,7 @@ void WriteRun(std::span<ModeSweep, kModes> modes, const Interval* cs, Interval a
     }
 }
 
-// Writes the problems with c from `values` of the modes marked in `active` (bit m for mode m)
+// Writes the problems with c from `values` of the modes marked in kActive (bit m for mode m)
 // at `next`, in (c, mode) order, and returns the position past the last kept one. Every
 // candidate is written and the position moves on only for a kept one: whether a problem is kept
 // changes with each ones digit, too often for a branch to guess. So one slot past the kept

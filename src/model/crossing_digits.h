@@ -4,7 +4,7 @@
 #pragma once
 
 #include <array>
-#include <bit>
+#include <cstddef>
 #include <cstdint>
 
 #include "model/dudedur_zadanie.h"
@@ -97,6 +97,16 @@ constexpr OnesDigits ConsecutiveOnes(int64_t first, int64_t count) {
     return static_cast<OnesDigits>((run | (run >> 10)) & kEveryOnesDigit);
 }
 
+// How many digits a set holds. A table rather than std::popcount, which becomes a library call
+// where the processor's population count instruction is not enabled.
+inline constexpr std::array<uint8_t, kEveryOnesDigit + 1> kOnesDigitCount = [] {
+    std::array<uint8_t, kEveryOnesDigit + 1> counts{};
+    for (size_t digits = 1; digits < counts.size(); ++digits) {
+        counts[digits] = static_cast<uint8_t>(counts[digits >> 1] + (digits & 1u));
+    }
+    return counts;
+}();
+
 // How many numbers of the interval have their ones digit in the set; for non-negative bounds.
 constexpr int64_t CountWithOnes(Interval values, OnesDigits digits) {
     if (values.empty()) return 0;
@@ -105,8 +115,7 @@ constexpr int64_t CountWithOnes(Interval values, OnesDigits digits) {
     // Every ten consecutive numbers hold each ones digit once; the rest hold consecutive digits.
     const int64_t rest = length % 10;
     const OnesDigits restDigits = ConsecutiveOnes(values.lo % 10, rest);
-    return (length - rest) / 10 * std::popcount(digits) +
-           std::popcount(static_cast<OnesDigits>(digits & restDigits));
+    return (length - rest) / 10 * kOnesDigitCount[digits] + kOnesDigitCount[digits & restDigits];
 }
 
 }  // namespace dudedur

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -59,6 +60,24 @@ inline Interval RightOperands(int32_t op, int64_t x, int32_t addRange, int32_t m
 // Division rounding down and up, for a positive divisor.
 inline int64_t FloorDiv(int64_t x, int64_t y) { return x >= 0 ? x / y : -((-x + y - 1) / y); }
 inline int64_t CeilDiv(int64_t x, int64_t y) { return x >= 0 ? (x + y - 1) / y : -(-x / y); }
+
+// Quotients x : y for x up to kLargestLookedUpDividend and y up to kMultiplicativeLimit (a valid
+// division never has a larger dividend), and whether they leave no remainder.
+inline constexpr int32_t kLargestLookedUpDividend = kMultiplicativeLimit * kMultiplicativeLimit;
+struct SmallQuotient {
+    int8_t value;
+    bool exact;
+};
+inline constexpr auto kSmallQuotients = [] {
+    std::array<std::array<SmallQuotient, kMultiplicativeLimit + 1>, kLargestLookedUpDividend + 1>
+        table{};
+    for (int32_t x = 0; x <= kLargestLookedUpDividend; ++x) {
+        for (int32_t y = 1; y <= kMultiplicativeLimit; ++y) {
+            table[x][y] = {static_cast<int8_t>(x / y), x % y == 0};
+        }
+    }
+    return table;
+}();
 
 // The candidates of one bracket mode for a fixed first argument and pair. The rules bound b and,
 // once b is fixed, c; where both steps are additions, subtractions or multiplications with a
@@ -125,10 +144,18 @@ class ModeSweep {
     }
 
     // Whether the problem with the fixed b and this c is valid.
+    // As Evaluate, which it stands for: with b fixed, the first step of a left-first mode is
+    // already known to be valid, and divisions of small numbers are looked up.
     bool IsValid(int32_t c) {
         if (exact_) return true;
         problem_.c = c;
-        problem_.Evaluate(addRange_, mulRange_);
+        problem_.invalid = false;
+        if (leftFirst_) {
+            problem_.result = Step(static_cast<int32_t>(t_), c, problem_.op2);
+        } else {
+            const int32_t t = Step(problem_.b, c, problem_.op2);
+            problem_.result = Step(problem_.a, t, problem_.op1);
+        }
         return !problem_.invalid;
     }
 
@@ -144,15 +171,17 @@ class ModeSweep {
                               false};
     }
 
-    // Appends the problem with the fixed b and this c when it is valid and the crossing choice
-    // keeps it.
-    template <typename List>
+    // Appends the problem with the fixed b and this c when it is valid and, with kFiltered (as
+    // filtered()), the crossing choice keeps it.
+    template <bool kFiltered, typename List>
     void AppendIfKept(int32_t c, List& out) {
         if (exact_) {
-            if (Keeps(c)) out.push_back(Exact(c));
+            if (!kFiltered || Keeps(c)) out.push_back(Exact(c));
             return;
         }
-        if (IsValid(c) && KeepsForCrossing(problem_, crossing_)) out.push_back(problem_);
+        if (IsValid(c) && (!kFiltered || KeepsForCrossing(problem_, crossing_))) {
+            out.push_back(problem_);
+        }
     }
 
     // The number of valid problems of this mode for the first argument that the crossing choice
@@ -166,7 +195,8 @@ class ModeSweep {
                 continue;
             }
             for (int64_t c = cs.lo; c <= cs.hi; ++c) {
-                if (IsValid(static_cast<int32_t>(c)) && KeepsForCrossing(problem_, crossing_)) {
+                if (IsValid(static_cast<int32_t>(c)) &&
+                    (!filtered_ || KeepsForCrossing(problem_, crossing_))) {
                     ++count;
                 }
             }
@@ -175,6 +205,23 @@ class ModeSweep {
     }
 
   private:
+    // problem_.Apply(x, y, op, ...), with the division of a dividend up to 100 by a divisor from
+    // 2 to 10 looked up instead of computed.
+    int32_t Step(int32_t x, int32_t y, int32_t op) {
+        if (op != kOpDiv || x < 0 || x > kLargestLookedUpDividend || y < 2 ||
+            y > kMultiplicativeLimit) {
+            return problem_.Apply(x, y, op, addRange_, mulRange_);
+        }
+        if (x > mulRange_ || y > mulRange_) {
+            problem_.invalid = true;
+            return 0;
+        }
+        const SmallQuotient quotient =
+            kSmallQuotients[static_cast<size_t>(x)][static_cast<size_t>(y)];
+        if (!quotient.exact || quotient.value > kMultiplicativeLimit) problem_.invalid = true;
+        return quotient.value;
+    }
+
     // The values of c worth trying once b is fixed.
     Interval CandidateCs(int32_t b) {
         problem_.b = b;

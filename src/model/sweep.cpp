@@ -40,34 +40,78 @@ namespace {
 
 using sweep_detail::ModeSweep;
 
-// Writes the problems of the exact modes for the fixed b at `next`, in (c, mode) order; with
-// kFiltered only those that the crossing choice keeps.
-template <bool kFiltered, size_t kModes>
+// Writes the problems of the exact modes for the fixed b at `next`, in (c, mode) order.
+template <size_t kModes>
 void WriteRun(std::span<ModeSweep, kModes> modes, const Interval* cs, Interval all,
               DudedurZadanie* next) {
-    int64_t ones = all.lo % 10;  // of c, kept in step rather than divided out
     for (int64_t c = all.lo; c <= all.hi; ++c) {
         for (size_t m = 0; m < modes.size(); ++m) {
-            if (c < cs[m].lo || c > cs[m].hi) continue;
-            if (kFiltered && !modes[m].KeepsOnes(ones)) continue;
-            *next++ = modes[m].Exact(c);
+            if (c >= cs[m].lo && c <= cs[m].hi) *next++ = modes[m].Exact(c);
         }
-        if (kFiltered && ++ones == 10) ones = 0;
+    }
+}
+
+// Writes the problems with c from `values` of the modes marked in kActive (bit m for mode m)
+// at `next`, in (c, mode) order, and returns the position past the last kept one. Every
+// candidate is written and the position moves on only for a kept one: whether a problem is kept
+// changes with each ones digit, too often for a branch to guess. So one slot past the kept
+// problems must be writable.
+template <size_t kModes, unsigned kActive>
+DudedurZadanie* WriteKeptSegment(std::span<ModeSweep, kModes> modes, Interval values,
+                                 DudedurZadanie* next) {
+    int64_t ones = values.lo % 10;  // of c, kept in step rather than divided out
+    for (int64_t c = values.lo; c <= values.hi; ++c) {
+        for (size_t m = 0; m < kModes; ++m) {
+            if (((kActive >> m) & 1u) == 0) continue;
+            *next = modes[m].Exact(c);
+            next += modes[m].KeepsOnes(ones) ? 1 : 0;
+        }
+        if (++ones == 10) ones = 0;
+    }
+    return next;
+}
+
+// As WriteRun, but only the problems that the crossing choice keeps; see WriteKeptSegment. With
+// two modes the values of c fall in up to three segments (one mode, both, the other), each
+// written without testing the modes' intervals at every c.
+template <size_t kModes>
+void WriteKeptRun(std::span<ModeSweep, kModes> modes, const Interval* cs, DudedurZadanie* next) {
+    if constexpr (kModes == 1) {
+        WriteKeptSegment<1, 1u>(modes, cs[0], next);
+    } else {
+        const Interval both = Intersect(cs[0], cs[1]);
+        if (both.empty()) {
+            // Apart: the lower interval first.
+            const bool firstLower = cs[1].empty() || (!cs[0].empty() && cs[0].lo < cs[1].lo);
+            if (firstLower) {
+                next = WriteKeptSegment<2, 1u>(modes, cs[0], next);
+                WriteKeptSegment<2, 2u>(modes, cs[1], next);
+            } else {
+                next = WriteKeptSegment<2, 2u>(modes, cs[1], next);
+                WriteKeptSegment<2, 1u>(modes, cs[0], next);
+            }
+            return;
+        }
+        // Below the overlap at most one mode has values, and so above it.
+        next = WriteKeptSegment<2, 1u>(modes, {cs[0].lo, both.lo - 1}, next);
+        next = WriteKeptSegment<2, 2u>(modes, {cs[1].lo, both.lo - 1}, next);
+        next = WriteKeptSegment<2, 3u>(modes, both, next);
+        next = WriteKeptSegment<2, 1u>(modes, {both.hi + 1, cs[0].hi}, next);
+        WriteKeptSegment<2, 2u>(modes, {both.hi + 1, cs[1].hi}, next);
     }
 }
 
 // Appends, in (b, c, mode) order, every valid problem of the given modes (one or two, in mode
 // order) for a fixed first argument and pair that the crossing choice keeps. The number of modes
-// is fixed at compile time, so that the loops over them unroll.
-template <size_t kModes, typename List>
-void AppendFirstArgument(std::span<ModeSweep, kModes> modes, List& out) {
+// and whether the crossing choice may leave out problems (kFiltered, as the modes' filtered())
+// are fixed at compile time, so that the loops over the modes unroll and the sweep without a
+// crossing choice stays as lean as it was before there was one. Kept out of line: the
+// compiler inlines the arithmetic of each instance only while the function stays small.
+template <bool kFiltered, size_t kModes, typename List>
+[[gnu::noinline]] void AppendFirstArgument(std::span<ModeSweep, kModes> modes, List& out) {
     const Interval bs = sweep_detail::BsOfModes(std::span<const ModeSweep, kModes>(modes));
     bool exact = true;
-    bool filtered = false;
-    for (const ModeSweep& mode : modes) {
-        exact = exact && mode.exact();
-        filtered = filtered || mode.filtered();
-    }
+    for (const ModeSweep& mode : modes) exact = exact && mode.exact();
     Interval cs[2] = {kNothing, kNothing};
     for (int64_t b = bs.lo; b <= bs.hi; ++b) {
         Interval all = kNothing;
@@ -82,21 +126,26 @@ void AppendFirstArgument(std::span<ModeSweep, kModes> modes, List& out) {
             // The common case, kept tight: the problems of a b are known in advance, so their
             // run is written in place.
             const size_t at = out.size();
-            size_t runLength = 0;
-            for (size_t m = 0; m < modes.size(); ++m) runLength += modes[m].KeptCount(cs[m]);
-            out.resize(at + runLength);
-            DudedurZadanie* const next = out.data() + at;
-            if (filtered) {
-                WriteRun<true>(modes, cs, all, next);
+            if constexpr (kFiltered) {
+                size_t runLength = 0;
+                for (size_t m = 0; m < modes.size(); ++m) runLength += modes[m].KeptCount(cs[m]);
+                out.resize(at + runLength + 1);  // the slot past the run, within the reserve
+                WriteKeptRun(modes, cs, out.data() + at);
+                out.pop_back();
             } else {
-                WriteRun<false>(modes, cs, all, next);
+                size_t runLength = 0;
+                for (size_t m = 0; m < modes.size(); ++m) {
+                    if (!cs[m].empty()) runLength += static_cast<size_t>(cs[m].hi - cs[m].lo + 1);
+                }
+                out.resize(at + runLength);
+                WriteRun(modes, cs, all, out.data() + at);
             }
             continue;
         }
         for (int64_t c = all.lo; c <= all.hi; ++c) {
             for (size_t m = 0; m < modes.size(); ++m) {
                 if (c < cs[m].lo || c > cs[m].hi) continue;
-                modes[m].AppendIfKept(static_cast<int32_t>(c), out);
+                modes[m].template AppendIfKept<kFiltered>(static_cast<int32_t>(c), out);
             }
         }
     }
@@ -151,7 +200,8 @@ void SweepThreeArguments(const GenerationOptions& options, const std::vector<Ope
     std::vector<PairProblems> gathered(pairs.size());
     for (size_t p = 0; p < pairs.size(); ++p) {
         gathered[p].pair = pairs[p];
-        gathered[p].problems.reserve(static_cast<size_t>(CountPairProblems(options, pairs[p])));
+        // One more for the slot that WriteKeptRun may write past its run.
+        gathered[p].problems.reserve(static_cast<size_t>(CountPairProblems(options, pairs[p])) + 1);
     }
 
     std::vector<size_t> creationOrder;  // pair indexes, in the order their groups appear
@@ -163,10 +213,14 @@ void SweepThreeArguments(const GenerationOptions& options, const std::vector<Ope
             const size_t before = out.size();
             ModeSweep modes[2];
             const size_t modeCount = sweep_detail::ModesFor(options, a, pairs[p], modes);
-            if (modeCount == 1) {
-                AppendFirstArgument(std::span<ModeSweep, 1>(modes, 1), out);
+            const std::span<ModeSweep, 1> one(modes, 1);
+            const std::span<ModeSweep, 2> two(modes, 2);
+            if (modes[0].filtered()) {
+                modeCount == 1 ? AppendFirstArgument<true>(one, out)
+                               : AppendFirstArgument<true>(two, out);
             } else {
-                AppendFirstArgument(std::span<ModeSweep, 2>(modes, 2), out);
+                modeCount == 1 ? AppendFirstArgument<false>(one, out)
+                               : AppendFirstArgument<false>(two, out);
             }
             if (before == 0 && !out.empty()) creationOrder.push_back(p);
         }

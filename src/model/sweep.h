@@ -33,9 +33,10 @@ inline int32_t SweepLowerBound(const GenerationOptions& options) {
     return options.skipZeroAndOne ? 2 : 0;
 }
 
-// Files every valid problem for the options and pairs in `catalogue`, group by group in the
-// order in which a sweep over (a, b, c, pair, bracket mode) meets their first valid problem,
-// and within a group in that sweep order. Does not clear the catalogue first.
+// Files every valid problem for the options and pairs that the options' crossing choice keeps in
+// `catalogue`, group by group in the order in which a sweep over (a, b, c, pair, bracket mode)
+// meets their first kept problem, and within a group in that sweep order; a pair with no kept
+// problem has no group. Does not clear the catalogue first.
 void SweepProblems(const GenerationOptions& options, const std::vector<OperType>& pairs,
                    Dudedur& catalogue, const SweepProgress& progress = {});
 

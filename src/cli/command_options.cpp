@@ -1,7 +1,9 @@
 #include "cli/command_options.h"
 
+#include <array>
 #include <charconv>
 #include <limits>
+#include <string_view>
 
 #include "frontend/form_request.h"
 
@@ -18,6 +20,13 @@ std::optional<int64_t> ParseInteger(const std::string& text, int64_t lo, int64_t
     }
     return value;
 }
+
+// A word an option accepts and the value it stands for.
+template <typename T>
+struct Choice {
+    std::string_view word;
+    T value;
+};
 
 Status NotInSettings(const Status& failure) {
     return Status::Error("--settings: " + failure.message() +
@@ -47,6 +56,23 @@ Result<CommandOptions> ParseCommandOptions(Command command, const std::vector<st
         auto value = [&]() -> std::optional<std::string> {
             if (i + 1 >= args.size()) return std::nullopt;
             return args[++i];
+        };
+        // The value of an option that takes one of a few words.
+        auto choice =
+            [&]<typename T, std::size_t N>(const std::array<Choice<T>, N>& choices) -> Result<T> {
+            std::string accepts;
+            for (std::size_t c = 0; c < N; ++c) {
+                accepts += (c == 0       ? ""
+                            : c + 1 == N ? " albo "
+                                         : ", ") +
+                           std::string(choices[c].word);
+            }
+            const std::optional<std::string> text = value();
+            if (!text) return Status::Error(arg + ": brak wartości; oczekiwano " + accepts);
+            for (const Choice<T>& c : choices) {
+                if (*text == c.word) return c.value;
+            }
+            return BadValue(arg, accepts, *text);
         };
         auto integer = [&](int64_t lo, int64_t hi, const std::string& accepts) -> Result<int64_t> {
             const std::optional<std::string> text = value();
@@ -80,18 +106,12 @@ Result<CommandOptions> ParseCommandOptions(Command command, const std::vector<st
             (arg == "--add-range" ? generation.addRange : generation.mulRange) =
                 static_cast<int32_t>(range.value());
         } else if (arg == "--crossing") {
-            const std::optional<std::string> text = value();
-            const std::string accepts = "any, without albo with";
-            if (!text) return Status::Error(arg + ": brak wartości; oczekiwano " + accepts);
-            if (*text == "any") {
-                generation.crossing = TenCrossing::kAny;
-            } else if (*text == "without") {
-                generation.crossing = TenCrossing::kWithout;
-            } else if (*text == "with") {
-                generation.crossing = TenCrossing::kWith;
-            } else {
-                return BadValue(arg, accepts, *text);
-            }
+            const Result<TenCrossing> crossing =
+                choice(std::to_array<Choice<TenCrossing>>({{"any", TenCrossing::kAny},
+                                                           {"without", TenCrossing::kWithout},
+                                                           {"with", TenCrossing::kWith}}));
+            if (!crossing.ok()) return crossing.status();
+            generation.crossing = crossing.value();
         } else if (arg == "--settings") {
             settings::FormOptions form = loadStored();
             settings::ApplyBracketsRule(form);
@@ -112,16 +132,10 @@ Result<CommandOptions> ParseCommandOptions(Command command, const std::vector<st
         } else if (generate && arg == "--missing") {
             worksheet.missingArgument = true;
         } else if (generate && arg == "--no-repeats") {
-            const std::optional<std::string> text = value();
-            const std::string accepts = "set albo sheet";
-            if (!text) return Status::Error(arg + ": brak wartości; oczekiwano " + accepts);
-            if (*text == "set") {
-                worksheet.repeats = RepeatScope::kWithinSet;
-            } else if (*text == "sheet") {
-                worksheet.repeats = RepeatScope::kWithinSheet;
-            } else {
-                return BadValue(arg, accepts, *text);
-            }
+            const Result<RepeatScope> repeats = choice(std::to_array<Choice<RepeatScope>>(
+                {{"set", RepeatScope::kWithinSet}, {"sheet", RepeatScope::kWithinSheet}}));
+            if (!repeats.ok()) return repeats.status();
+            worksheet.repeats = repeats.value();
         } else if (generate && arg == "--pupil-line") {
             worksheet.pupilLine = true;
         } else if (generate && arg == "--problems") {

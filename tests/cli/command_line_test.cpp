@@ -100,3 +100,34 @@ TEST_F(CommandLineTest, StoredSettingsWithAPickListWithoutEntryAreUsable) {
 
 }  // namespace
 }  // namespace dudedur::cli
+
+namespace dudedur::cli {
+namespace {
+
+// Products with 0 and 1 skipped within 20 are 27 exercises: enough for a set of 18 without
+// repeats, too few for a worksheet of ten such sets, which is then still written.
+TEST_F(CommandLineTest, TooFewExercisesForNoRepeatsAreSaidOnStderr) {
+    const struct {
+        std::vector<std::string> scope;
+        bool warned;
+    } cases[] = {
+        {{}, false},
+        {{"--no-repeats", "set"}, false},
+        {{"--no-repeats", "sheet"}, true},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {
+            "generate", "--mul", "--skip-zero-one",   "--sets", "10", "--problems", "18", "--seed",
+            "3",        "-o",    home_ / "arkusz.pdf"};
+        args.insert(args.end(), c.scope.begin(), c.scope.end());
+        const ProgramRun run = RunDudedur(args, Environment());
+        const std::string scope = c.scope.empty() ? "repeats allowed" : c.scope[1];
+        EXPECT_EQ(run.exitStatus, 0) << scope << ": " << run.err;
+        EXPECT_EQ(run.err.find("tylko 27 różnych zadań") != std::string::npos, c.warned)
+            << scope << ": " << run.err;
+        EXPECT_TRUE(std::filesystem::exists(home_ / "arkusz.pdf")) << scope;
+    }
+}
+
+}  // namespace
+}  // namespace dudedur::cli

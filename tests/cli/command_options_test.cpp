@@ -125,6 +125,56 @@ TEST(ParseCommandOptions, AcceptedOptions) {
     }
 }
 
+TEST(ParseCommandOptions, OptionsBeyondTheSettingsPageAndTheirDefaults) {
+    const struct {
+        Command command;
+        std::vector<std::string> args;
+        TenCrossing crossing;
+        RepeatScope repeats;
+        bool pupilLine;
+    } cases[] = {
+        {Command::kGenerate, {}, TenCrossing::kAny, RepeatScope::kAllowed, false},
+        {Command::kCatalogue,
+         {"--crossing", "without"},
+         TenCrossing::kWithout,
+         RepeatScope::kAllowed,
+         false},
+        {Command::kGenerate,
+         {"--crossing", "with", "--no-repeats", "set"},
+         TenCrossing::kWith,
+         RepeatScope::kWithinSet,
+         false},
+        {Command::kGenerate,
+         {"--no-repeats", "sheet", "--pupil-line", "--crossing", "any"},
+         TenCrossing::kAny,
+         RepeatScope::kWithinSheet,
+         true},
+    };
+    for (const auto& c : cases) {
+        const Result<CommandOptions> parsed = ParseCommandOptions(c.command, c.args, Stored);
+        ASSERT_TRUE(parsed.ok()) << Join(c.args) << parsed.message();
+        EXPECT_EQ(parsed.value().request.generation.crossing, c.crossing) << Join(c.args);
+        EXPECT_EQ(parsed.value().request.worksheet.repeats, c.repeats) << Join(c.args);
+        EXPECT_EQ(parsed.value().request.worksheet.pupilLine, c.pupilLine) << Join(c.args);
+    }
+}
+
+TEST(ParseCommandOptions, SettingsBringTheOptionsOfTheirOwnSection) {
+    const auto stored = [] {
+        settings::FormOptions form;
+        form.AdvComboBoxPrzekraczanie = 1;
+        form.AdvComboBoxPowtorzenia = 2;
+        form.AdvOfficeCheckBoxLiniaUcznia = true;
+        return form;
+    };
+    const Result<CommandOptions> parsed =
+        ParseCommandOptions(Command::kGenerate, {"--settings"}, stored);
+    ASSERT_TRUE(parsed.ok()) << parsed.message();
+    EXPECT_EQ(parsed.value().request.generation.crossing, TenCrossing::kWithout);
+    EXPECT_EQ(parsed.value().request.worksheet.repeats, RepeatScope::kWithinSheet);
+    EXPECT_TRUE(parsed.value().request.worksheet.pupilLine);
+}
+
 TEST(ParseCommandOptions, RejectedOptionsNameTheOptionAndWhatItAccepts) {
     const struct {
         Command command;
@@ -165,6 +215,19 @@ TEST(ParseCommandOptions, RejectedOptionsNameTheOptionAndWhatItAccepts) {
          "--seed: oczekiwano liczby naturalnej, podano \"-5\""},
         {Command::kGenerate, {"-o"}, "-o: brak wartości; oczekiwano ścieżki pliku PDF"},
         {Command::kGenerate, {"--settings", "--three", "--brackets", "--add"}, ""},
+        {Command::kCatalogue,
+         {"--crossing", "sometimes"},
+         "--crossing: oczekiwano any, without albo with, podano \"sometimes\""},
+        {Command::kGenerate,
+         {"--crossing"},
+         "--crossing: brak wartości; oczekiwano any, without albo with"},
+        {Command::kGenerate,
+         {"--no-repeats", "page"},
+         "--no-repeats: oczekiwano set albo sheet, podano \"page\""},
+        {Command::kCatalogue,
+         {"--no-repeats", "set"},
+         "--no-repeats: nieznana opcja (zobacz --help)"},
+        {Command::kCatalogue, {"--pupil-line"}, "--pupil-line: nieznana opcja (zobacz --help)"},
     };
     for (const auto& c : cases) {
         const Result<CommandOptions> parsed = ParseCommandOptions(c.command, c.args, Stored);

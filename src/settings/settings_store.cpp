@@ -1,5 +1,6 @@
 #include "settings/settings_store.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -17,24 +18,25 @@
 namespace dudedur::settings {
 namespace {
 
-// The keys of section Form, in the order of kOptionKeys.
-constexpr std::array<IniKey, kOptionKeys.size()> FormKeys() {
-    std::array<IniKey, kOptionKeys.size()> keys{};
-    for (std::size_t i = 0; i < kOptionKeys.size(); ++i)
-        keys[i] = {kFormSection, kOptionKeys[i].name};
+// The INI keys of a table of options in `section`, in the table's order.
+template <std::size_t N>
+constexpr std::array<IniKey, N> SectionKeys(std::string_view section,
+                                            const std::array<OptionKey, N>& table) {
+    std::array<IniKey, N> keys{};
+    for (std::size_t i = 0; i < N; ++i) keys[i] = {section, table[i].name};
     return keys;
 }
-constexpr std::array<IniKey, kOptionKeys.size()> kFormKeys = FormKeys();
+constexpr auto kFormKeys = SectionKeys(kFormSection, kOptionKeys);
+constexpr auto kExtraIniKeys = SectionKeys(kExtraSection, kExtraKeys);
 
 // Every key that loading reads: section Form's, then section Dodatkowe's.
-constexpr std::array<IniKey, kOptionKeys.size() + kExtraKeys.size()> AllKeys() {
-    std::array<IniKey, kOptionKeys.size() + kExtraKeys.size()> keys{};
-    for (std::size_t i = 0; i < kOptionKeys.size(); ++i) keys[i] = kFormKeys[i];
-    for (std::size_t i = 0; i < kExtraKeys.size(); ++i)
-        keys[kOptionKeys.size() + i] = {kExtraSection, kExtraKeys[i].name};
+constexpr std::array<IniKey, kFormKeys.size() + kExtraIniKeys.size()> AllKeys() {
+    std::array<IniKey, kFormKeys.size() + kExtraIniKeys.size()> keys{};
+    std::copy(kFormKeys.begin(), kFormKeys.end(), keys.begin());
+    std::copy(kExtraIniKeys.begin(), kExtraIniKeys.end(), keys.begin() + kFormKeys.size());
     return keys;
 }
-constexpr std::array<IniKey, kOptionKeys.size() + kExtraKeys.size()> kAllKeys = AllKeys();
+constexpr auto kAllKeys = AllKeys();
 
 // Reads the values of section Dodatkowe into `options`; anything unusable keeps the default.
 void ReadExtraValues(std::span<const std::optional<std::string>> values, FormOptions& options) {
@@ -86,14 +88,6 @@ IniSectionValues FormValues(const FormOptions& options) {
     }
     return section;
 }
-
-constexpr std::array<IniKey, kExtraKeys.size()> ExtraIniKeys() {
-    std::array<IniKey, kExtraKeys.size()> keys{};
-    for (std::size_t i = 0; i < kExtraKeys.size(); ++i)
-        keys[i] = {kExtraSection, kExtraKeys[i].name};
-    return keys;
-}
-constexpr std::array<IniKey, kExtraKeys.size()> kExtraIniKeys = ExtraIniKeys();
 
 bool ExtrasAtDefault(const FormOptions& options) {
     const FormOptions defaults;

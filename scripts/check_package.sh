@@ -19,6 +19,7 @@ files="$root/unpacked"
 id=pl.ruzerod.Dudedur
 expected=(
     usr/bin/dudedur
+    usr/libexec/dudedur/dudedur-window
     usr/share/applications/$id.desktop
     usr/share/metainfo/$id.metainfo.xml
     usr/share/icons/hicolor/scalable/apps/$id.svg
@@ -37,6 +38,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for font in fonts-dejavu-core fonts-dejavu-extra; do
     [[ ", $depends," == *", $font,"* ]] || { echo "Depends lacks $font: $depends" >&2; exit 1; }
 done
+# The window's Qt libraries come from dpkg-shlibdeps reading the window's executable.
+[[ "$depends" == *libqt6widgets6* ]] || { echo "Depends lacks Qt's widgets: $depends" >&2; exit 1; }
 if grep -qE -- '-dev\b' <<<"$depends"; then
     echo "Depends names a build package: $depends" >&2
     exit 1
@@ -98,6 +101,22 @@ for place in "${!named[@]}"; do
         exit 1
     fi
 done
+
+# The command line loads none of Qt's libraries; without a subcommand and without a display it
+# hands over to its window, which says that there is no display, as the window run directly does.
+if readelf --dynamic --wide "$program" | grep -q 'Shared library: \[libQt'; then
+    echo "the packaged dudedur needs Qt's libraries:" >&2
+    readelf --dynamic --wide "$program" | grep NEEDED >&2
+    exit 1
+fi
+no_display() { env DISPLAY= WAYLAND_DISPLAY= QT_QPA_PLATFORM= "$@" 2>&1 || true; }
+said=$(no_display "$program")
+window_said=$(no_display "$files/usr/libexec/dudedur/dudedur-window")
+if [ -z "$window_said" ] || [ "$said" != "$window_said" ]; then
+    echo "the packaged dudedur without a subcommand did not start its window:" >&2
+    echo "$said" >&2
+    exit 1
+fi
 
 # One worksheet from the packaged program, with a home of its own.
 HOME="$root/home" XDG_CONFIG_HOME="$root/home/.config" \

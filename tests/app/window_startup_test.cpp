@@ -53,6 +53,7 @@ TEST_F(WindowTest, FailureAtStartUpIsShownAndEndsWithAFailureStatus) {
     }
 }
 
+// Through `dudedur`, which hands over to the window's executable: the message is the window's.
 TEST(RunWindow, WithoutADisplayPointsToTheCommandLine) {
     const testing::ProgramRun run = testing::RunDudedur(
         {}, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}});

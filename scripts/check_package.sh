@@ -52,6 +52,10 @@ if [ -n "$report" ]; then
     exit 1
 fi
 
+# The menu entry starts a program the package holds.
+exec_path=$(sed -n 's/^Exec=//p' "$files/usr/share/applications/$id.desktop")
+[ -x "$files$exec_path" ] || { echo "the desktop entry starts $exec_path, not in the package" >&2; exit 1; }
+
 # The metainfo on its own, then with the desktop entry it launches, as software centres read them.
 appstream_check() {
     local report status

@@ -1,4 +1,5 @@
-// `dudedur catalogue`: prints the problem catalogue that the generation options give.
+// `dudedur catalogue`: prints the problem catalogue that the generation options give. The
+// catalogue may hold its groups or answer from an index: the output is the same.
 #pragma once
 
 #include <ostream>

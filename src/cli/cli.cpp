@@ -10,6 +10,7 @@
 #include "cli/catalogue_command.h"
 #include "cli/command_options.h"
 #include "common/build_info.h"
+#include "model/catalogue_index.h"
 #include "model/random.h"
 #include "model/sweep.h"
 #include "pdf/Pdfhdr.h"
@@ -69,8 +70,9 @@ int RunCatalogue(const std::vector<std::string>& args) {
         return Finish();
     }
     if (options.list && !options.tsv) return BadInput("--list: działa tylko razem z --tsv");
+    // The counts and the problems, streamed group by group, come from an index of the catalogue.
     Dudedur catalogue;
-    const Status status = BuildCatalogue(options.request.generation, catalogue);
+    const Status status = IndexCatalogue(options.request.generation, catalogue);
     if (!status.ok()) {
         std::cerr << status.message() << '\n';
         return kExitRefused;

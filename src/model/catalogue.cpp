@@ -1,7 +1,9 @@
 #include "model/catalogue.h"
 
 #include <cstddef>
+#include <utility>
 
+#include "model/catalogue_index.h"
 #include "model/random.h"
 
 namespace dudedur {
@@ -16,7 +18,13 @@ bool operator==(const DudedurZadaniaOperacja& left, const DudedurZadaniaOperacja
     return left.op1 == right.op1 && left.op2 == right.op2 && left.problems == right.problems;
 }
 
+void Dudedur::UseIndex(std::shared_ptr<const CatalogueIndex> index) {
+    groups.clear();
+    index_ = std::move(index);
+}
+
 int32_t Dudedur::GroupIndexFor(OperType pair) {
+    index_.reset();
     for (std::size_t g = 0; g < groups.size(); ++g) {
         if (groups[g].op1 == pair.op1 && groups[g].op2 == pair.op2) return static_cast<int32_t>(g);
     }
@@ -30,7 +38,31 @@ int32_t Dudedur::AddProblem(const DudedurZadanie& problem) {
     return g;
 }
 
+int32_t Dudedur::IndexedGroupCount() const { return index_->GroupCount(); }
+
+int32_t Dudedur::IndexedGroupSize(int32_t group) const { return index_->GroupSize(group); }
+
+DudedurZadanie Dudedur::IndexedProblemAt(int32_t group, int32_t index) const {
+    return index_->ProblemAt(group, index);
+}
+
+OperType Dudedur::GroupPair(int32_t group) const {
+    if (index_) return index_->GroupPair(group);
+    return {groups[group].op1, groups[group].op2};
+}
+
+void Dudedur::VisitProblems(
+    int32_t group, const std::function<void(std::span<const DudedurZadanie>)>& visit) const {
+    if (index_) {
+        index_->VisitProblems(group, visit);
+        return;
+    }
+    const ProblemList& problems = groups[group].problems;
+    visit(std::span<const DudedurZadanie>(problems.data(), problems.size()));
+}
+
 int64_t Dudedur::ProblemCount() const {
+    if (index_) return index_->ProblemCount();
     int64_t count = 0;
     for (const auto& group : groups) count += static_cast<int64_t>(group.problems.size());
     return count;

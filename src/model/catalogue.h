@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "model/dudedur_zadanie.h"
@@ -30,34 +33,56 @@ struct DudedurZadaniaOperacja {
     friend bool operator==(const DudedurZadaniaOperacja&, const DudedurZadaniaOperacja&);
 };
 
+class CatalogueIndex;
+
 // The model object: the catalogue (`groups`, at most one per operation pair, in order of first
 // insertion) and the sets of the last worksheet (`sets`).
+//
+// Instead of its groups the catalogue may hold an index of a sweep's catalogue (see
+// catalogue_index.h), which finds each problem when it is asked for and holds none: `groups` is
+// then empty, and GroupCount, GroupPair, GroupSize, ProblemAt, ProblemCount, VisitProblems and
+// RandomProblem answer as the filled catalogue would.
 class Dudedur {
   public:
     std::vector<DudedurZadaniaOperacja> groups;
     std::vector<Zestaw> sets;
 
-    // Removes every group and its problems; `sets` stay as they are.
-    void ClearGroups() { groups.clear(); }
+    // Removes every group and its problems, and the index; `sets` stay as they are.
+    void ClearGroups() {
+        groups.clear();
+        index_.reset();
+    }
+    // Answers from the index from now on, in place of any groups, which are removed.
+    void UseIndex(std::shared_ptr<const CatalogueIndex> index);
+    // The index the catalogue answers from, or null when it holds its groups.
+    const CatalogueIndex* Index() const { return index_.get(); }
 
     // Files a copy of the problem in the group of its (op1, op2), creating the group at the end
-    // when there is none yet. Returns the group's index.
+    // when there is none yet. Returns the group's index. Forgets an index first.
     int32_t AddProblem(const DudedurZadanie& problem);
     // The index of the group of `pair`; a new, empty group at the end when there is none yet,
-    // which the caller fills at once, since a group never stays empty.
+    // which the caller fills at once, since a group never stays empty. Forgets an index first.
     int32_t GroupIndexFor(OperType pair);
 
-    int32_t GroupCount() const { return static_cast<int32_t>(groups.size()); }
+    int32_t GroupCount() const {
+        return index_ ? IndexedGroupCount() : static_cast<int32_t>(groups.size());
+    }
+    // The operation pair of a group; `group` must be below GroupCount().
+    OperType GroupPair(int32_t group) const;
     // The number of problems of a group; `group` must be below GroupCount().
     int32_t GroupSize(int32_t group) const {
-        return static_cast<int32_t>(groups[group].problems.size());
+        return index_ ? IndexedGroupSize(group)
+                      : static_cast<int32_t>(groups[group].problems.size());
     }
     // A copy of a problem; both indexes must be valid.
     DudedurZadanie ProblemAt(int32_t group, int32_t index) const {
-        return groups[group].problems[index];
+        return index_ ? IndexedProblemAt(group, index) : groups[group].problems[index];
     }
     // The number of problems of all groups together.
     int64_t ProblemCount() const;
+    // Calls `visit` with every problem of a group in order, in one or more consecutive runs.
+    void VisitProblems(int32_t group,
+                       const std::function<void(std::span<const DudedurZadanie>)>& visit) const;
 
     // A problem drawn at random (a group first, then a problem of that group) with its indexes.
     // Needs at least one group.
@@ -72,6 +97,14 @@ class Dudedur {
     void AddSet(const Zestaw& zestaw) { sets.push_back(zestaw); }
     int32_t SetCount() const { return static_cast<int32_t>(sets.size()); }
     Zestaw SetAt(int32_t m) const { return sets.at(m); }
+
+  private:
+    int32_t IndexedGroupCount() const;
+    int32_t IndexedGroupSize(int32_t group) const;
+    DudedurZadanie IndexedProblemAt(int32_t group, int32_t index) const;
+
+    // Shared, never changed: copies of the catalogue answer from the same index.
+    std::shared_ptr<const CatalogueIndex> index_;
 };
 
 bool operator==(const DudedurZadanie& left, const DudedurZadanie& right);

@@ -188,17 +188,20 @@ class ModeSweep {
     // keeps.
     size_t Count() {
         size_t count = 0;
-        for (int64_t b = bs_.lo; b <= bs_.hi; ++b) {
-            const Interval cs = FixB(static_cast<int32_t>(b));
-            if (exact_) {
-                count += KeptCount(cs);
-                continue;
-            }
-            for (int64_t c = cs.lo; c <= cs.hi; ++c) {
-                if (IsValid(static_cast<int32_t>(c)) &&
-                    (!filtered_ || KeepsForCrossing(problem_, crossing_))) {
-                    ++count;
-                }
+        for (int64_t b = bs_.lo; b <= bs_.hi; ++b) count += CountWithB(static_cast<int32_t>(b));
+        return count;
+    }
+
+    // The number of valid problems of this mode with this b (one of bs()) that the crossing
+    // choice keeps. Fixes b.
+    size_t CountWithB(int32_t b) {
+        const Interval cs = FixB(b);
+        if (exact_) return KeptCount(cs);
+        size_t count = 0;
+        for (int64_t c = cs.lo; c <= cs.hi; ++c) {
+            if (IsValid(static_cast<int32_t>(c)) &&
+                (!filtered_ || KeepsForCrossing(problem_, crossing_))) {
+                ++count;
             }
         }
         return count;

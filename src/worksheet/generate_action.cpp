@@ -1,6 +1,7 @@
 #include "worksheet/generate_action.h"
 
 #include "model/catalogue.h"
+#include "model/catalogue_index.h"
 #include "platform/user_folders.h"
 #include "worksheet/output_file.h"
 #include "worksheet/worksheet_writer.h"
@@ -9,7 +10,9 @@ namespace dudedur {
 
 Result<std::string> GenerateWorksheet(const GenerateRequest& request, WorksheetSession& session,
                                       const SweepProgress& progress) {
-    if (const Status built = BuildCatalogue(request.generation, session.model, progress);
+    // The worksheet reads only a few hundred problems: an index finds them without filling the
+    // catalogue.
+    if (const Status built = IndexCatalogue(request.generation, session.model, progress);
         !built.ok()) {
         return built;
     }

@@ -1,5 +1,5 @@
-// The whole generate action, shared by the window and the command line: sweep the catalogue for
-// the generation options, draw the sets and write the worksheet PDF.
+// The whole generate action, shared by the window and the command line: index the catalogue for
+// the generation options (see catalogue_index.h), draw the sets and write the worksheet PDF.
 #pragma once
 
 #include <string>
@@ -35,7 +35,8 @@ inline constexpr const char* kNoProblemFitsMessage =
 // refusal the user can act on (no operation chosen, no exercise fits, an old file that cannot be
 // replaced, something other than a file at the path) or an error (the file could not be written,
 // no usable font), with the Polish text to show; nothing is opened then, and an old file of the
-// name stays as it was.
+// name stays as it was. `session.model` is left answering from an index of the catalogue, with
+// no groups of its own, and `progress` moves through the sweep's positions.
 Result<std::string> GenerateWorksheet(const GenerateRequest& request, WorksheetSession& session,
                                       const SweepProgress& progress = {});
 

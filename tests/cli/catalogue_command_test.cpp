@@ -1,9 +1,13 @@
+#include "cli/catalogue_command.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "model/catalogue_index.h"
+#include "model/sweep.h"
 #include "run_program.h"
 
 namespace dudedur {
@@ -46,6 +50,82 @@ TEST(CatalogueCommand, HumanOutputShowsSignsCountsAndTotal) {
     EXPECT_EQ(lines[1], "    1  a - b - c        286");
     EXPECT_EQ(lines[2], "    2  a • b • c        361");
     EXPECT_EQ(lines[5], "Razem                  1223");
+}
+
+GenerationOptions Options(bool add, bool sub, bool mul, bool div, bool three, bool brackets,
+                          bool skip, int32_t addRange, int32_t mulRange,
+                          TenCrossing crossing = TenCrossing::kAny) {
+    GenerationOptions options;
+    options.addition = add;
+    options.subtraction = sub;
+    options.multiplication = mul;
+    options.division = div;
+    options.threeArguments = three;
+    options.brackets = brackets;
+    options.skipZeroAndOne = skip;
+    options.addRange = addRange;
+    options.mulRange = mulRange;
+    options.crossing = crossing;
+    return options;
+}
+
+// The command prints from an index of the catalogue: every form of its output is the one the
+// filled catalogue prints.
+TEST(CatalogueCommand, PrintsFromTheIndexWhatTheFilledCatalogueGives) {
+    const struct {
+        const char* name;
+        GenerationOptions options;
+        bool list;
+    } cases[] = {
+        {"two arguments, all, 100", Options(true, true, true, true, false, false, false, 100, 100),
+         true},
+        {"two arguments, crossing with",
+         Options(true, true, false, false, false, false, true, 20, 20, TenCrossing::kWith), true},
+        {"three arguments, brackets, skip, 37/53",
+         Options(true, true, true, true, true, true, true, 37, 53), true},
+        {"three arguments, crossing without, 30/30",
+         Options(true, true, true, false, true, false, false, 30, 30, TenCrossing::kWithout), true},
+        {"heaviest", Options(true, true, true, true, true, true, false, 100, 100), false},
+        {"heaviest, crossing with",
+         Options(true, true, true, true, true, true, false, 100, 100, TenCrossing::kWith), false},
+    };
+    for (const auto& c : cases) {
+        Dudedur filled;
+        ASSERT_TRUE(BuildCatalogue(c.options, filled).ok()) << c.name;
+        Dudedur indexed;
+        ASSERT_TRUE(IndexCatalogue(c.options, indexed).ok()) << c.name;
+        for (bool list : {false, c.list}) {
+            std::ostringstream expected;
+            std::ostringstream actual;
+            cli::PrintCatalogueTsv(filled, list, expected);
+            cli::PrintCatalogueTsv(indexed, list, actual);
+            EXPECT_TRUE(actual.str() == expected.str())
+                << c.name << (list ? ", --tsv --list" : ", --tsv") << ": "
+                << actual.str().substr(0, 300) << "\nexpected\n"
+                << expected.str().substr(0, 300);
+        }
+        std::ostringstream expected;
+        std::ostringstream actual;
+        cli::PrintCatalogue(filled, expected);
+        cli::PrintCatalogue(indexed, actual);
+        EXPECT_EQ(actual.str(), expected.str()) << c.name;
+    }
+}
+
+// The command itself against the filled catalogue's listing.
+TEST(CatalogueCommand, ListIsTheFilledCataloguesListing) {
+    const auto run = RunDudedur({"catalogue", "--add", "--sub", "--mul", "--div", "--three",
+                                 "--brackets", "--add-range", "20", "--mul-range", "30",
+                                 "--crossing", "with", "--tsv", "--list"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    Dudedur filled;
+    ASSERT_TRUE(
+        BuildCatalogue(
+            Options(true, true, true, true, true, true, false, 20, 30, TenCrossing::kWith), filled)
+            .ok());
+    std::ostringstream expected;
+    cli::PrintCatalogueTsv(filled, true, expected);
+    EXPECT_EQ(Lines(run.out), Lines(expected.str()));
 }
 
 TEST(CatalogueCommand, BadInputPrintsOneLineAndNothingOnStdout) {

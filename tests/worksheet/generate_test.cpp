@@ -27,6 +27,7 @@
 #include "temp_folder.h"
 #include "worksheet/generate_action.h"
 #include "worksheet/output_file.h"
+#include "worksheet/worksheet_writer.h"
 
 namespace dudedur {
 namespace {
@@ -614,6 +615,79 @@ TEST_F(GenerateActionTest, AFailedWriteIsReportedLeavesNoFileAndOpensNothing) {
               ("Nie można zapisać pliku [" + ExpectedPath() + "]\n").size());
     EXPECT_TRUE(opened_.empty());
     EXPECT_EQ(std::distance(fs::directory_iterator(home_.path()), fs::directory_iterator()), 1);
+}
+
+// The action draws from an index of the catalogue: its worksheets are draw for draw those that the
+// filled catalogue gives for the same seed, sets, problems and pages alike.
+TEST_F(GenerateActionTest, WorksheetsAreThoseOfTheFilledCatalogue) {
+    const struct {
+        const char* name;
+        uint64_t seed;
+        GenerationOptions generation;
+        WorksheetOptions worksheet;
+    } cases[] = {
+        {"heaviest, missing, 10 sets of 18, two per page",
+         1,
+         {true, true, true, true, true, true, false, 100, 100},
+         {10, 18, true, true}},
+        {"three arguments with crossing, no repeats in the sheet",
+         7,
+         {true, true, false, false, true, false, false, 30, 20, TenCrossing::kWith},
+         {4, 15, false, false, false, RepeatScope::kWithinSheet}},
+        {"two arguments without crossing, missing, no repeats in a set",
+         2024,
+         {true, true, true, false, false, false, true, 20, 20, TenCrossing::kWithout},
+         {3, 10, true, true, false, RepeatScope::kWithinSet}},
+        {"27 products, repeats run out",
+         5,
+         {false, false, true, false, false, false, true, 10, 20},
+         {2, 18, true, false, false, RepeatScope::kWithinSheet}},
+    };
+    for (const auto& c : cases) {
+        GenerateRequest request;
+        request.generation = c.generation;
+        request.worksheet = c.worksheet;
+        request.outputPath = home_ / "indexed.pdf";
+        SeedRandom(c.seed);
+        const Result<std::string> written = GenerateWorksheet(request, session_);
+        ASSERT_TRUE(written.ok()) << c.name << ": " << written.message();
+        ASSERT_NE(model_.Index(), nullptr) << c.name;
+
+        Dudedur filled;
+        TRolePDF pdf;
+        WorksheetSession session{filled, pdf};
+        session.documentTime = session_.documentTime;
+        ASSERT_TRUE(BuildCatalogue(c.generation, filled).ok()) << c.name;
+        SeedRandom(c.seed);
+        const Result<std::string> expected = WriteWorksheet(
+            session, c.worksheet, c.generation.threeArguments, {.path = home_ / "filled.pdf"});
+        ASSERT_TRUE(expected.ok()) << c.name << ": " << expected.message();
+
+        EXPECT_EQ(session_.repeatsRanOut, session.repeatsRanOut) << c.name;
+        ASSERT_EQ(model_.SetCount(), filled.SetCount()) << c.name;
+        for (int32_t m = 0; m < filled.SetCount(); ++m) {
+            const Zestaw actual = model_.SetAt(m);
+            const Zestaw wanted = filled.SetAt(m);
+            const std::string set = std::string(c.name) + ", set " + std::to_string(m + 1);
+            EXPECT_EQ(actual.groupIndexes, wanted.groupIndexes) << set;
+            EXPECT_EQ(actual.itemIndexes, wanted.itemIndexes) << set;
+            EXPECT_EQ(actual.blankPositions, wanted.blankPositions) << set;
+            for (int32_t k = 0; k < std::min(actual.RowCount(), wanted.RowCount()); ++k) {
+                EXPECT_TRUE(model_.ProblemAt(actual.GroupAt(k), actual.IndexAt(k)) ==
+                            filled.ProblemAt(wanted.GroupAt(k), wanted.IndexAt(k)))
+                    << set << ", row " << k + 1;
+            }
+        }
+        auto text = [](const std::string& path) {
+            std::string lines;
+            for (const PdfPage& page : ReadPdfPages(path)) {
+                for (const PdfLine& line : page.Lines()) lines += line.Text() + "\n";
+                lines += "--- page ---\n";
+            }
+            return lines;
+        };
+        EXPECT_EQ(text(home_ / "indexed.pdf"), text(home_ / "filled.pdf")) << c.name;
+    }
 }
 
 TEST_F(GenerateActionTest, RefusalsBeginNoDocument) {

@@ -1,0 +1,243 @@
+#include "model/catalogue_index.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "model/problem_draw.h"
+#include "model/random.h"
+#include "model/sweep.h"
+#include "option_tables.h"
+#include "problem_text.h"
+
+namespace dudedur {
+namespace {
+
+using testing::Describe;
+using testing::Options;
+constexpr testing::Operations kAll = testing::kAllOperations;
+
+std::string Shown(const DudedurZadanie& problem) {
+    return testing::ProblemText(problem) + (problem.invalid ? " (invalid)" : "");
+}
+
+Dudedur Built(const GenerationOptions& options) {
+    Dudedur catalogue;
+    EXPECT_TRUE(BuildCatalogue(options, catalogue).ok()) << Describe(options);
+    return catalogue;
+}
+
+Dudedur Indexed(const GenerationOptions& options) {
+    Dudedur catalogue;
+    EXPECT_TRUE(IndexCatalogue(options, catalogue).ok()) << Describe(options);
+    EXPECT_NE(catalogue.Index(), nullptr) << Describe(options);
+    EXPECT_TRUE(catalogue.groups.empty()) << Describe(options);
+    return catalogue;
+}
+
+// Every problem is looked up in groups up to this size; in larger ones the first, the last and
+// kSampledIndexes spread over the group.
+constexpr int32_t kWholeGroupLimit = 4000;
+constexpr int32_t kSampledIndexes = 3000;
+
+std::vector<int32_t> IndexesToCheck(int32_t size, std::mt19937& random) {
+    std::vector<int32_t> indexes;
+    if (size <= kWholeGroupLimit) {
+        for (int32_t i = 0; i < size; ++i) indexes.push_back(i);
+        return indexes;
+    }
+    indexes.push_back(0);
+    indexes.push_back(size - 1);
+    std::uniform_int_distribution<int32_t> anywhere(0, size - 1);
+    for (int32_t k = 0; k < kSampledIndexes; ++k) indexes.push_back(anywhere(random));
+    return indexes;
+}
+
+// The index against the filled catalogue over every option set of the sweep's comparison table:
+// the same groups in the same order with the same sizes, every problem in order when visited,
+// and the same problem at every index looked up.
+TEST(CatalogueIndex, AnswersAsTheBuiltCatalogue) {
+    std::mt19937 random(20240611);
+    for (const GenerationOptions& options : testing::ComparisonTable()) {
+        const std::string name = Describe(options);
+        const Dudedur built = Built(options);
+        const Dudedur indexed = Indexed(options);
+        ASSERT_EQ(indexed.GroupCount(), built.GroupCount()) << name;
+        ASSERT_EQ(indexed.ProblemCount(), built.ProblemCount()) << name;
+        for (int32_t g = 0; g < built.GroupCount(); ++g) {
+            const std::string group = name + ", group " + std::to_string(g);
+            const DudedurZadaniaOperacja& expected = built.groups[g];
+            EXPECT_EQ(indexed.GroupPair(g), (OperType{expected.op1, expected.op2})) << group;
+            ASSERT_EQ(indexed.GroupSize(g), built.GroupSize(g)) << group;
+
+            size_t visited = 0;
+            bool same = true;
+            indexed.VisitProblems(g, [&](std::span<const DudedurZadanie> run) {
+                EXPECT_FALSE(run.empty()) << group;
+                for (const DudedurZadanie& problem : run) {
+                    if (!same) return;
+                    if (visited >= expected.problems.size()) {
+                        ADD_FAILURE() << group << ": more problems than the catalogue's "
+                                      << expected.problems.size() << ", " << Shown(problem);
+                        same = false;
+                        return;
+                    }
+                    if (!(problem == expected.problems[visited])) {
+                        ADD_FAILURE()
+                            << group << ", problem " << visited << ": visited " << Shown(problem)
+                            << ", catalogue " << Shown(expected.problems[visited]);
+                        same = false;
+                        return;
+                    }
+                    ++visited;
+                }
+            });
+            if (same) {
+                EXPECT_EQ(visited, expected.problems.size()) << group;
+            }
+
+            for (int32_t i : IndexesToCheck(built.GroupSize(g), random)) {
+                const DudedurZadanie found = indexed.ProblemAt(g, i);
+                if (!(found == built.ProblemAt(g, i))) {
+                    ADD_FAILURE() << group << ", index " << i << ": index " << Shown(found)
+                                  << ", catalogue " << Shown(built.ProblemAt(g, i));
+                    break;
+                }
+            }
+        }
+    }
+}
+
+// The window's progress bar moves through the same positions whichever way the catalogue is
+// made; a refusal reports nothing.
+TEST(CatalogueIndex, ReportsTheSweepsProgressPositions) {
+    const GenerationOptions cases[] = {
+        Options({true}, true, false, true, 10, 20),
+        Options(kAll, true, true, false, 100, 100),
+        Options({false, true}, false, false, true, 10, 20),
+        Options(kAll, false, false, false, 100, 100, TenCrossing::kWith),
+        Options({}, true, false, false, 10, 20),
+    };
+    for (const GenerationOptions& options : cases) {
+        std::vector<std::pair<int32_t, int32_t>> swept;
+        std::vector<std::pair<int32_t, int32_t>> indexed;
+        Dudedur built;
+        Dudedur index;
+        const Status sweepStatus = BuildCatalogue(
+            options, built, [&](int32_t p, int32_t maximum) { swept.emplace_back(p, maximum); });
+        const Status indexStatus = IndexCatalogue(
+            options, index, [&](int32_t p, int32_t maximum) { indexed.emplace_back(p, maximum); });
+        EXPECT_EQ(indexStatus.ok(), sweepStatus.ok()) << Describe(options);
+        EXPECT_EQ(indexed, swept) << Describe(options);
+    }
+}
+
+TEST(CatalogueIndex, NoOperationIsRefusedAndEmptiesTheCatalogue) {
+    Dudedur catalogue;
+    catalogue.AddProblem(DudedurZadanie{});
+    catalogue.AddSet(Zestaw{});
+    ASSERT_TRUE(IndexCatalogue(Options({true}, false, false, false, 10, 20), catalogue).ok());
+    const Status status = IndexCatalogue(Options({}, true, true, false, 10, 20), catalogue);
+    ASSERT_FALSE(status.ok());
+    EXPECT_TRUE(status.IsRefusal());
+    EXPECT_EQ(status.message(), kNoOperationMessage);
+    EXPECT_EQ(catalogue.GroupCount(), 0);
+    EXPECT_EQ(catalogue.ProblemCount(), 0);
+    EXPECT_EQ(catalogue.Index(), nullptr);
+    EXPECT_EQ(catalogue.SetCount(), 1);
+}
+
+// A catalogue answers either from its groups or from an index: each way of filling it replaces
+// the other, and the sets stay through both.
+TEST(CatalogueIndex, GroupsAndIndexReplaceEachOther) {
+    const GenerationOptions options = Options({true, true}, false, false, true, 20, 20);
+    const Dudedur built = Built(options);
+    Dudedur catalogue = Built(options);
+    catalogue.AddSet(Zestaw{});
+
+    ASSERT_TRUE(IndexCatalogue(options, catalogue).ok());
+    EXPECT_TRUE(catalogue.groups.empty());
+    EXPECT_EQ(catalogue.ProblemCount(), built.ProblemCount());
+    EXPECT_EQ(catalogue.SetCount(), 1);
+
+    const Dudedur copy = catalogue;  // shares the index
+    EXPECT_EQ(copy.Index(), catalogue.Index());
+    EXPECT_EQ(copy.ProblemAt(1, 5), built.ProblemAt(1, 5));
+
+    ASSERT_TRUE(BuildCatalogue(options, catalogue).ok());
+    EXPECT_EQ(catalogue.Index(), nullptr);
+    EXPECT_EQ(catalogue.groups, built.groups);
+    EXPECT_EQ(catalogue.SetCount(), 1);
+
+    ASSERT_TRUE(IndexCatalogue(options, catalogue).ok());
+    DudedurZadanie filed;
+    filed.op1 = kOpNone;
+    filed.op2 = kOpMul;
+    catalogue.AddProblem(filed);
+    EXPECT_EQ(catalogue.Index(), nullptr);
+    EXPECT_EQ(catalogue.GroupCount(), 1);
+    EXPECT_EQ(catalogue.ProblemCount(), 1);
+    EXPECT_EQ(copy.ProblemCount(), built.ProblemCount());
+}
+
+// The tables hold nothing per problem: for the heaviest options, two million problems that fill
+// 65 MB, the index stays under a megabyte.
+TEST(CatalogueIndex, TablesDoNotGrowWithTheCatalogue) {
+    for (TenCrossing crossing : testing::kCrossingChoices) {
+        const GenerationOptions options = Options(kAll, true, true, false, 100, 100, crossing);
+        const Dudedur indexed = Indexed(options);
+        ASSERT_NE(indexed.Index(), nullptr);
+        EXPECT_GT(indexed.ProblemCount(), 500000) << Describe(options);
+        EXPECT_LT(indexed.Index()->TableBytes(), size_t{1} << 20) << Describe(options);
+    }
+}
+
+// The draws of a worksheet, plain and without repeats, come out the same from the index as from
+// the filled catalogue for the same seed; building the index takes no random number.
+TEST(CatalogueIndex, DrawsAsTheBuiltCatalogue) {
+    const GenerationOptions cases[] = {
+        Options(kAll, true, true, false, 100, 100),
+        Options(kAll, true, false, true, 37, 53, TenCrossing::kWith),
+        Options({true, true}, false, false, false, 20, 20, TenCrossing::kWithout),
+        Options({false, false, true}, false, false, true, 20, 20),  // 27 problems: repeats run out
+    };
+    const RepeatScope scopes[] = {RepeatScope::kAllowed, RepeatScope::kWithinSet,
+                                  RepeatScope::kWithinSheet};
+    for (const GenerationOptions& options : cases) {
+        const Dudedur built = Built(options);
+        for (uint64_t seed : {1u, 5u, 2024u}) {
+            for (RepeatScope scope : scopes) {
+                const std::string name = Describe(options) + ", seed " + std::to_string(seed) +
+                                         ", scope " + std::to_string(static_cast<int>(scope));
+                SeedRandom(seed);
+                const Dudedur indexed = Indexed(options);
+                RepeatGuard fromIndex(scope);
+                std::vector<Dudedur::Drawn> drawnFromIndex;
+                for (int32_t row = 0; row < 60; ++row) {
+                    if (row % 20 == 0) fromIndex.StartSet();
+                    drawnFromIndex.push_back(fromIndex.Draw(indexed));
+                }
+                SeedRandom(seed);
+                RepeatGuard fromBuilt(scope);
+                for (int32_t row = 0; row < 60; ++row) {
+                    if (row % 20 == 0) fromBuilt.StartSet();
+                    const Dudedur::Drawn expected = fromBuilt.Draw(built);
+                    const Dudedur::Drawn& actual = drawnFromIndex[static_cast<size_t>(row)];
+                    ASSERT_EQ(actual.group, expected.group) << name << ", row " << row;
+                    ASSERT_EQ(actual.index, expected.index) << name << ", row " << row;
+                    ASSERT_EQ(actual.problem, expected.problem)
+                        << name << ", row " << row << ": " << Shown(actual.problem) << " vs "
+                        << Shown(expected.problem);
+                }
+                EXPECT_EQ(fromIndex.Restarts(), fromBuilt.Restarts()) << name;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dudedur

@@ -11,6 +11,7 @@ packages=(
     poppler-utils qpdf mupdf-tools
     xvfb xauth
     dpkg-dev file lintian desktop-file-utils appstream
+    hyperfine time
 )
 
 missing=()

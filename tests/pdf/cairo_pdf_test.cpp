@@ -4,12 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -120,6 +122,81 @@ TEST_F(CairoPdfTest, TextIsEmbeddedSearchableAndPlacedInCanvasUnits) {
         << boxes;
     EXPECT_NEAR(std::stod(word[1]), 60.0, 0.5);
     EXPECT_NEAR(std::stod(word[2]), 82.5, 3.0);
+}
+
+// One page of a document rendered by mupdf in 8-bit grey, a row after another.
+struct GreyPage {
+    int width = 0;
+    int height = 0;
+    std::string pixels;
+
+    // The darkest value in the rectangle [x0, x1) x [y0, y1).
+    int Darkest(int x0, int y0, int x1, int y1) const {
+        int darkest = 255;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                darkest = std::min(darkest, static_cast<int>(static_cast<unsigned char>(
+                                                pixels[static_cast<size_t>(y * width + x)])));
+            }
+        }
+        return darkest;
+    }
+};
+
+GreyPage RenderPage(const std::string& path, int page, int dpi, const std::string& folder) {
+    const std::string image = folder + "/page.pgm";
+    EXPECT_EQ(RunProgram({"mutool", "draw", "-q", "-r", std::to_string(dpi), "-c", "gray", "-o",
+                          image, path, std::to_string(page)})
+                  .exitStatus,
+              0);
+    const std::string data = ReadFile(image);
+    GreyPage grey;
+    std::istringstream header(data);
+    std::string magic;
+    int maximum = 0;
+    header >> magic >> grey.width >> grey.height >> maximum;
+    if (!header || magic != "P5" || maximum != 255) {
+        ADD_FAILURE() << "not an 8-bit grey image: " << image;
+        return grey;
+    }
+    grey.pixels = data.substr(static_cast<size_t>(header.tellg()) + 1);
+    EXPECT_EQ(grey.pixels.size(), static_cast<size_t>(grey.width * grey.height)) << image;
+    return grey;
+}
+
+// Every page shows what was drawn on it, black on white: nothing that a page begins with covers
+// its text or its lines, on the first page or on the pages that follow.
+TEST_F(CairoPdfTest, EveryPageShowsItsDrawingOnWhite) {
+    const std::string path = folder_ / "pages.pdf";
+    pdf_.SetPageSize(psA4);
+    pdf_.SetOrientation(poPortrait);
+    ASSERT_TRUE(Write(path, 3, "Zestaw nr: 1", 80, 110).ok());
+    // At 96 dpi an image pixel is a canvas unit.
+    for (int page = 1; page <= 3; ++page) {
+        const GreyPage grey = RenderPage(path, page, 96, folder_.path());
+        ASSERT_EQ(grey.width, 794) << "page " << page;
+        ASSERT_EQ(grey.height, 1123) << "page " << page;
+        const struct {
+            const char* name;
+            int x0, y0, x1, y1;
+            bool inked;
+        } areas[] = {
+            {"text", 80, 110, 180, 130, true},
+            {"line", 60, 38, 700, 43, true},
+            {"top left corner", 0, 0, 40, 30, false},
+            {"below the text", 0, 200, 794, 1123, false},
+            {"right of the line", 750, 0, 794, 200, false},
+        };
+        for (const auto& area : areas) {
+            const int darkest = grey.Darkest(area.x0, area.y0, area.x1, area.y1);
+            if (area.inked) {
+                EXPECT_LT(darkest, 64) << area.name << ", page " << page;
+            } else {
+                // White, but for the rasteriser's rounding where the page edge splits a pixel.
+                EXPECT_GE(darkest, 250) << area.name << ", page " << page;
+            }
+        }
+    }
 }
 
 TEST_F(CairoPdfTest, ColourReachesTheDocument) {

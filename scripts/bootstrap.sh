@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running, testing and packaging Dudedur need.
+# Installs the Debian packages that building, running, testing, benchmarking and packaging
+# Dudedur need.
 # Only missing packages are installed, so a second run is quick and changes nothing.
 set -euo pipefail
 
@@ -11,6 +12,7 @@ packages=(
     poppler-utils qpdf mupdf-tools
     xvfb xauth
     dpkg-dev file lintian desktop-file-utils appstream
+    hyperfine time
 )
 
 missing=()

@@ -51,6 +51,7 @@ class CairoPdfLibrary : public PdfLibrary {
         cairo_scale(context_, 72.0 / kCanvasUnitsPerInch, 72.0 / kCanvasUnitsPerInch);
         canvas_.Bind(context_);
         pages_ = 1;
+        PaintPaper();
         return Failure();
     }
 
@@ -60,6 +61,7 @@ class CairoPdfLibrary : public PdfLibrary {
         if (context_ == nullptr) return Status::Error("dokument nie został rozpoczęty");
         cairo_show_page(context_);
         ++pages_;
+        PaintPaper();
         return Failure();
     }
 
@@ -113,6 +115,19 @@ class CairoPdfLibrary : public PdfLibrary {
             return Status::Error(cairo_status_to_string(cairo_status(context_)));
         }
         return Status::Ok();
+    }
+
+    // Paints the new page white from edge to edge, before anything else on it. The page looks
+    // the same, but writing it gets cheaper: before cairo writes a page, it checks each drawing
+    // operation's extents against the area already drawn natively, which it keeps as a region
+    // (to know what it would have to rasterise). Hundreds of separate pieces of text make that
+    // region hundreds of rectangles, and each check costs its size; once the paper covers the
+    // page, the region stays a single rectangle.
+    void PaintPaper() {
+        cairo_save(context_);
+        cairo_set_source_rgb(context_, 1, 1, 1);
+        cairo_paint(context_);
+        cairo_restore(context_);
     }
 
     // Drops a document that was begun and never ended, with its temporary file.

@@ -1,6 +1,7 @@
 #include "pdf/pango_canvas.h"
 
 #include <cmath>
+#include <functional>
 
 #include "pdf/Pdfhdr.h"
 
@@ -16,15 +17,33 @@ PangoCanvas::PangoCanvas() {
     pango_cairo_context_set_font_options(pango_, options);
     cairo_font_options_destroy(options);
     pango_context_set_round_glyph_positions(pango_, FALSE);
-    layout_ = pango_layout_new(pango_);
 }
 
 PangoCanvas::~PangoCanvas() {
-    g_object_unref(layout_);
+    layouts_.clear();
     g_object_unref(pango_);
 }
 
-PangoRectangle PangoCanvas::Layout(std::string_view text) {
+size_t PangoCanvas::LayoutKeyHash::operator()(const LayoutKey& key) const {
+    const size_t style = (key.style.bold ? 1u : 0u) | (key.style.italic ? 2u : 0u) |
+                         (key.style.underline ? 4u : 0u) | (key.style.strikeOut ? 8u : 0u);
+    size_t hash = std::hash<std::string>{}(key.text);
+    for (const size_t part :
+         {std::hash<std::string>{}(key.family), std::hash<int32_t>{}(key.size), style}) {
+        hash ^= part + 0x9e3779b97f4a7c15u + (hash << 6) + (hash >> 2);
+    }
+    return hash;
+}
+
+const PangoCanvas::TextLayout& PangoCanvas::Layout(std::string_view text) {
+    LayoutKey key{font.name, font.size, font.style, std::string(text)};
+    if (const auto found = layouts_.find(key); found != layouts_.end()) return found->second;
+    // Distinct texts are few; a caller that makes up new ones without end only costs a fresh
+    // start now and then.
+    constexpr size_t kMostLayouts = 4096;
+    if (layouts_.size() >= kMostLayouts) layouts_.clear();
+
+    PangoLayout* layout = pango_layout_new(pango_);
     PangoFontDescription* description = pango_font_description_new();
     pango_font_description_set_family(description, font.name.c_str());
     // Points to canvas units: the canvas's 1/96 inch is what pango sees as a device unit.
@@ -34,7 +53,7 @@ PangoRectangle PangoCanvas::Layout(std::string_view text) {
                                       font.style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_style(description,
                                      font.style.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-    pango_layout_set_font_description(layout_, description);
+    pango_layout_set_font_description(layout, description);
     pango_font_description_free(description);
 
     PangoAttrList* attributes = pango_attr_list_new();
@@ -42,36 +61,34 @@ PangoRectangle PangoCanvas::Layout(std::string_view text) {
         pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
     if (font.style.strikeOut)
         pango_attr_list_insert(attributes, pango_attr_strikethrough_new(TRUE));
-    pango_layout_set_attributes(layout_, attributes);
+    pango_layout_set_attributes(layout, attributes);
     pango_attr_list_unref(attributes);
 
-    pango_layout_set_text(layout_, text.data(), static_cast<int>(text.size()));
-    PangoRectangle logical{};
-    pango_layout_get_extents(layout_, nullptr, &logical);
-    return logical;
+    pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+    TextLayout laidOut{std::unique_ptr<PangoLayout, LayoutUnref>(layout)};
+    pango_layout_get_extents(layout, nullptr, &laidOut.logical);
+    laidOut.unknownGlyphs = pango_layout_get_unknown_glyphs_count(layout);
+    return layouts_.emplace(std::move(key), std::move(laidOut)).first->second;
 }
 
 void PangoCanvas::TextOut(int32_t x, int32_t y, std::string_view text) {
-    Layout(text);
+    const TextLayout& laidOut = Layout(text);
     if (context_ == nullptr) return;
     cairo_set_source_rgb(context_, font.color.red / 255.0, font.color.green / 255.0,
                          font.color.blue / 255.0);
     cairo_move_to(context_, x, y);
-    pango_cairo_show_layout(context_, layout_);
+    pango_cairo_show_layout(context_, laidOut.layout.get());
 }
 
 int32_t PangoCanvas::TextWidth(std::string_view text) {
-    return static_cast<int32_t>(std::lround(Layout(text).width / double{PANGO_SCALE}));
+    return static_cast<int32_t>(std::lround(Layout(text).logical.width / double{PANGO_SCALE}));
 }
 
 int32_t PangoCanvas::TextHeight(std::string_view text) {
-    return static_cast<int32_t>(std::lround(Layout(text).height / double{PANGO_SCALE}));
+    return static_cast<int32_t>(std::lround(Layout(text).logical.height / double{PANGO_SCALE}));
 }
 
-bool PangoCanvas::CanShow(std::string_view text) {
-    Layout(text);
-    return pango_layout_get_unknown_glyphs_count(layout_) == 0;
-}
+bool PangoCanvas::CanShow(std::string_view text) { return Layout(text).unknownGlyphs == 0; }
 
 void PangoCanvas::MoveTo(int32_t x, int32_t y) {
     penX_ = x;

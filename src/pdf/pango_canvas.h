@@ -4,6 +4,10 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <memory>
+#include <string>
+#include <unordered_map>
+
 #include "pdf/page_canvas.h"
 
 namespace dudedur {
@@ -26,11 +30,32 @@ class PangoCanvas : public PageCanvas {
     void LineTo(int32_t x, int32_t y) override;
 
   private:
-    // Lays out the text in the current font; returns its logical size in canvas units.
-    PangoRectangle Layout(std::string_view text);
+    // What a layout depends on: the font without its colour, and the text.
+    struct LayoutKey {
+        std::string family;
+        int32_t size = 0;
+        FontStyle style;
+        std::string text;
+        friend bool operator==(const LayoutKey&, const LayoutKey&) = default;
+    };
+    struct LayoutKeyHash {
+        size_t operator()(const LayoutKey& key) const;
+    };
+    struct LayoutUnref {
+        void operator()(PangoLayout* layout) const { g_object_unref(layout); }
+    };
+    struct TextLayout {
+        std::unique_ptr<PangoLayout, LayoutUnref> layout;
+        PangoRectangle logical{};  // in pango units of canvas units
+        int unknownGlyphs = 0;
+    };
+
+    // The text laid out in the current font. A worksheet measures and draws the same few texts
+    // (digits, signs, labels) thousands of times, so each is laid out once and kept.
+    const TextLayout& Layout(std::string_view text);
 
     PangoContext* pango_ = nullptr;
-    PangoLayout* layout_ = nullptr;
+    std::unordered_map<LayoutKey, TextLayout, LayoutKeyHash> layouts_;
     cairo_t* context_ = nullptr;
     int32_t penX_ = 0;
     int32_t penY_ = 0;

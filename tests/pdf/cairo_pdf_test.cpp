@@ -4,16 +4,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "pdf/Pdfhdr.h"
+#include "pdf/pango_canvas.h"
 #include "platform/desktop_opener.h"
 #include "run_program.h"
 #include "scoped_environment.h"
@@ -122,6 +129,143 @@ TEST_F(CairoPdfTest, TextIsEmbeddedSearchableAndPlacedInCanvasUnits) {
     EXPECT_NEAR(std::stod(word[2]), 82.5, 3.0);
 }
 
+// One page of a document rendered by mupdf in 8-bit grey, a row after another.
+struct GreyPage {
+    int width = 0;
+    int height = 0;
+    std::string pixels;
+
+    // The darkest value in the rectangle [x0, x1) x [y0, y1).
+    int Darkest(int x0, int y0, int x1, int y1) const {
+        int darkest = 255;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                darkest = std::min(darkest, static_cast<int>(static_cast<unsigned char>(
+                                                pixels[static_cast<size_t>(y * width + x)])));
+            }
+        }
+        return darkest;
+    }
+};
+
+GreyPage RenderPage(const std::string& path, int page, int dpi, const std::string& folder) {
+    const std::string image = folder + "/page.pgm";
+    EXPECT_EQ(RunProgram({"mutool", "draw", "-q", "-r", std::to_string(dpi), "-c", "gray", "-o",
+                          image, path, std::to_string(page)})
+                  .exitStatus,
+              0);
+    const std::string data = ReadFile(image);
+    GreyPage grey;
+    std::istringstream header(data);
+    std::string magic;
+    int maximum = 0;
+    header >> magic >> grey.width >> grey.height >> maximum;
+    if (!header || magic != "P5" || maximum != 255) {
+        ADD_FAILURE() << "not an 8-bit grey image: " << image;
+        return grey;
+    }
+    grey.pixels = data.substr(static_cast<size_t>(header.tellg()) + 1);
+    EXPECT_EQ(grey.pixels.size(), static_cast<size_t>(grey.width * grey.height)) << image;
+    return grey;
+}
+
+// Every page shows what was drawn on it, black on white: nothing that a page begins with covers
+// its text or its lines, on the first page or on the pages that follow.
+TEST_F(CairoPdfTest, EveryPageShowsItsDrawingOnWhite) {
+    const std::string path = folder_ / "pages.pdf";
+    pdf_.SetPageSize(psA4);
+    pdf_.SetOrientation(poPortrait);
+    ASSERT_TRUE(Write(path, 3, "Zestaw nr: 1", 80, 110).ok());
+    // At 96 dpi an image pixel is a canvas unit.
+    for (int page = 1; page <= 3; ++page) {
+        const GreyPage grey = RenderPage(path, page, 96, folder_.path());
+        ASSERT_EQ(grey.width, 794) << "page " << page;
+        ASSERT_EQ(grey.height, 1123) << "page " << page;
+        const struct {
+            const char* name;
+            int x0, y0, x1, y1;
+            bool inked;
+        } areas[] = {
+            {"text", 80, 110, 180, 130, true},
+            {"line", 60, 38, 700, 43, true},
+            {"top left corner", 0, 0, 40, 30, false},
+            {"below the text", 0, 200, 794, 1123, false},
+            {"right of the line", 750, 0, 794, 200, false},
+        };
+        for (const auto& area : areas) {
+            const int darkest = grey.Darkest(area.x0, area.y0, area.x1, area.y1);
+            if (area.inked) {
+                EXPECT_LT(darkest, 64) << area.name << ", page " << page;
+            } else {
+                // White, but for the rasteriser's rounding where the page edge splits a pixel.
+                EXPECT_GE(darkest, 250) << area.name << ", page " << page;
+            }
+        }
+    }
+}
+
+// The same text drawn in one style after another comes out in each style: its face, and the
+// rule of an underline or a strike-out, which the text's measures do not show.
+TEST_F(CairoPdfTest, TheSameTextComesOutInEachStyle) {
+    const struct {
+        const char* name;
+        FontStyle style;
+        const char* face;
+        bool ruled;
+    } rows[] = {
+        {"plain", {}, "DejaVuSans", false},
+        {"underlined", {.underline = true}, "DejaVuSans", true},
+        {"plain again", {}, "DejaVuSans", false},
+        {"struck out", {.strikeOut = true}, "DejaVuSans", true},
+        {"italic", {.italic = true}, "DejaVuSans-Oblique", false},
+        {"bold", {.bold = true}, "DejaVuSans-Bold", false},
+        {"bold and underlined", {.bold = true, .underline = true}, "DejaVuSans-Bold", true},
+        {"plain at last", {}, "DejaVuSans", false},
+    };
+    constexpr int kTop = 100;
+    constexpr int kRowHeight = 60;
+    const std::string path = folder_ / "styles.pdf";
+    pdf_.FileName = path;
+    pdf_.SetPageSize(psA4);
+    pdf_.SetOrientation(poPortrait);
+    ASSERT_TRUE(pdf_.BeginDoc().ok());
+    PageCanvas& canvas = pdf_.GetCanvas();
+    canvas.font.name = "Verdana";
+    canvas.font.size = 14;
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        canvas.font.style = rows[i].style;
+        canvas.TextOut(80, kTop + kRowHeight * static_cast<int32_t>(i), "Zestaw nr: 1");
+    }
+    ASSERT_TRUE(pdf_.EndDoc().ok());
+
+    // The row a position in points from the page's top belongs to, or -1.
+    auto rowAt = [&](double points) {
+        const double units = points * 96.0 / 72.0;
+        const int row = static_cast<int>(std::floor((units - kTop + 10) / kRowHeight));
+        return row >= 0 && row < static_cast<int>(std::size(rows)) ? row : -1;
+    };
+    std::vector<std::set<std::string>> faces(std::size(rows));
+    const std::string stext = RunProgram({"mutool", "draw", "-F", "stext", "-o", "-", path}).out;
+    const std::regex line(
+        "<line bbox=\"[-0-9.]+ ([-0-9.]+) [-0-9.]+ [-0-9.]+\"[^>]*>\\s*<font name=\"([^\"]+)\"");
+    for (std::sregex_iterator it(stext.begin(), stext.end(), line), end; it != end; ++it) {
+        const int row = rowAt(std::stod((*it)[1]));
+        ASSERT_GE(row, 0) << it->str();
+        faces[static_cast<size_t>(row)].insert((*it)[2]);
+    }
+    std::vector<int> rules(std::size(rows));
+    const std::string trace = RunProgram({"mutool", "draw", "-F", "trace", "-o", "-", path}).out;
+    const std::regex fill("<fill_path[^>]*>\\s*<moveto x=\"[-0-9.]+\" y=\"([-0-9.]+)\"");
+    for (std::sregex_iterator it(trace.begin(), trace.end(), fill), end; it != end; ++it) {
+        const int row = rowAt(std::stod((*it)[1]));
+        if (row >= 0) ++rules[static_cast<size_t>(row)];
+    }
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        EXPECT_EQ(faces[i], std::set<std::string>{rows[i].face}) << rows[i].name;
+        EXPECT_EQ(rules[i] > 0, rows[i].ruled) << rows[i].name;
+    }
+}
+
 TEST_F(CairoPdfTest, ColourReachesTheDocument) {
     const std::string path = folder_ / "colour.pdf";
     pdf_.FileName = path;
@@ -150,6 +294,68 @@ TEST_F(CairoPdfTest, MeasuresInWholeUnitsProportionalToTheFontSize) {
     EXPECT_NEAR(canvas.TextHeight("hp"), 2 * smallHeight, 2);
     EXPECT_GT(small, 0);
     EXPECT_EQ(canvas.TextWidth(""), 0);
+}
+
+// Measures stay with their font and text, in whatever order fonts and texts come: each canvas
+// keeps what it laid out, and one that measured other fonts before measures as a new one does.
+TEST(PangoCanvasTest, MeasuresEachFontAndTextAsAFreshCanvasDoes) {
+    struct Variant {
+        const char* name;
+        CanvasFont font;
+    };
+    auto font = [](const char* family, int32_t size, FontStyle style = {}) {
+        CanvasFont f;
+        f.name = family;
+        f.size = size;
+        f.style = style;
+        return f;
+    };
+    const Variant variants[] = {
+        {"regular", font("Verdana", 12)},
+        {"larger", font("Verdana", 13)},
+        {"bold", font("Verdana", 12, {.bold = true})},
+        {"italic", font("Verdana", 12, {.italic = true})},
+        {"underlined", font("Verdana", 12, {.underline = true})},
+        {"struck out", font("Verdana", 12, {.strikeOut = true})},
+        {"other family", font("DejaVu Serif", 12)},
+        {"red",
+         [&] {
+             CanvasFont f = font("Verdana", 12);
+             f.color = kRed;
+             return f;
+         }()},
+    };
+    const std::string texts[] = {"Zestaw nr: 10", "mmm", "", "Ż"};
+    // Width, height and whether every character shows.
+    using Measure = std::tuple<int32_t, int32_t, bool>;
+    auto measure = [](PageCanvas& canvas, const CanvasFont& f, const std::string& text) {
+        canvas.font = f;
+        return Measure{canvas.TextWidth(text), canvas.TextHeight(text), canvas.CanShow(text)};
+    };
+    std::map<std::pair<std::string, std::string>, Measure> fresh;
+    for (const auto& v : variants) {
+        for (const auto& text : texts) {
+            PangoCanvas canvas;
+            fresh[{v.name, text}] = measure(canvas, v.font, text);
+        }
+    }
+    // The variants differ where a font would: otherwise this test could not tell them apart.
+    auto width = [&](const std::string& variant) {
+        return std::get<0>(fresh[{variant, texts[0]}]);
+    };
+    EXPECT_GT(width("larger"), width("regular"));
+    EXPECT_GT(width("bold"), width("regular"));
+    EXPECT_NE(width("other family"), width("regular"));
+
+    PangoCanvas shared;
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& text : texts) {
+            for (const auto& v : variants) {
+                EXPECT_EQ(measure(shared, v.font, text), (fresh[{v.name, text}]))
+                    << v.name << ", \"" << text << "\", round " << round;
+            }
+        }
+    }
 }
 
 TEST_F(CairoPdfTest, AFileThatCannotBeWrittenIsReportedAndLeavesNothing) {

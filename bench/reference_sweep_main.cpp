@@ -1,0 +1,92 @@
+// The straightforward sweep as a process of its own, the baseline of bench/whole_process.sh: it
+// reads the generation options with the command line's flags, fills the catalogue with the tests'
+// reference sweep (every candidate built and evaluated in the loop order, plain growable lists)
+// and prints the number of exercises, as `dudedur catalogue` prints its total.
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string_view>
+
+#include "model/sweep.h"
+#include "reference_sweep.h"
+
+namespace {
+
+using dudedur::GenerationOptions;
+using dudedur::TenCrossing;
+
+std::optional<int32_t> ParseRange(const char* text) {
+    int32_t value = 0;
+    const char* end = text + std::strlen(text);
+    const auto [rest, error] = std::from_chars(text, end, value);
+    if (error != std::errc() || rest != end || value < 0 || value > 10000) return std::nullopt;
+    return value;
+}
+
+// The options as `dudedur catalogue` reads the same flags: without any operation, addition
+// alone; brackets only with three arguments.
+std::optional<GenerationOptions> ParseOptions(int argc, char** argv) {
+    GenerationOptions options;
+    options.addition = false;
+    bool operationGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--add") {
+            operationGiven = options.addition = true;
+        } else if (arg == "--sub") {
+            operationGiven = options.subtraction = true;
+        } else if (arg == "--mul") {
+            operationGiven = options.multiplication = true;
+        } else if (arg == "--div") {
+            operationGiven = options.division = true;
+        } else if (arg == "--three") {
+            options.threeArguments = true;
+        } else if (arg == "--brackets") {
+            options.brackets = true;
+        } else if (arg == "--skip-zero-one") {
+            options.skipZeroAndOne = true;
+        } else if ((arg == "--add-range" || arg == "--mul-range") && i + 1 < argc) {
+            const std::optional<int32_t> range = ParseRange(argv[++i]);
+            if (!range) return std::nullopt;
+            (arg == "--add-range" ? options.addRange : options.mulRange) = *range;
+        } else if (arg == "--crossing" && i + 1 < argc) {
+            const std::string_view choice = argv[++i];
+            if (choice == "any") {
+                options.crossing = TenCrossing::kAny;
+            } else if (choice == "without") {
+                options.crossing = TenCrossing::kWithout;
+            } else if (choice == "with") {
+                options.crossing = TenCrossing::kWith;
+            } else {
+                return std::nullopt;
+            }
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!operationGiven) options.addition = true;
+    if (!options.threeArguments) options.brackets = false;
+    return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<GenerationOptions> options = ParseOptions(argc, argv);
+    if (!options) {
+        std::fputs(
+            "Usage: dudedur_reference_sweep [--add] [--sub] [--mul] [--div] [--three] "
+            "[--brackets]\n"
+            "       [--skip-zero-one] [--add-range N] [--mul-range N] [--crossing "
+            "any|without|with]\n",
+            stderr);
+        return 2;
+    }
+    const auto catalogue =
+        dudedur::testing::ReferenceSweep(*options, dudedur::BuildOperationPairs(*options));
+    size_t problems = 0;
+    for (const auto& group : catalogue) problems += group.problems.size();
+    std::printf("total\t%zu\n", problems);
+    return 0;
+}

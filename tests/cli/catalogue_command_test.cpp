@@ -8,6 +8,7 @@
 
 #include "model/catalogue_index.h"
 #include "model/sweep.h"
+#include "option_tables.h"
 #include "run_program.h"
 
 namespace dudedur {
@@ -52,21 +53,12 @@ TEST(CatalogueCommand, HumanOutputShowsSignsCountsAndTotal) {
     EXPECT_EQ(lines[5], "Razem                  1223");
 }
 
+// The option sets of the sweep's tests, with the four operations as flags.
 GenerationOptions Options(bool add, bool sub, bool mul, bool div, bool three, bool brackets,
                           bool skip, int32_t addRange, int32_t mulRange,
                           TenCrossing crossing = TenCrossing::kAny) {
-    GenerationOptions options;
-    options.addition = add;
-    options.subtraction = sub;
-    options.multiplication = mul;
-    options.division = div;
-    options.threeArguments = three;
-    options.brackets = brackets;
-    options.skipZeroAndOne = skip;
-    options.addRange = addRange;
-    options.mulRange = mulRange;
-    options.crossing = crossing;
-    return options;
+    return testing::Options({add, sub, mul, div}, three, brackets, skip, addRange, mulRange,
+                            crossing);
 }
 
 // The command prints from an index of the catalogue: every form of its output is the one the

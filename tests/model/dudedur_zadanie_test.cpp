@@ -7,30 +7,13 @@
 #include <ostream>
 #include <string>
 
+#include "problem_text.h"
+
 namespace dudedur {
 namespace {
 
-// b op2 c, or a op1 b op2 c with the given bracket mode.
-DudedurZadanie TwoArguments(int32_t b, int32_t op, int32_t c) {
-    DudedurZadanie problem;
-    problem.op1 = kOpNone;
-    problem.b = b;
-    problem.op2 = op;
-    problem.c = c;
-    return problem;
-}
-
-DudedurZadanie ThreeArguments(int32_t a, int32_t op1, int32_t b, int32_t op2, int32_t c,
-                              int32_t bracketMode) {
-    DudedurZadanie problem;
-    problem.a = a;
-    problem.op1 = op1;
-    problem.b = b;
-    problem.op2 = op2;
-    problem.c = c;
-    problem.bracketMode = bracketMode;
-    return problem;
-}
+using testing::ThreeArguments;
+using testing::TwoArguments;
 
 struct EvaluationCase {
     std::string name;

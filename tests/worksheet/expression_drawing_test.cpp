@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "problem_text.h"
 #include "recording_pdf.h"
 
 namespace dudedur {
@@ -13,19 +14,6 @@ namespace {
 using testing::CharacterCount;
 using testing::DrawCall;
 using testing::RecordingCanvas;
-
-DudedurZadanie Problem(int32_t a, int32_t op1, int32_t b, int32_t op2, int32_t c, int32_t mode,
-                       int32_t result) {
-    DudedurZadanie problem;
-    problem.a = a;
-    problem.op1 = op1;
-    problem.b = b;
-    problem.op2 = op2;
-    problem.c = c;
-    problem.bracketMode = mode;
-    problem.result = result;
-    return problem;
-}
 
 // A drawn text as the tests expect it: the text, its x, and whether it is red.
 struct Placed {
@@ -65,13 +53,14 @@ TEST(ExpressionTexts, NumbersOperatorsAndSlots) {
     EXPECT_EQ(OperatorText(kOpNone), "");
     EXPECT_EQ(OperatorText(7), "");
 
-    const DudedurZadanie left = Problem(3, kOpAdd, 4, kOpMul, 2, kBracketsLeft, 14);
+    const DudedurZadanie left = testing::ThreeArguments(3, kOpAdd, 4, kOpMul, 2, kBracketsLeft, 14);
     EXPECT_EQ(ArgumentText(left, 1, false), "(3");
     EXPECT_EQ(ArgumentText(left, 2, false), "4)");
     EXPECT_EQ(ArgumentText(left, 3, false), "2");
     EXPECT_EQ(ArgumentText(left, 4, false), "14");
     EXPECT_EQ(ArgumentText(left, 1, true), "(__");
-    const DudedurZadanie right = Problem(20, kOpSub, 5, kOpSub, 5, kBracketsRight, 20);
+    const DudedurZadanie right =
+        testing::ThreeArguments(20, kOpSub, 5, kOpSub, 5, kBracketsRight, 20);
     EXPECT_EQ(ArgumentText(right, 2, true), "(__");
     EXPECT_EQ(ArgumentText(right, 3, false), "5)");
     EXPECT_EQ(ArgumentText(right, 4, true), "__");
@@ -83,8 +72,8 @@ TEST(DrawProblemRow, TwoArgumentsWithTheResultBlank) {
     RecordingCanvas canvas;
     canvas.font.size = 14;
     const int32_t L = 80;
-    DrawProblemRow(canvas, Problem(0, kOpNone, 7, kOpAdd, 5, kBracketsNone, 12), 1, L, 110,
-                   kBlankResult, false, false);
+    DrawProblemRow(canvas, testing::ThreeArguments(0, kOpNone, 7, kOpAdd, 5, kBracketsNone, 12), 1,
+                   L, 110, kBlankResult, false, false);
     const std::vector<Placed> expected = {
         {"1)", Right(L, "1)", 14)}, {"7", Right(L + 160, "7", 14)},
         {" + ", L + 170},           {"5", Right(L + 250, "5", 14)},
@@ -101,15 +90,15 @@ TEST(DrawProblemRow, ThreeArgumentsWithBracketsAndAMissingArgument) {
         std::vector<std::string> texts;
     } cases[] = {
         {"brackets left, result blank off",
-         Problem(3, kOpAdd, 4, kOpMul, 2, kBracketsLeft, 14),
+         testing::ThreeArguments(3, kOpAdd, 4, kOpMul, 2, kBracketsLeft, 14),
          1,
          {"10)", "(__", " + ", "4)", " \u2022 ", "2", " = ", "14"}},
         {"brackets right, slot 2 blank",
-         Problem(20, kOpSub, 5, kOpSub, 5, kBracketsRight, 20),
+         testing::ThreeArguments(20, kOpSub, 5, kOpSub, 5, kBracketsRight, 20),
          2,
          {"10)", "20", " - ", "(__", " - ", "5)", " = ", "20"}},
         {"slot 3 blank",
-         Problem(2, kOpMul, 3, kOpAdd, 4, kBracketsNone, 10),
+         testing::ThreeArguments(2, kOpMul, 3, kOpAdd, 4, kBracketsNone, 10),
          3,
          {"10)", "2", " \u2022 ", "3", " + ", "__", " = ", "10"}},
     };
@@ -140,7 +129,7 @@ TEST(DrawAnswerRow, ThePupilsValueIsRedAndTheRestBlack) {
         std::vector<Placed> expected;  // x offsets from L on the answer grid
     } cases[] = {
         {"two arguments, result",
-         Problem(0, kOpNone, 7, kOpAdd, 5, kBracketsNone, 12),
+         testing::ThreeArguments(0, kOpNone, 7, kOpAdd, 5, kBracketsNone, 12),
          false,
          kBlankResult,
          {{"1)", Right(0, "1)", 8)},
@@ -150,7 +139,7 @@ TEST(DrawAnswerRow, ThePupilsValueIsRedAndTheRestBlack) {
           {" = ", 105},
           {"12", Right(145, "12", 8), true}}},
         {"three arguments, slot 3",
-         Problem(2, kOpMul, 3, kOpAdd, 4, kBracketsNone, 10),
+         testing::ThreeArguments(2, kOpMul, 3, kOpAdd, 4, kBracketsNone, 10),
          true,
          3,
          {{"1)", Right(0, "1)", 8)},
@@ -162,7 +151,7 @@ TEST(DrawAnswerRow, ThePupilsValueIsRedAndTheRestBlack) {
           {" = ", 105},
           {"10", Right(145, "10", 8)}}},
         {"brackets, slot 1 keeps its bracket red",
-         Problem(3, kOpAdd, 4, kOpMul, 2, kBracketsLeft, 14),
+         testing::ThreeArguments(3, kOpAdd, 4, kOpMul, 2, kBracketsLeft, 14),
          true,
          1,
          {{"1)", Right(0, "1)", 8)},
@@ -192,10 +181,10 @@ TEST(DrawAnswerRow, ThePupilsValueIsRedAndTheRestBlack) {
 TEST(DrawProblemRow, NumbersOfDifferentWidthsShareTheirRightEdges) {
     RecordingCanvas canvas;
     canvas.font.size = 14;
-    DrawProblemRow(canvas, Problem(0, kOpNone, 100, kOpSub, 5, kBracketsNone, 95), 9, 80, 0,
-                   kBlankResult, false, false);
-    DrawProblemRow(canvas, Problem(0, kOpNone, 7, kOpSub, 15, kBracketsNone, 0), 10, 80, 40,
-                   kBlankResult, false, false);
+    DrawProblemRow(canvas, testing::ThreeArguments(0, kOpNone, 100, kOpSub, 5, kBracketsNone, 95),
+                   9, 80, 0, kBlankResult, false, false);
+    DrawProblemRow(canvas, testing::ThreeArguments(0, kOpNone, 7, kOpSub, 15, kBracketsNone, 0), 10,
+                   80, 40, kBlankResult, false, false);
     const auto texts = canvas.Texts();
     auto rightEdge = [](const DrawCall& call) {
         return call.x + CharacterCount(call.text) * 14 * 6 / 10;

@@ -13,6 +13,8 @@ mkdir -p docs
 QT_QPA_PLATFORM=offscreen "$build/src/app/dudedur_window_shot" docs/window.png
 QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 "$build/src/app/dudedur_window_shot" \
     docs/window_scaled.png
+QT_QPA_PLATFORM=offscreen "$build/src/app/dudedur_window_shot" docs/window_more_options.png \
+    AdvOfficePageWiecej
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -20,4 +22,4 @@ trap 'rm -rf "$work"' EXIT
 HOME="$work" XDG_CONFIG_HOME="$work/.config" \
     "$build/src/dudedur" generate --seed 1 -o "$work/worksheet.pdf" >/dev/null 2>&1
 pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$work/worksheet.pdf" docs/worksheet
-echo "docs/window.png docs/window_scaled.png docs/worksheet.png"
+echo "docs/window.png docs/window_scaled.png docs/window_more_options.png docs/worksheet.png"

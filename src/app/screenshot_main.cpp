@@ -1,15 +1,18 @@
-// dudedur_window_shot FILE: saves a picture of the main window in its first-run state, for the
-// README. Touches no settings file; meant for the offscreen platform.
+// dudedur_window_shot FILE [PAGE]: saves a picture of the main window in its first-run state, on
+// the page of that object name when one is given, for the README. Touches no settings file;
+// meant for the offscreen platform.
 #include <QApplication>
 #include <QPixmap>
+#include <QTabWidget>
+#include <QThreadPool>
 #include <iostream>
 
 #include "app/form_zadania_form.h"
 #include "app/window_services.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "Użycie: dudedur_window_shot PLIK.png\n";
+    if (argc != 2 && argc != 3) {
+        std::cerr << "Użycie: dudedur_window_shot PLIK.png [STRONA]\n";
         return 2;
     }
     QApplication application(argc, argv);
@@ -22,6 +25,15 @@ int main(int argc, char** argv) {
     };
     dudedur::app::TFormZadaniaForm window(services);
     window.show();
+    // Showing activates the window, which brings back the settings page; the page comes after.
+    QApplication::processEvents();
+    if (argc == 3) {
+        if (QWidget* page = window.findChild<QWidget*>(QString::fromLocal8Bit(argv[2]))) {
+            window.AdvOfficePager1->setCurrentWidget(page);
+        }
+    }
+    // The count of fitting exercises arrives from a worker thread.
+    QThreadPool::globalInstance()->waitForDone();
     QApplication::processEvents();
     if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
         std::cerr << "dudedur_window_shot: nie można zapisać " << argv[1] << '\n';

@@ -2,7 +2,6 @@
 
 #include "model/mode_sweep.h"
 #include "model/sweep.h"
-#include "model/ten_crossing.h"
 
 namespace dudedur {
 
@@ -12,9 +11,7 @@ int64_t CountPairProblems(const GenerationOptions& options, OperType pair) {
     if (!options.threeArguments) {
         for (int32_t b = lower; b <= kSweepUpperBound; ++b) {
             for (int32_t c = lower; c <= kSweepUpperBound; ++c) {
-                const DudedurZadanie problem =
-                    sweep_detail::TwoArgumentCandidate(b, pair.op2, c, options);
-                if (!problem.invalid && KeepsForCrossing(problem, options.crossing)) ++count;
+                if (sweep_detail::KeptTwoArgumentProblem(b, pair.op2, c, options)) ++count;
             }
         }
         return count;

@@ -6,7 +6,6 @@
 
 #include "model/interval.h"
 #include "model/mode_sweep.h"
-#include "model/ten_crossing.h"
 
 namespace dudedur {
 namespace {
@@ -32,10 +31,9 @@ void CatalogueIndex::WalkCell(size_t pair, size_t cell, Visit&& visit) const {
     if (!options_.threeArguments) {
         const int32_t b = lower_ + static_cast<int32_t>(cell);
         for (int32_t c = lower_; c <= kSweepUpperBound; ++c) {
-            const DudedurZadanie problem =
-                sweep_detail::TwoArgumentCandidate(b, operations.op2, c, options_);
-            if (problem.invalid || !KeepsForCrossing(problem, options_.crossing)) continue;
-            if (!visit(problem)) return;
+            const auto problem =
+                sweep_detail::KeptTwoArgumentProblem(b, operations.op2, c, options_);
+            if (problem && !visit(*problem)) return;
         }
         return;
     }
@@ -129,9 +127,9 @@ CatalogueIndex::CatalogueIndex(const GenerationOptions& options, const std::vect
             const size_t cell = static_cast<size_t>(b - lower_);
             for (int32_t c = lower_; c <= kSweepUpperBound; ++c) {
                 for (size_t p = 0; p < pairs_.size(); ++p) {
-                    const DudedurZadanie problem =
-                        sweep_detail::TwoArgumentCandidate(b, pairs_[p].op2, c, options);
-                    if (problem.invalid || !KeepsForCrossing(problem, options.crossing)) continue;
+                    if (!sweep_detail::KeptTwoArgumentProblem(b, pairs_[p].op2, c, options)) {
+                        continue;
+                    }
                     ++before_[TableStart(p) + cell + 1];
                     if (!met[p]) {
                         met[p] = true;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "model/catalogue.h"
@@ -317,15 +318,17 @@ Interval BsOfModes(std::span<const ModeSweep, kModes> modes) {
     return bs;
 }
 
-// The two-argument candidate "b op c", evaluated.
-inline DudedurZadanie TwoArgumentCandidate(int32_t b, int32_t op, int32_t c,
-                                           const GenerationOptions& options) {
+// The two-argument candidate "b op c", evaluated, when the rules and the crossing choice keep
+// it; nullopt otherwise.
+inline std::optional<DudedurZadanie> KeptTwoArgumentProblem(int32_t b, int32_t op, int32_t c,
+                                                            const GenerationOptions& options) {
     DudedurZadanie problem;
     problem.b = b;
     problem.c = c;
     problem.op1 = kOpNone;
     problem.op2 = op;
     problem.Evaluate(options.addRange, options.mulRange);
+    if (problem.invalid || !KeepsForCrossing(problem, options.crossing)) return std::nullopt;
     return problem;
 }
 

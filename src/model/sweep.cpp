@@ -7,7 +7,6 @@
 #include "model/catalogue_count.h"
 #include "model/interval.h"
 #include "model/mode_sweep.h"
-#include "model/ten_crossing.h"
 
 namespace dudedur {
 
@@ -176,10 +175,9 @@ void SweepTwoArguments(const GenerationOptions& options, const std::vector<OperT
         if (progress) progress(b + 1, kSweepUpperBound);
         for (int32_t c = lower; c <= kSweepUpperBound; ++c) {
             for (const OperType& pair : pairs) {
-                const DudedurZadanie problem =
-                    sweep_detail::TwoArgumentCandidate(b, pair.op2, c, options);
-                if (!problem.invalid && KeepsForCrossing(problem, options.crossing)) {
-                    catalogue.AddProblem(problem);
+                if (const auto problem =
+                        sweep_detail::KeptTwoArgumentProblem(b, pair.op2, c, options)) {
+                    catalogue.AddProblem(*problem);
                 }
             }
         }

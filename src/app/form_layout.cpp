@@ -172,9 +172,34 @@ const OptionPlace kOptionPlaces[] = {
      {202, 77, 145, 21},
      nullptr,
      &F::AdvComboBoxLiczbaNaStronie},
+    // The page "Więcej opcji".
+    {"AdvComboBoxPrzekraczanie",
+     &F::AdvGroupBox4,
+     {232, 24, 200, 21},
+     nullptr,
+     &F::AdvComboBoxPrzekraczanie},
+    {"AdvComboBoxPowtorzenia",
+     &F::AdvGroupBox4,
+     {232, 51, 200, 21},
+     nullptr,
+     &F::AdvComboBoxPowtorzenia},
+    {"AdvOfficeCheckBoxLiniaUcznia",
+     &F::AdvGroupBox4,
+     {50, 78, 365, 20},
+     &F::AdvOfficeCheckBoxLiniaUcznia},
 };
 
 }  // namespace
+
+void TFormZadaniaForm::BuildMoreOptionsPage() {
+    AdvOfficePageWiecej = new QWidget;
+    AdvOfficePageWiecej->setObjectName(QStringLiteral("AdvOfficePageWiecej"));
+    AdvOfficePageWiecej->setAttribute(Qt::WA_StyledBackground);
+    AdvOfficePager1->addTab(AdvOfficePageWiecej, QStringLiteral("  &Więcej opcji  "));
+    // Its controls are made with those of the settings page, from the option table.
+    AdvGroupBox4 =
+        AddGroupBox(AdvOfficePageWiecej, "AdvGroupBox4", "  Więcej opcji  ", {12, 12, 545, 112});
+}
 
 void TFormZadaniaForm::BuildSettingsPage() {
     QWidget* page = AdvOfficePagerTesty;
@@ -185,18 +210,24 @@ void TFormZadaniaForm::BuildSettingsPage() {
     AdvGroupBox1 = AddGroupBox(page, "AdvGroupBox1", "  Opcje zadań  ", {12, 80, 545, 187});
     AdvGroupBox3 = AddGroupBox(page, "AdvGroupBox3", "  Opcje wydruku  ", {12, 277, 545, 113});
 
-    for (const settings::OptionKey& key : settings::kOptionKeys) {
-        const auto place = std::find_if(std::begin(kOptionPlaces), std::end(kOptionPlaces),
-                                        [&](const OptionPlace& p) { return p.key == key.name; });
-        QGroupBox* group = this->*(place->group);
-        const std::string name(key.name);
-        const std::string caption(key.caption);
-        if (key.flag != nullptr) {
-            this->*(place->checkBox) =
-                AddCheckBox(group, name.c_str(), caption.c_str(), place->place);
-        } else {
-            this->*(place->pickList) =
-                AddPickList(group, name.c_str(), caption.c_str(), place->place, key.entries);
+    // Every option's control, the page "Więcej opcji" (built before this page) included.
+    for (const std::span<const settings::OptionKey> table :
+         {std::span<const settings::OptionKey>(settings::kOptionKeys),
+          std::span<const settings::OptionKey>(settings::kExtraKeys)}) {
+        for (const settings::OptionKey& key : table) {
+            const auto place =
+                std::find_if(std::begin(kOptionPlaces), std::end(kOptionPlaces),
+                             [&](const OptionPlace& p) { return p.key == key.name; });
+            QGroupBox* group = this->*(place->group);
+            const std::string name(key.name);
+            const std::string caption(key.caption);
+            if (key.flag != nullptr) {
+                this->*(place->checkBox) =
+                    AddCheckBox(group, name.c_str(), caption.c_str(), place->place);
+            } else {
+                this->*(place->pickList) =
+                    AddPickList(group, name.c_str(), caption.c_str(), place->place, key.entries);
+            }
         }
     }
     AdvOfficeCheckBoxNawiasy->setEnabled(false);

@@ -70,21 +70,15 @@ settings::FormOptions TFormZadaniaForm::ReadFormOptions() const {
 void TFormZadaniaForm::ShowFormOptions(const settings::FormOptions& options) {
     // In the order the settings file is read. setChecked does not emit clicked, so no handler
     // runs.
-    for (const std::size_t index : settings::kReadOrder) {
-        const settings::OptionKey& key = settings::kOptionKeys[index];
+    auto show = [&](const settings::OptionKey& key) {
         if (key.flag != nullptr) {
             CheckBoxOf(key)->setChecked(options.*key.flag);
         } else {
             SelectPosition(PickListOf(key), options.*key.position);
         }
-    }
-    for (const settings::OptionKey& key : settings::kExtraKeys) {
-        if (key.flag != nullptr) {
-            CheckBoxOf(key)->setChecked(options.*key.flag);
-        } else {
-            SelectPosition(PickListOf(key), options.*key.position);
-        }
-    }
+    };
+    for (const std::size_t index : settings::kReadOrder) show(settings::kOptionKeys[index]);
+    for (const settings::OptionKey& key : settings::kExtraKeys) show(key);
 }
 
 }  // namespace dudedur::app

@@ -114,10 +114,10 @@ class TFormZadaniaForm : public QWidget {
     void BuildSettingsPage();
     void BuildBottomBar();
     void SetTabOrder();
+    void BuildMoreOptionsPage();
     // help_page.cpp
     void BuildHelpPage();
-    // more_options_page.cpp
-    void BuildMoreOptionsPage();
+    // exercise_count.cpp
     void BuildCountLabel();
     // Counts the exercises for the options the controls show, off the window's thread.
     void UpdateCount();

@@ -103,6 +103,10 @@ Result<std::string> WriteWorksheet(WorksheetSession& session, const WorksheetOpt
         pdf.GetCanvas().font.charset = kCharsetWestern;
         const int32_t spacing = crowded ? kCrowdedRowSpacing : kRowSpacing;
         const int32_t left = (twoPerPage && i % 2 == 1) ? pdf.GetPageWidth() / 2 : kSetLeft;
+        // The top of row j of the set, measured in the rows' font.
+        auto rowTop = [&](int32_t j) {
+            return (pdf.GetCanvas().TextHeight("hp") + spacing) * j + kFirstRowTop;
+        };
 
         const std::string heading = "Zestaw nr: " + NumberText(i + 1);
         pdf.GetCanvas().TextOut(
@@ -110,7 +114,7 @@ Result<std::string> WriteWorksheet(WorksheetSession& session, const WorksheetOpt
             heading);
         for (int32_t j = 0; j < options.problemsPerSet; ++j) {
             const Dudedur::Drawn drawn = draws.Draw(model);
-            const int32_t top = (pdf.GetCanvas().TextHeight("hp") + spacing) * j + kFirstRowTop;
+            const int32_t top = rowTop(j);
             // The drawn blank moves where exactly one number fits, taking no further draws.
             const BlankPosition blank =
                 UniqueBlank(drawn.problem, ChooseBlank(options.missingArgument, threeArguments),
@@ -121,10 +125,8 @@ Result<std::string> WriteWorksheet(WorksheetSession& session, const WorksheetOpt
         }
         if (options.pupilLine) {
             // Where the row after the last would stand: clear of the rows, above the footer.
-            const int32_t top =
-                (pdf.GetCanvas().TextHeight("hp") + spacing) * options.problemsPerSet +
-                kFirstRowTop;
-            DrawPupilLine(pdf.GetCanvas(), left, top, options.problemsPerSet);
+            DrawPupilLine(pdf.GetCanvas(), left, rowTop(options.problemsPerSet),
+                          options.problemsPerSet);
         }
         model.AddSet(zestaw);
         DrawPageDecorations(pdf.GetCanvas(), pdf.GetPageWidth(), pdf.GetPageHeight(), page, false,

@@ -2,7 +2,6 @@
 // file survives every failure and interruption, nothing but finished PDFs is left behind, other
 // worksheets are never replaced, and something that is not a file is never touched.
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -17,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "run_program.h"
+#include "small_disk.h"
 #include "temp_folder.h"
 
 namespace dudedur {
@@ -170,18 +171,12 @@ class GenerateOnAFullDiskTest : public GenerateFilesTest {
   protected:
     void SetUp() override {
         disk_ = Folder("disk");
-        if (mount("tmpfs", disk_.c_str(), "tmpfs", 0, "size=20k") != 0) {
-            GTEST_SKIP() << "cannot mount a small tmpfs here (" << std::strerror(errno)
-                         << "), so a full disk cannot be shown";
-        }
-        mounted_ = true;
-    }
-    void TearDown() override {
-        if (mounted_) umount2(disk_.c_str(), MNT_DETACH);
+        mount_.emplace(disk_);
+        if (!mount_->mounted()) GTEST_SKIP() << mount_->Unavailable();
     }
 
     std::string disk_;
-    bool mounted_ = false;
+    std::optional<testing::SmallDisk> mount_;
 };
 
 TEST_F(GenerateOnAFullDiskTest, TheOldFileStaysWhole) {

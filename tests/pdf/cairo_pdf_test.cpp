@@ -1,6 +1,5 @@
 // Real documents written through the component and read back with poppler, qpdf and mupdf.
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +23,7 @@
 #include "platform/desktop_opener.h"
 #include "run_program.h"
 #include "scoped_environment.h"
+#include "small_disk.h"
 #include "temp_folder.h"
 
 namespace dudedur {
@@ -400,10 +400,8 @@ TEST_F(CairoPdfTest, ADocumentReplacesTheFileOnlyWhenComplete) {
 TEST_F(CairoPdfTest, AFailedWriteKeepsTheOldFile) {
     const std::string disk = folder_ / "disk";
     std::filesystem::create_directory(disk);
-    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=20k") != 0) {
-        GTEST_SKIP() << "cannot mount a small tmpfs here (" << std::strerror(errno)
-                     << "), so a full disk cannot be shown";
-    }
+    const testing::SmallDisk smallDisk(disk);
+    if (!smallDisk.mounted()) GTEST_SKIP() << smallDisk.Unavailable();
     const std::string path = disk + "/doc.pdf";
     std::string old(8000, '\0');
     for (size_t i = 0; i < old.size(); ++i) old[i] = static_cast<char>(i * 7919 % 251);
@@ -432,7 +430,6 @@ TEST_F(CairoPdfTest, AFailedWriteKeepsTheOldFile) {
     }
     EXPECT_EQ(names, std::vector<std::string>{"doc.pdf"});
     EXPECT_TRUE(opened_.empty());
-    umount2(disk.c_str(), MNT_DETACH);
 }
 
 // The desktop opener gets the file name as one argument, never through a shell.

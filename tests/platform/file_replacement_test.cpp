@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "small_disk.h"
 #include "temp_folder.h"
 
 namespace dudedur::platform {
@@ -284,19 +285,13 @@ class FullDiskTest : public ::testing::Test {
     void SetUp() override {
         disk_ = folder_ / "disk";
         fs::create_directory(disk_);
-        if (mount("tmpfs", disk_.c_str(), "tmpfs", 0, "size=20k") != 0) {
-            GTEST_SKIP() << "cannot mount a small tmpfs here (" << std::strerror(errno)
-                         << "), so a full disk cannot be shown";
-        }
-        mounted_ = true;
-    }
-    void TearDown() override {
-        if (mounted_) umount2(disk_.c_str(), MNT_DETACH);
+        mount_.emplace(disk_);
+        if (!mount_->mounted()) GTEST_SKIP() << mount_->Unavailable();
     }
 
     TempFolder folder_;
     std::string disk_;
-    bool mounted_ = false;
+    std::optional<testing::SmallDisk> mount_;  // after folder_: unmounted before it goes
 };
 
 TEST_F(FullDiskTest, AFailedReplacementKeepsTheOldFile) {

@@ -9,6 +9,7 @@
 #include "ini_reference.h"
 #include "settings/form_options.h"
 #include "settings/ini_file.h"
+#include "settings/ini_names.h"
 #include "settings/ini_stream.h"
 #include "settings/option_keys.h"
 #include "settings/settings_report.h"
@@ -112,6 +113,14 @@ Status CheckEngineAgainstModel(std::string_view bytes) {
         const std::string_view section = kSections[pick(i, std::size(kSections))];
         const std::string_view key = kKeys[pick(i + 1, std::size(kKeys))];
         const std::string_view value = kValues[pick(i + 2, std::size(kValues))];
+        // One pass sets each key once, as the store does (the engine refuses a key set twice:
+        // an earlier value can change how the line reads, as when an emptied value turns a
+        // blank CR before it into part of a CRLF line end), so a key met again is left out.
+        const bool again = std::any_of(writes.begin(), writes.end(), [&](const auto& w) {
+            return settings::SameIniName(w.section, section) &&
+                   settings::SameIniName(w.values.front().key, key);
+        });
+        if (again) continue;
         model.Write(section, key, value);
         writes.push_back({section, {{key, std::string(value)}}});
     }

@@ -159,9 +159,9 @@ void IniLineScanner::EndLine(bool hasLineEnd) {
     if (state_ == State::kSectionName || state_ == State::kKeyName) {
         line_.kind = IniLine::Kind::kOther;
     }
-    line_.contentEnd = hasLineEnd ? offset_ - 1 - (line_.crlf ? 1 : 0) : offset_;
     if (line_.kind == IniLine::Kind::kKey && !started_) {
-        line_.valueBegin = line_.valueEnd = line_.contentEnd;
+        const uint64_t contentEnd = hasLineEnd ? offset_ - 1 - (line_.crlf ? 1 : 0) : offset_;
+        line_.valueBegin = line_.valueEnd = contentEnd;
     }
     ended_ = true;
 }

@@ -21,7 +21,6 @@ struct IniLine {
     enum class Kind : uint8_t { kOther, kSection, kKey };
 
     Kind kind = Kind::kOther;
-    uint64_t contentEnd = 0;  // offset of the line end, or the end of the text
     uint64_t end = 0;         // offset just past the line, past its '\n' when it has one
     bool hasLineEnd = false;  // ends with '\n'
     bool crlf = false;        // ends with "\r\n"

@@ -85,7 +85,9 @@ struct IniSectionValues {
 // `text`: the first pass over `text` finds where each value goes and the second copies; the write
 // fails when the two differ (the text changed meanwhile), or when a source or the sink fails.
 // Names and values must not hold '\r' or '\n'; a section name must not hold ']', nor a key '=',
-// and neither may begin or end with a blank; a key must not begin with ';' or '['.
+// and neither may begin or end with a blank; a key must not begin with ';' or '['. Each key of a
+// section appears once in one call (names compared without regard to case); a call that sets one
+// twice is refused and writes nothing: a sequence that sets a key twice is two calls.
 Status WriteIniValues(IniSource& text, IniSource& sameTextAgain, IniSink& out,
                       std::span<const IniSectionValues> sections);
 

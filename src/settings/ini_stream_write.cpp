@@ -15,15 +15,11 @@ constexpr std::size_t kNoCall = std::numeric_limits<std::size_t>::max();
 
 struct PlannedKey {
     std::string_view key;
-    std::string_view value;  // the last one written to the key
-    std::size_t call = 0;    // the place of the key's first write in the sequence of writes
-    // A write before the last left the value empty, so that the later ones put theirs after the
-    // blanks that followed the old value.
-    bool emptiedBefore = false;
+    std::string_view value;
+    std::size_t call = 0;  // the place of the key's write in the sequence of writes
     bool found = false;
     uint64_t valueBegin = 0;
     uint64_t valueEnd = 0;
-    uint64_t contentEnd = 0;
 };
 
 struct PlannedSection {
@@ -36,9 +32,10 @@ struct PlannedSection {
     uint64_t insertAt = 0;  // the end of its last key line, or of its header
 };
 
-// The writes merged as the sequence would leave them: one entry per section and per key in it,
-// sections and keys in the order of their first write, each key with its last value.
-std::vector<PlannedSection> Plan(std::span<const IniSectionValues> sections) {
+// The writes grouped by section: one entry per section and per key in it, sections in the order
+// of their first write and keys in the order of their writes. A key written twice is refused:
+// what a second write gives can depend on the first (an emptied value moves the blanks after it).
+Result<std::vector<PlannedSection>> Plan(std::span<const IniSectionValues> sections) {
     std::vector<PlannedSection> planned;
     std::size_t call = 0;
     for (const IniSectionValues& section : sections) {
@@ -52,12 +49,12 @@ std::vector<PlannedSection> Plan(std::span<const IniSectionValues> sections) {
             }
             auto key = std::find_if(owner->keys.begin(), owner->keys.end(),
                                     [&](const auto& k) { return SameIniName(k.key, value.key); });
-            if (key == owner->keys.end()) {
-                owner->keys.push_back({.key = value.key, .value = value.value, .call = call});
-            } else {
-                key->emptiedBefore = key->emptiedBefore || key->value.empty();
-                key->value = value.value;
+            if (key != owner->keys.end()) {
+                return Status::Error("Klucz " + std::string(value.key) + " sekcji " +
+                                     std::string(section.section) +
+                                     " zapisano dwa razy w jednym zapisie");
             }
+            owner->keys.push_back({.key = value.key, .value = value.value, .call = call});
             ++call;
         }
     }
@@ -106,7 +103,9 @@ Status Changed() { return Status::Error("Plik zmienił się w czasie zapisu; zap
 
 Status WriteIniValues(IniSource& text, IniSource& sameTextAgain, IniSink& out,
                       std::span<const IniSectionValues> sections) {
-    std::vector<PlannedSection> planned = Plan(sections);
+    Result<std::vector<PlannedSection>> plan = Plan(sections);
+    if (!plan.ok()) return plan.status();
+    std::vector<PlannedSection> planned = std::move(plan).value();
     std::size_t nameLimit = 0;
     for (const PlannedSection& section : planned) {
         nameLimit = std::max(nameLimit, section.name.size());
@@ -133,7 +132,6 @@ Status WriteIniValues(IniSource& text, IniSource& sameTextAgain, IniSink& out,
                         key.found = true;
                         key.valueBegin = line.valueBegin;
                         key.valueEnd = line.valueEnd;
-                        key.contentEnd = line.contentEnd;
                         break;
                     }
                 }
@@ -158,10 +156,7 @@ Status WriteIniValues(IniSource& text, IniSource& sameTextAgain, IniSink& out,
     std::string tail;
     for (const PlannedSection& section : planned) {
         for (const PlannedKey& key : section.keys) {
-            if (key.found && key.emptiedBefore) {
-                edits.push_back({key.valueBegin, key.valueEnd - key.valueBegin, {}});
-                edits.push_back({key.contentEnd, 0, std::string(key.value)});
-            } else if (key.found) {
+            if (key.found) {
                 edits.push_back(
                     {key.valueBegin, key.valueEnd - key.valueBegin, std::string(key.value)});
             }

@@ -47,13 +47,14 @@ const std::string kTexts[] = {
     "[" + std::string(300, ' ') + "Form" + std::string(300, '\t') + "]\nA=1\n",
 };
 
-// A key emptied and written again takes its value after the blanks that followed the old one.
+// A section written in several pieces, under names that differ in case, an emptied value, a new
+// section; each key once.
 const std::vector<IniSectionValues> kWrites = {
     {"Form", {{"B", ""}}},
     {"Other", {{"B", "5"}}},
     {"Form", {{"A", "7"}, {"C", "8"}}},
     {"Nowa", {{"X", ""}}},
-    {"FORM", {{"c", "9"}, {"D", "10"}, {"b", "11"}}},
+    {"FORM", {{"d", "10"}, {"E", "11"}}},
 };
 
 TEST(IniStream, ReadsAndWritesDoNotDependOnHowTheTextIsSplit) {
@@ -88,6 +89,17 @@ TEST(IniStream, OnePassGivesWhatWritesOneByOneGive) {
         }
         EXPECT_EQ(onePass.text(), oneByOne.text()) << '"' << text << '"';
     }
+}
+
+// A second write of a key could read the line as the first left it, so one pass takes each key
+// once; the text is not written.
+TEST(IniStream, AKeyWrittenTwiceInOnePassIsRefused) {
+    const std::vector<IniSectionValues> twice = {{"Form", {{"B", ""}}}, {"FORM", {{"b", "2"}}}};
+    StringSource first("[Form]\nB=1 \r\n"), second("[Form]\nB=1 \r\n");
+    StringSink out;
+    const Status written = WriteIniValues(first, second, out, twice);
+    EXPECT_FALSE(written.ok());
+    EXPECT_EQ(out.text(), "");
 }
 
 TEST(IniStream, TextThatChangesBetweenThePassesIsNotWritten) {

@@ -122,35 +122,39 @@ TEST_F(WorksheetWriterTest, FiveSetsTwoToAPage) {
     EXPECT_EQ(framesPerPage, (std::map<int32_t, int>{{1, 2}, {2, 2}, {3, 1}, {4, 1}}));
 }
 
+// The answers page's grid: the left and top of each set's block, for ten sets, on a portrait
+// page (one set to a problem page) and on a landscape one (two).
+struct AnswerGrid {
+    bool twoPerPage;
+    std::vector<std::pair<int32_t, int32_t>> blocks;
+};
+const AnswerGrid kAnswerGrids[] = {
+    {false,
+     {{50, 70},
+      {240, 70},
+      {430, 70},
+      {620, 70},
+      {50, 1123 / 3 + 40},
+      {240, 1123 / 3 + 40},
+      {430, 1123 / 3 + 40},
+      {620, 1123 / 3 + 40},
+      {50, 2 * 1123 / 3 + 10},
+      {240, 2 * 1123 / 3 + 10}}},
+    {true,
+     {{100, 70},
+      {290, 70},
+      {480, 70},
+      {670, 70},
+      {860, 70},
+      {100, 793 / 2 + 10},
+      {290, 793 / 2 + 10},
+      {480, 793 / 2 + 10},
+      {670, 793 / 2 + 10},
+      {860, 793 / 2 + 10}}},
+};
+
 TEST_F(WorksheetWriterTest, TenSetsFillTheAnswerGrid) {
-    const struct {
-        bool twoPerPage;
-        std::vector<std::pair<int32_t, int32_t>> blocks;  // left, top of each block
-    } cases[] = {
-        {false,
-         {{50, 70},
-          {240, 70},
-          {430, 70},
-          {620, 70},
-          {50, 1123 / 3 + 40},
-          {240, 1123 / 3 + 40},
-          {430, 1123 / 3 + 40},
-          {620, 1123 / 3 + 40},
-          {50, 2 * 1123 / 3 + 10},
-          {240, 2 * 1123 / 3 + 10}}},
-        {true,
-         {{100, 70},
-          {290, 70},
-          {480, 70},
-          {670, 70},
-          {860, 70},
-          {100, 793 / 2 + 10},
-          {290, 793 / 2 + 10},
-          {480, 793 / 2 + 10},
-          {670, 793 / 2 + 10},
-          {860, 793 / 2 + 10}}},
-    };
-    for (const auto& c : cases) {
+    for (const AnswerGrid& c : kAnswerGrids) {
         record_ = {};
         ASSERT_TRUE(Write(10, 10, c.twoPerPage).ok());
         const auto blocks = TextsStartingWith("Zestaw: ");
@@ -298,23 +302,10 @@ TEST_F(WorksheetWriterTest, DrawsGroupIndexAndBlankInTheGeneratorsOrder) {
 // block's top, each labelled at the block's left edge.
 TEST_F(WorksheetWriterTest, AnswerRowsStandOneLineAndFourUnitsApart) {
     const struct {
-        bool twoPerPage;
-        std::vector<std::pair<int32_t, int32_t>> blocks;  // left, top of each set's block
-    } cases[] = {
-        {false,
-         {{50, 70},
-          {240, 70},
-          {430, 70},
-          {620, 70},
-          {50, 1123 / 3 + 40},
-          {240, 1123 / 3 + 40},
-          {430, 1123 / 3 + 40},
-          {620, 1123 / 3 + 40},
-          {50, 2 * 1123 / 3 + 10}}},
-        {true, {{100, 70}, {290, 70}, {480, 70}, {670, 70}, {860, 70}, {100, 793 / 2 + 10}}},
-    };
-    for (const auto& c : cases) {
-        const int32_t sets = static_cast<int32_t>(c.blocks.size());
+        const AnswerGrid& grid;
+        int32_t sets;
+    } cases[] = {{kAnswerGrids[0], 9}, {kAnswerGrids[1], 6}};
+    for (const auto& [c, sets] : cases) {
         const int32_t problems = 15;
         record_ = {};
         ASSERT_TRUE(Write(sets, problems, c.twoPerPage).ok());

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLibraryInfo>
+#include <QPixmap>
 #include <QTranslator>
 
 // The icon's resources live in this static library; nothing references them by name, so they
@@ -14,10 +16,17 @@ namespace dudedur::app {
 
 QIcon ProgramIcon() {
     RegisterIconResources();
+    // The sizes of a title bar, a task bar and a window switcher. Larger ones come from the icon
+    // theme by the desktop file's name; on X11 each size given here is converted and sent to the
+    // server at the window's first show, which 128 and 256 pixels made 10 ms slower.
+    // Read as PNG and nothing else: a reader left to tell the format from the content loads
+    // Qt's GIF, ICO and JPEG plugins first, which slowed the start by a few milliseconds.
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/%1x%1/%2.png").arg(size).arg(kDesktopFileName),
-                     QSize(size, size));
+    for (const int size : {16, 32, 48, 64}) {
+        QImageReader reader(QStringLiteral(":/icons/%1x%1/%2.png").arg(size).arg(kDesktopFileName),
+                            "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     return icon;
 }

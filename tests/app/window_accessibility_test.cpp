@@ -434,7 +434,7 @@ TEST_F(WindowTest, WindowCarriesTheProgramsIcon) {
     const QIcon icon = QApplication::windowIcon();
     ASSERT_FALSE(icon.isNull());
     const QList<QSize> sizes = icon.availableSizes();
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
+    for (const int size : {16, 32, 48, 64}) {
         EXPECT_TRUE(sizes.contains(QSize(size, size))) << size << " pixels";
         // Drawn from the file, not scaled from another size: the picture has the size itself.
         EXPECT_EQ(icon.pixmap(QSize(size, size)).size(), QSize(size, size)) << size << " pixels";

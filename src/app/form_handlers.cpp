@@ -44,10 +44,12 @@ void TFormZadaniaForm::ConnectHandlers() {
                 [this] { RunGuarded([this] { UpdateCount(); }); });
     }
     UpdateCount();
-    for (QLabel* link : {HTMLabel1, HTMLabel4, HTMLabelNowaWersja}) {
-        connect(link, &QLabel::linkActivated, this,
-                [this](const QString& target) { RunGuarded([&] { OpenLink(target); }); });
-    }
+    ConnectLink(HTMLabel1);
+}
+
+void TFormZadaniaForm::ConnectLink(QLabel* link) {
+    connect(link, &QLabel::linkActivated, this,
+            [this](const QString& target) { RunGuarded([&] { OpenLink(target); }); });
 }
 
 void TFormZadaniaForm::RunGuarded(const std::function<void()>& handler) {
@@ -115,6 +117,7 @@ void TFormZadaniaForm::AdvOfficeCheckBoxTrzSkladnikiClick() {
 }
 
 void TFormZadaniaForm::AdvOfficePager1Change() {
+    if (AdvOfficePager1->currentWidget() == AdvOfficePage1) BuildHelpPageOnce();
     // Shown on both options pages, hidden on the help page.
     AdvGlowButtonGen->setVisible(AdvOfficePager1->currentWidget() != AdvOfficePage1);
     LabelPasujace->setVisible(AdvOfficePager1->currentWidget() != AdvOfficePage1);

@@ -103,7 +103,6 @@ void TFormZadaniaForm::BuildLayout() {
     AdvOfficePager1->addTab(AdvOfficePage1, QStringLiteral("  &Pomoc   "));
 
     BuildSettingsPage();
-    BuildHelpPage();
     BuildBottomBar();
     BuildCountLabel();
     SetTabOrder();

@@ -117,6 +117,9 @@ class TFormZadaniaForm : public QWidget {
     void BuildMoreOptionsPage();
     // help_page.cpp
     void BuildHelpPage();
+    // Lays the help page out the first time it is shown: its texts' layout was a seventh of the
+    // window's start-up, for a page that is not on screen then.
+    void BuildHelpPageOnce();
     // exercise_count.cpp
     void BuildCountLabel();
     // Counts the exercises for the options the controls show, off the window's thread.
@@ -124,6 +127,7 @@ class TFormZadaniaForm : public QWidget {
     void ShowCount(int64_t count, const WorksheetOptions& print);
     // form_handlers.cpp
     void ConnectHandlers();
+    void ConnectLink(QLabel* link);
     void OpenLink(const QString& target);
     void ShowMessage(const std::string& text);
     void ShowError(const std::string& message);

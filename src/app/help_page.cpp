@@ -76,4 +76,18 @@ void TFormZadaniaForm::BuildHelpPage() {
     HTMLabelNowaWersja->setGeometry(kLabelX, kPageHeight - 4 - height, kLabelWidth, height);
 }
 
+void TFormZadaniaForm::BuildHelpPageOnce() {
+    if (HTMLabel3 != nullptr) return;
+    BuildHelpPage();
+    // What the window does for every control when it is built: the form's font where the label
+    // has none of its own, the links' colour and their handler.
+    for (QLabel* label : {HTMLabel3, HTMLabel4, HTMLabelNowaWersja}) {
+        if (!label->testAttribute(Qt::WA_SetFont)) label->setFont(font());
+        label->show();  // a child added to a page already shown stays hidden until told
+    }
+    SetLinkColours(AdvOfficePage1);
+    ConnectLink(HTMLabel4);
+    ConnectLink(HTMLabelNowaWersja);
+}
+
 }  // namespace dudedur::app

@@ -208,8 +208,16 @@ std::string PlainText(const QLabel* label) {
     return Str(document.toPlainText());
 }
 
+// The help page is laid out when it is first shown, and its texts are then on screen.
 TEST_F(WindowTest, HelpPageHasItsTexts) {
     const auto window = MakeWindow();
+    Show(*window);
+    window->AdvOfficePager1->setCurrentWidget(window->AdvOfficePage1);
+    for (const QLabel* label : {window->HTMLabel3, window->HTMLabel4, window->HTMLabelNowaWersja}) {
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->isVisible()) << Str(label->objectName());
+        EXPECT_EQ(label->font().family(), window->font().family()) << Str(label->objectName());
+    }
     const std::string description = PlainText(window->HTMLabel3);
     for (const char* part :
          {"Program komputerowy Dudedur umożliwia generowanie zestawów zadań z zakresu "
@@ -243,6 +251,7 @@ TEST_F(WindowTest, LinksOpenTheirTargetsInTheDesktopsBrowser) {
     EXPECT_NE(UpdatePageUrl().find("/update.php?id="), std::string::npos);
     EXPECT_TRUE(UpdatePageUrl().ends_with("&ver=2.0.0.0"));
     const auto window = MakeWindow();
+    window->AdvOfficePager1->setCurrentWidget(window->AdvOfficePage1);
     struct Case {
         QLabel* label;
         std::string target;

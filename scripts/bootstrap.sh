@@ -10,7 +10,7 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
     poppler-utils qpdf mupdf-tools
-    xvfb xauth
+    xvfb xauth x11-utils
     dpkg-dev file lintian desktop-file-utils appstream
     hyperfine time
 )

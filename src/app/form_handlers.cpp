@@ -117,10 +117,11 @@ void TFormZadaniaForm::AdvOfficeCheckBoxTrzSkladnikiClick() {
 }
 
 void TFormZadaniaForm::AdvOfficePager1Change() {
-    if (AdvOfficePager1->currentWidget() == AdvOfficePage1) BuildHelpPageOnce();
+    const bool help = AdvOfficePager1->currentWidget() == AdvOfficePage1;
+    if (help) BuildHelpPageOnce();
     // Shown on both options pages, hidden on the help page.
-    AdvGlowButtonGen->setVisible(AdvOfficePager1->currentWidget() != AdvOfficePage1);
-    LabelPasujace->setVisible(AdvOfficePager1->currentWidget() != AdvOfficePage1);
+    AdvGlowButtonGen->setVisible(!help);
+    LabelPasujace->setVisible(!help);
 }
 
 void TFormZadaniaForm::OpenLink(const QString& target) {

@@ -106,10 +106,13 @@ void TFormZadaniaForm::BuildLayout() {
     BuildBottomBar();
     BuildCountLabel();
     SetTabOrder();
+    GiveFormFont(this);
+}
 
+void TFormZadaniaForm::GiveFormFont(QWidget* parent) {
     // A style sheet stops fonts passing from a widget to its children, so each child without a
     // font of its own is given the form's.
-    for (QWidget* child : findChildren<QWidget*>()) {
+    for (QWidget* child : parent->findChildren<QWidget*>()) {
         if (!child->testAttribute(Qt::WA_SetFont)) child->setFont(font());
     }
 }

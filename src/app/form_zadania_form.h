@@ -111,6 +111,8 @@ class TFormZadaniaForm : public QWidget {
     QComboBox* PickListOf(const settings::OptionKey& key) const;
     // form_layout.cpp
     void BuildLayout();
+    // Gives the form's font to every control below `parent` that has none of its own.
+    void GiveFormFont(QWidget* parent);
     void BuildSettingsPage();
     void BuildBottomBar();
     void SetTabOrder();

@@ -79,10 +79,10 @@ void TFormZadaniaForm::BuildHelpPage() {
 void TFormZadaniaForm::BuildHelpPageOnce() {
     if (HTMLabel3 != nullptr) return;
     BuildHelpPage();
-    // What the window does for every control when it is built: the form's font where the label
-    // has none of its own, the links' colour and their handler.
+    // What the window does for every control when it is built: the form's font, the links'
+    // colour and their handler.
+    GiveFormFont(AdvOfficePage1);
     for (QLabel* label : {HTMLabel3, HTMLabel4, HTMLabelNowaWersja}) {
-        if (!label->testAttribute(Qt::WA_SetFont)) label->setFont(font());
         label->show();  // a child added to a page already shown stays hidden until told
     }
     SetLinkColours(AdvOfficePage1);

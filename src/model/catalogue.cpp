@@ -68,10 +68,10 @@ int64_t Dudedur::ProblemCount() const {
     return count;
 }
 
-Dudedur::Drawn Dudedur::RandomProblem() const {
+Dudedur::Drawn Dudedur::RandomProblem(RandomSource& random) const {
     Drawn drawn;
-    drawn.group = RandomInRange(0, GroupCount() - 1);
-    drawn.index = RandomInRange(0, GroupSize(drawn.group) - 1);
+    drawn.group = random.InRange(0, GroupCount() - 1);
+    drawn.index = random.InRange(0, GroupSize(drawn.group) - 1);
     drawn.problem = ProblemAt(drawn.group, drawn.index);
     return drawn;
 }

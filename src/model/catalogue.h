@@ -10,6 +10,7 @@
 
 #include "model/dudedur_zadanie.h"
 #include "model/problem_list.h"
+#include "model/random.h"
 #include "model/zestaw.h"
 
 namespace dudedur {
@@ -85,13 +86,13 @@ class Dudedur {
                        const std::function<void(std::span<const DudedurZadanie>)>& visit) const;
 
     // A problem drawn at random (a group first, then a problem of that group) with its indexes.
-    // Needs at least one group.
+    // Needs at least one group. Draws from `random`, the process's own source unless given.
     struct Drawn {
         DudedurZadanie problem;
         int32_t group = 0;
         int32_t index = 0;
     };
-    Drawn RandomProblem() const;
+    Drawn RandomProblem(RandomSource& random = ProcessRandom()) const;
 
     void ClearSets() { sets.clear(); }
     void AddSet(const Zestaw& zestaw) { sets.push_back(zestaw); }

@@ -29,8 +29,8 @@ void RepeatGuard::MarkUsed(int32_t group, int32_t index) {
     ++usedInGroup_[group];
 }
 
-Dudedur::Drawn RepeatGuard::Draw(const Dudedur& catalogue) {
-    Dudedur::Drawn drawn = catalogue.RandomProblem();
+Dudedur::Drawn RepeatGuard::Draw(const Dudedur& catalogue, RandomSource& random) {
+    Dudedur::Drawn drawn = catalogue.RandomProblem(random);
     if (scope_ == RepeatScope::kAllowed) return drawn;
     usedInGroup_.resize(catalogue.GroupCount(), 0);
     if (!IsUsed(drawn.group, drawn.index)) {
@@ -50,8 +50,8 @@ Dudedur::Drawn RepeatGuard::Draw(const Dudedur& catalogue) {
         return drawn;
     }
     do {
-        drawn.group = open[RandomInRange(0, static_cast<int32_t>(open.size()) - 1)];
-        drawn.index = RandomInRange(0, catalogue.GroupSize(drawn.group) - 1);
+        drawn.group = open[random.InRange(0, static_cast<int32_t>(open.size()) - 1)];
+        drawn.index = random.InRange(0, catalogue.GroupSize(drawn.group) - 1);
     } while (IsUsed(drawn.group, drawn.index));
     drawn.problem = catalogue.ProblemAt(drawn.group, drawn.index);
     MarkUsed(drawn.group, drawn.index);

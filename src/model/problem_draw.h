@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/catalogue.h"
+#include "model/random.h"
 
 namespace dudedur {
 
@@ -33,9 +34,9 @@ class RepeatGuard {
     // Forgets every used problem when the scope is a set; for the start of each set.
     void StartSet();
 
-    // A problem of the catalogue, which needs at least one group. With kAllowed, exactly
-    // catalogue.RandomProblem().
-    Dudedur::Drawn Draw(const Dudedur& catalogue);
+    // A problem of the catalogue, which needs at least one group, drawn from `random`. With
+    // kAllowed, exactly catalogue.RandomProblem(random).
+    Dudedur::Drawn Draw(const Dudedur& catalogue, RandomSource& random = ProcessRandom());
 
     // How many times the scope ran out of unused problems and started again; Reset keeps it.
     int32_t Restarts() const { return restarts_; }

@@ -15,38 +15,38 @@ uint64_t SplitMix64(uint64_t& state) {
 
 constexpr uint64_t RotateLeft(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
-struct Xoshiro256StarStar {
-    uint64_t s[4];
-
-    void Seed(uint64_t seed) {
-        for (uint64_t& word : s) word = SplitMix64(seed);
-    }
-
-    uint64_t Next() {
-        const uint64_t result = RotateLeft(s[1] * 5, 7) * 9;
-        const uint64_t t = s[1] << 17;
-        s[2] ^= s[0];
-        s[3] ^= s[1];
-        s[1] ^= s[2];
-        s[0] ^= s[3];
-        s[2] ^= t;
-        s[3] = RotateLeft(s[3], 45);
-        return result;
-    }
-};
-
-Xoshiro256StarStar& Generator() {
-    static Xoshiro256StarStar generator = [] {
-        Xoshiro256StarStar g{};
-        g.Seed(0);
-        return g;
-    }();
-    return generator;
-}
-
 }  // namespace
 
-void SeedRandom(uint64_t seed) { Generator().Seed(seed); }
+void RandomSource::Seed(uint64_t seed) {
+    for (uint64_t& word : state_) word = SplitMix64(seed);
+}
+
+double RandomSource::NextUniform() {
+    uint64_t* s = state_;
+    const uint64_t result = RotateLeft(s[1] * 5, 7) * 9;
+    const uint64_t t = s[1] << 17;
+    s[2] ^= s[0];
+    s[3] ^= s[1];
+    s[1] ^= s[2];
+    s[0] ^= s[3];
+    s[2] ^= t;
+    s[3] = RotateLeft(s[3], 45);
+    return static_cast<double>(result >> 11) * 0x1.0p-53;
+}
+
+int32_t RandomSource::InRange(int32_t lo, int32_t hi) {
+    if (hi <= lo) return lo;
+    const double u = NextUniform();
+    const double v = (static_cast<double>(hi) - lo) * u + lo;
+    return static_cast<int32_t>(std::round(v));  // half away from zero
+}
+
+RandomSource& ProcessRandom() {
+    static RandomSource source(0);
+    return source;
+}
+
+void SeedRandom(uint64_t seed) { ProcessRandom().Seed(seed); }
 
 uint64_t SeedRandomFromClock() {
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
@@ -55,13 +55,8 @@ uint64_t SeedRandomFromClock() {
     return seed;
 }
 
-double NextUniform() { return static_cast<double>(Generator().Next() >> 11) * 0x1.0p-53; }
+double NextUniform() { return ProcessRandom().NextUniform(); }
 
-int32_t RandomInRange(int32_t lo, int32_t hi) {
-    if (hi <= lo) return lo;
-    const double u = NextUniform();
-    const double v = (static_cast<double>(hi) - lo) * u + lo;
-    return static_cast<int32_t>(std::round(v));  // half away from zero
-}
+int32_t RandomInRange(int32_t lo, int32_t hi) { return ProcessRandom().InRange(lo, hi); }
 
 }  // namespace dudedur

@@ -29,24 +29,31 @@ TRolePDF::TRolePDF(std::unique_ptr<PdfLibrary> library)
     SetPageSize(psA4);
 }
 
-void TRolePDF::SetPageSize(TPageSize size) {
-    pageSize_ = size;
+PagePoints NamedPageSize(TPageSize size, TPageOrientation orientation) {
+    PagePoints portrait;
     switch (size) {
         case psA4:
-            PageWidth = 595;
-            PageHeight = 842;
+            portrait = {595, 842};
             break;
         case psLetter:
-            PageWidth = 612;
-            PageHeight = 792;
+            portrait = {612, 792};
             break;
         case psLegal:
-            PageWidth = 612;
-            PageHeight = 1008;
+            portrait = {612, 1008};
             break;
         case psCustom:
             break;
     }
+    if (orientation == poLandscape) return {portrait.height, portrait.width};
+    return portrait;
+}
+
+void TRolePDF::SetPageSize(TPageSize size) {
+    pageSize_ = size;
+    if (size == psCustom) return;
+    const PagePoints portrait = NamedPageSize(size, poPortrait);
+    PageWidth = portrait.width;
+    PageHeight = portrait.height;
 }
 
 void TRolePDF::SetOrientation(TPageOrientation orientation) {

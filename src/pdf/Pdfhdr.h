@@ -32,6 +32,14 @@ inline int32_t PointsToCanvasUnits(int32_t points, int32_t unitsPerInch) {
     return MulDiv(points, unitsPerInch, 72);
 }
 
+// A page's size in points.
+struct PagePoints {
+    int32_t width = 0;
+    int32_t height = 0;
+};
+// The size of a named page in an orientation; psCustom has none and gives {0, 0}.
+PagePoints NamedPageSize(TPageSize size, TPageOrientation orientation);
+
 class TRolePDF {
   public:
     using Opener = std::function<void(const std::string& path)>;

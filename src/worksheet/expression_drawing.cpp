@@ -84,7 +84,10 @@ void DrawProblemRow(PageCanvas& canvas, const DudedurZadanie& problem, int32_t r
     canvas.TextOut(layout.operatorLeft[2], top, OperatorText(problem.op2));
     DrawRightAligned(canvas, layout.slotRight[3], top, ArgumentText(problem, 3, blank == 3));
     canvas.TextOut(layout.equalsLeft, top, " = ");
-    DrawRightAligned(canvas, layout.slotRight[4], top, ArgumentText(problem, 4, !missingArgument));
+    // The result is the blank without the missing-argument option, and with it where no
+    // argument slot has exactly one answer.
+    const bool resultBlank = !missingArgument || blank == kBlankResult;
+    DrawRightAligned(canvas, layout.slotRight[4], top, ArgumentText(problem, 4, resultBlank));
 }
 
 void DrawAnswerRow(PageCanvas& canvas, const DudedurZadanie& problem, int32_t rowNumber,

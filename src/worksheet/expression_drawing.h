@@ -36,7 +36,8 @@ std::string ArgumentText(const DudedurZadanie& problem, int32_t slot, bool blank
 void SetAnswerMark(PageCanvas& canvas, bool marked);
 
 // Draws the problem form with its row label ending at `left`, at the row's top. Without the
-// missing-argument option the result is the blank; with it, the argument at `blank`.
+// missing-argument option the result is the blank; with it, the element at `blank`: an argument,
+// or the result when the blank was moved there.
 void DrawProblemRow(PageCanvas& canvas, const DudedurZadanie& problem, int32_t rowNumber,
                     int32_t left, int32_t top, BlankPosition blank, bool threeArguments,
                     bool missingArgument);

@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <memory>
 
 #include "model/problem_draw.h"
 
 namespace dudedur {
 
 class TRolePDF;
+struct Worksheet;
 
 // How the worksheet is printed.
 struct WorksheetOptions {
@@ -22,8 +24,8 @@ struct WorksheetOptions {
 };
 
 // What a worksheet run works on and leaves behind: the catalogue with the sets of the last
-// worksheet, the document component, and the moment the last worksheet was begun (0 before the
-// first). The window owns one for the whole run.
+// worksheet, the document component, the moment the last worksheet was begun (0 before the
+// first) and the last worksheet itself. The window owns one for the whole run.
 struct WorksheetSession {
     Dudedur& model;
     TRolePDF& pdf;
@@ -31,6 +33,9 @@ struct WorksheetSession {
     // Whether the last worksheet had to repeat problems although its options forbid repeats:
     // the catalogue held fewer problems than the scope needed.
     bool repeatsRanOut = false;
+    // The last worksheet drawn, whether or not its document could be written; null before the
+    // first.
+    std::shared_ptr<const Worksheet> worksheet = nullptr;
     // The clock that stamps each worksheet; tests set their own.
     std::function<std::time_t()> now = [] { return std::time(nullptr); };
 };

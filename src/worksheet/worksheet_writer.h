@@ -1,5 +1,5 @@
-// Writes one worksheet from the catalogue: the problem pages, one or two sets to a page, and one
-// answers page with every set solved.
+// Writes a worksheet as a PDF document: its problem pages and its answers page, drawn from the
+// worksheet value alone.
 #pragma once
 
 #include <string>
@@ -8,6 +8,9 @@
 #include "worksheet/worksheet_options.h"
 
 namespace dudedur {
+
+class TRolePDF;
+struct Worksheet;
 
 // Where the document goes.
 struct WorksheetFile {
@@ -18,10 +21,14 @@ struct WorksheetFile {
     bool open = false;
 };
 
-// Draws the sets at random from `session.model` (which must hold at least one problem), records
-// them in its set list, and writes the document through `session.pdf`. `session.documentTime`
-// must be set: the pages show it. Returns the path written, or an error with the message to show
-// the user when no usable font is installed or the file could not be written.
+// Writes the worksheet's pages through `pdf`. Returns the path written, or an error with the
+// message to show the user when no usable font is installed or the file could not be written.
+Result<std::string> WriteWorksheetDocument(TRolePDF& pdf, const Worksheet& worksheet,
+                                           const WorksheetFile& file);
+
+// Makes a worksheet from `session.model` (which must hold at least one problem) with the
+// process's random source, keeps it in the session, and writes it. `session.documentTime` must
+// be set: the pages show it.
 Result<std::string> WriteWorksheet(WorksheetSession& session, const WorksheetOptions& options,
                                    bool threeArguments, const WorksheetFile& file);
 

@@ -120,6 +120,33 @@ TEST(DrawProblemRow, ThreeArgumentsWithBracketsAndAMissingArgument) {
     }
 }
 
+// With one missing argument, a row whose every argument slot has several answers carries its
+// blank at the result; the problem form must show that blank, not the result's value.
+TEST(DrawProblemRow, ABlankMovedToTheResultIsDrawnAsTheBlank) {
+    const struct {
+        std::string name;
+        DudedurZadanie problem;
+        bool threeArguments;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"two arguments: 0 * 0",
+         testing::ThreeArguments(0, kOpNone, 0, kOpMul, 0, kBracketsNone, 0),
+         false,
+         {"3)", "0", " \u2022 ", "0", " = ", "__"}},
+        {"three arguments: (0 : 6) * 0",
+         testing::ThreeArguments(0, kOpDiv, 6, kOpMul, 0, kBracketsLeft, 0),
+         true,
+         {"3)", "(0", " : ", "6)", " \u2022 ", "0", " = ", "__"}},
+    };
+    for (const auto& c : cases) {
+        RecordingCanvas canvas;
+        DrawProblemRow(canvas, c.problem, 3, 80, 110, kBlankResult, c.threeArguments, true);
+        std::vector<std::string> texts;
+        for (const Placed& placed : Placements(canvas, 110)) texts.push_back(placed.text);
+        EXPECT_EQ(texts, c.texts) << c.name;
+    }
+}
+
 TEST(DrawAnswerRow, ThePupilsValueIsRedAndTheRestBlack) {
     const struct {
         std::string name;

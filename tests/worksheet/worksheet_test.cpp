@@ -1,0 +1,187 @@
+#include "worksheet/worksheet.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/catalogue.h"
+#include "model/random.h"
+#include "pdf/Pdfhdr.h"
+#include "problem_text.h"
+#include "recording_pdf.h"
+#include "worksheet/worksheet_pages.h"
+#include "worksheet/worksheet_writer.h"
+
+namespace dudedur {
+namespace {
+
+using testing::DrawCall;
+using testing::RecordingCanvas;
+using testing::RecordingPdfLibrary;
+
+// A catalogue of four groups of four two-argument problems, so that draws vary.
+Dudedur SmallCatalogue() {
+    Dudedur catalogue;
+    for (int32_t op = kOpAdd; op <= kOpDiv; ++op) {
+        for (int32_t b = 2; b < 6; ++b) {
+            DudedurZadanie problem = testing::TwoArguments(b * 2, op, 2);
+            problem.Evaluate(100, 100);
+            catalogue.AddProblem(problem);
+        }
+    }
+    return catalogue;
+}
+
+// Every call of a canvas, one per line, with the font in force: what a page looks like.
+std::string Dump(const std::vector<DrawCall>& calls) {
+    std::ostringstream out;
+    for (const DrawCall& call : calls) {
+        out << static_cast<int>(call.kind) << " " << call.x << "," << call.y << " \"" << call.text
+            << "\" " << call.font.name << " " << call.font.size << " " << call.font.charset << " "
+            << int{call.font.color.red} << " " << call.font.style.bold << "\n";
+    }
+    return out.str();
+}
+
+std::vector<DrawCall> OnPage(const std::vector<DrawCall>& calls, int32_t page) {
+    std::vector<DrawCall> found;
+    for (const DrawCall& call : calls) {
+        if (call.page == page) found.push_back(call);
+    }
+    return found;
+}
+
+struct PageSizeUnits {
+    int32_t width;
+    int32_t height;
+};
+
+PageSizeUnits SizeOf(const Worksheet& worksheet) {
+    const Paper paper = WorksheetPaper(worksheet);
+    const PagePoints points = NamedPageSize(paper.size, paper.orientation);
+    return {PointsToCanvasUnits(points.width, kCanvasUnitsPerInch),
+            PointsToCanvasUnits(points.height, kCanvasUnitsPerInch)};
+}
+
+// Worksheets of different shapes: one or two sets to a page, an odd number of sets, three
+// arguments, the missing argument, the pupil's line, repeats forbidden.
+struct Shape {
+    std::string name;
+    WorksheetOptions options;
+    bool threeArguments;
+};
+const Shape kShapes[] = {
+    {"defaults", {}, false},
+    {"five sets, two to a page, 18 problems, missing argument",
+     {.setCount = 5, .problemsPerSet = 18, .twoSetsPerPage = true, .missingArgument = true},
+     false},
+    {"three sets, one to a page, pupil line, no repeats in the sheet",
+     {.setCount = 3,
+      .problemsPerSet = 10,
+      .twoSetsPerPage = false,
+      .missingArgument = true,
+      .pupilLine = true,
+      .repeats = RepeatScope::kWithinSheet},
+     true},
+};
+
+TEST(MakeWorksheet, DrawsAsTheProcessSourceWouldAndRecordsTheSets) {
+    for (const Shape& shape : kShapes) {
+        Dudedur catalogue = SmallCatalogue();
+        SeedRandom(77);
+        const Worksheet fromProcess =
+            MakeWorksheet(catalogue, shape.options, shape.threeArguments, 0, ProcessRandom());
+        RandomSource own(77);
+        Dudedur other = SmallCatalogue();
+        const Worksheet fromOwn = MakeWorksheet(other, shape.options, shape.threeArguments, 0, own);
+
+        ASSERT_EQ(fromProcess.sets.size(), static_cast<size_t>(shape.options.setCount))
+            << shape.name;
+        ASSERT_EQ(catalogue.SetCount(), shape.options.setCount) << shape.name;
+        for (int32_t m = 0; m < shape.options.setCount; ++m) {
+            const std::vector<WorksheetRow>& rows = fromProcess.sets[m].rows;
+            const Zestaw zestaw = catalogue.SetAt(m);
+            ASSERT_EQ(rows.size(), static_cast<size_t>(shape.options.problemsPerSet)) << shape.name;
+            for (int32_t k = 0; k < zestaw.RowCount(); ++k) {
+                const std::string where =
+                    shape.name + ", set " + std::to_string(m + 1) + ", row " + std::to_string(k);
+                const WorksheetRow& row = rows[k];
+                EXPECT_EQ(row.group, zestaw.GroupAt(k)) << where;
+                EXPECT_EQ(row.index, zestaw.IndexAt(k)) << where;
+                EXPECT_EQ(row.blank, zestaw.BlankAt(k)) << where;
+                EXPECT_TRUE(row.problem == catalogue.ProblemAt(row.group, row.index)) << where;
+                const WorksheetRow& same = fromOwn.sets[m].rows[k];
+                EXPECT_EQ(same.group, row.group) << where;
+                EXPECT_EQ(same.index, row.index) << where;
+                EXPECT_EQ(same.blank, row.blank) << where;
+            }
+        }
+    }
+}
+
+// A page is drawn from the worksheet alone: drawn on its own, it is the page of the document,
+// and drawing takes no random number.
+TEST(WorksheetPages, EachPageDrawnAloneIsThePageOfTheDocument) {
+    for (const Shape& shape : kShapes) {
+        Dudedur catalogue = SmallCatalogue();
+        RandomSource random(2024);
+        const Worksheet worksheet =
+            MakeWorksheet(catalogue, shape.options, shape.threeArguments, 1733749507, random);
+
+        RecordingPdfLibrary::Record record;
+        TRolePDF pdf(std::make_unique<RecordingPdfLibrary>(record));
+        SeedRandom(9);
+        ASSERT_TRUE(WriteWorksheetDocument(pdf, worksheet, {.path = "/tmp/pages.pdf"}).ok())
+            << shape.name;
+        const double next = NextUniform();
+        SeedRandom(9);
+        EXPECT_EQ(NextUniform(), next) << shape.name << ": the pages took a random number";
+        ASSERT_EQ(record.pages, PageCount(worksheet)) << shape.name;
+
+        const PageSizeUnits size = SizeOf(worksheet);
+        EXPECT_EQ(size.width, pdf.GetPageWidth()) << shape.name;
+        EXPECT_EQ(size.height, pdf.GetPageHeight()) << shape.name;
+        // Last page first, so that nothing a page before leaves on the canvas can help.
+        for (int32_t page = PageCount(worksheet); page >= 1; --page) {
+            RecordingCanvas alone;
+            DrawWorksheetPage(alone, worksheet, page, size.width, size.height);
+            EXPECT_EQ(Dump(alone.calls), Dump(OnPage(record.canvas.calls, page)))
+                << shape.name << ", page " << page;
+        }
+    }
+}
+
+// With one missing argument, 0 * 0 = 0 has no argument slot with one answer: every row carries
+// its blank at the result, and the problem page shows it there.
+TEST(WorksheetPages, ARowWithEveryArgumentAmbiguousShowsTheBlankAtTheResult) {
+    Dudedur catalogue;
+    DudedurZadanie zero = testing::TwoArguments(0, kOpMul, 0);
+    zero.Evaluate(20, 20);
+    catalogue.AddProblem(zero);
+    RandomSource random(5);
+    const Worksheet worksheet =
+        MakeWorksheet(catalogue, {.setCount = 1, .problemsPerSet = 10, .missingArgument = true},
+                      false, 0, random);
+    RecordingCanvas problems;
+    DrawWorksheetPage(problems, worksheet, 1, 793, 1123);
+    int32_t blanks = 0;
+    for (const DrawCall& call : problems.Texts()) blanks += call.text == "__" ? 1 : 0;
+    EXPECT_EQ(blanks, 10);
+
+    RecordingCanvas answers;
+    DrawWorksheetPage(answers, worksheet, 2, 793, 1123);
+    int32_t redResults = 0;
+    for (const DrawCall& call : answers.Texts()) {
+        if (call.font.color == kRed) {
+            EXPECT_EQ(call.text, "0");
+            ++redResults;
+        }
+    }
+    EXPECT_EQ(redResults, 10);
+}
+
+}  // namespace
+}  // namespace dudedur

@@ -9,7 +9,7 @@
 
 #include "child_process.h"
 #include "options_printer.h"
-#include "settings/ini_file.h"
+#include "ini_file.h"
 #include "settings/settings_store.h"
 #include "temp_folder.h"
 

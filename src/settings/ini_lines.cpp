@@ -20,8 +20,6 @@ class IniLineScanner {
     bool Finish();
 
     const IniLine& line() const { return line_; }
-    // The offset of the next byte to be fed.
-    uint64_t offset() const { return offset_; }
 
   private:
     enum class State : uint8_t { kLineStart, kSectionName, kKeyName, kValue, kRest };
@@ -255,7 +253,10 @@ Result<ScannedText> ScanIniLines(IniSource& source, std::size_t nameLimit,
         if (!chunk.ok()) return chunk.status();
         bytes = chunk.value();
     }
-    if (scanner.Finish() && scanner.line().kind != IniLine::Kind::kOther) line(scanner.line());
+    // The last line, when it has no line end: whether to stop after it no longer matters.
+    if (scanner.Finish() && scanner.line().kind != IniLine::Kind::kOther) {
+        static_cast<void>(line(scanner.line()));
+    }
     return scanned;
 }
 

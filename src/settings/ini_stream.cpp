@@ -59,6 +59,7 @@ Result<std::vector<std::optional<std::string>>> ReadIniValues(IniSource& source,
     if (!scanned.ok()) return scanned.status();
     return values;
 }
+
 namespace {
 
 constexpr std::size_t kNoCall = std::numeric_limits<std::size_t>::max();

@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "ini_file.h"
 #include "ini_reference.h"
 #include "settings/form_options.h"
-#include "settings/ini_file.h"
-#include "settings/ini_names.h"
 #include "settings/ini_stream.h"
 #include "settings/option_keys.h"
 #include "settings/settings_report.h"

@@ -1,18 +1,15 @@
 #include "platform/file_replacement.h"
 
 #include <fcntl.h>
-#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
-#include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 #include <random>
+
+#include "platform/signal_cleanup.h"
 
 namespace dudedur::platform {
 namespace {
@@ -23,55 +20,9 @@ constexpr int kMaxNumberedNames = 10000;
 
 Status Reason(int error) { return Status::Error(std::strerror(error)); }
 
-// Temporary names that exist on disk right now, removed by the signal handler if the process is
-// told to end while one exists. Fixed slots of plain bytes, so the handler needs no allocation.
-constexpr std::size_t kSlots = 8;
-std::array<std::atomic<bool>, kSlots> slotUsed{};
-std::array<char[PATH_MAX], kSlots> slotPath{};
-
-void RemoveTemporariesAndEnd(int signal) {
-    for (std::size_t i = 0; i < kSlots; ++i) {
-        if (slotUsed[i].load()) unlink(slotPath[i]);
-    }
-    std::signal(signal, SIG_DFL);
-    raise(signal);
-}
-
-void InstallSignalCleanup() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-            struct sigaction current {};
-            // A handler that the program installed itself stays.
-            if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
-                struct sigaction cleanup {};
-                cleanup.sa_handler = RemoveTemporariesAndEnd;
-                sigemptyset(&cleanup.sa_mask);
-                sigaction(signal, &cleanup, nullptr);
-            }
-        }
-        // Past a file-size limit a write then fails with EFBIG instead of ending the process.
-        std::signal(SIGXFSZ, SIG_IGN);
-    });
-}
-
-int Register(const std::string& path) {
-    if (path.size() >= PATH_MAX) return -1;
-    for (std::size_t i = 0; i < kSlots; ++i) {
-        if (!slotUsed[i].load()) {
-            std::memcpy(slotPath[i], path.c_str(), path.size() + 1);
-            slotUsed[i].store(true);
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
-void Unregister(const std::string& path) {
-    for (std::size_t i = 0; i < kSlots; ++i) {
-        if (slotUsed[i].load() && path == slotPath[i]) slotUsed[i].store(false);
-    }
-}
+// A temporary name that the signal handler does not know would outlive an interrupted process, so
+// none is made beyond what the handler can list.
+Status TooManyAtOnce() { return Status::Error("zbyt wiele plików zapisywanych naraz"); }
 
 // A short hidden name in `folder`, whatever the length of the target's name.
 std::string TemporaryName(const std::string& folder) {
@@ -102,10 +53,13 @@ std::string ResolveLink(const std::string& path) {
     return path;
 }
 
+// Makes the new name last through a crash. The content is on disk and named already, so a folder
+// that cannot be synced (some file systems refuse it) costs at most the name after a power loss:
+// nothing the caller could still act on.
 void SyncFolder(const std::string& folder) {
     if (const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
-        fsync(fd);
-        close(fd);
+        static_cast<void>(fsync(fd));
+        static_cast<void>(close(fd));  // read-only: nothing is lost when close fails
     }
 }
 
@@ -124,7 +78,6 @@ TargetState InspectTarget(const std::string& path) {
 }
 
 Result<FileReplacement> FileReplacement::Begin(const std::string& path, ExistingTarget existing) {
-    InstallSignalCleanup();
     if (path.empty() || path.back() == '/') return Status::Error("to nie jest ścieżka pliku");
     FileReplacement file;
     file.existing_ = existing;
@@ -138,7 +91,7 @@ Result<FileReplacement> FileReplacement::Begin(const std::string& path, Existing
     file.fd_ = open(file.folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     const bool canName = access("/proc/self/fd", X_OK) == 0;
     if (file.fd_ >= 0 && !canName) {
-        close(file.fd_);
+        static_cast<void>(close(file.fd_));  // nothing was written to it
         file.fd_ = -1;
         errno = EOPNOTSUPP;
     }
@@ -155,14 +108,21 @@ Result<FileReplacement> FileReplacement::Begin(const std::string& path, Existing
             file.temporaryName_.clear();
             return Reason(errno);
         }
-        Register(file.temporaryName_);
+        if (!ListTemporaryFile(file.temporaryName_)) {
+            return TooManyAtOnce();
+        }
     }
     if (exists && existing == ExistingTarget::kReplace) {
         // A replaced file keeps its permissions and, where the system allows, its owner.
         if (fchown(file.fd_, info.st_uid, info.st_gid) != 0) {
             // Not allowed for other users' files; the new file is then this user's.
         }
-        fchmod(file.fd_, info.st_mode & 07777);
+        if (fchmod(file.fd_, info.st_mode & 07777) != 0) {
+            // The new content would not keep the old file's permissions, for instance open to
+            // other users a file that was private: the file stays as it was.
+            return Status::Error("nie można nadać nowemu plikowi uprawnień starego (" +
+                                 std::string(std::strerror(errno)) + ")");
+        }
     }
     file.buffer_.reserve(kBlockSize);
     return file;
@@ -182,11 +142,14 @@ FileReplacement::FileReplacement(FileReplacement&& other) noexcept
 FileReplacement::~FileReplacement() { Abandon(); }
 
 void FileReplacement::Abandon() {
-    if (fd_ >= 0) close(fd_);
+    // The content is given up: a close that fails loses nothing the caller still wants.
+    if (fd_ >= 0) static_cast<void>(close(fd_));
     fd_ = -1;
     if (!temporaryName_.empty()) {
-        unlink(temporaryName_.c_str());
-        Unregister(temporaryName_);
+        // Fails only when the name is gone already, or the folder became read-only meanwhile;
+        // then there is nothing this process can still remove.
+        static_cast<void>(unlink(temporaryName_.c_str()));
+        UnlistTemporaryFile(temporaryName_);
         temporaryName_.clear();
     }
 }
@@ -237,20 +200,23 @@ Status FileReplacement::Commit() {
             // The unnamed file gets a short name only now, to be renamed over the target.
             for (int attempt = 0; attempt < 100; ++attempt) {
                 std::string name = TemporaryName(folder_);
-                Register(name);
+                if (!ListTemporaryFile(name)) {
+                    Abandon();
+                    return TooManyAtOnce();
+                }
                 if (LinkTo(name) == 0) {
                     temporaryName_ = std::move(name);
                     error = 0;
                     break;
                 }
                 error = errno;
-                Unregister(name);
+                UnlistTemporaryFile(name);
                 if (error != EEXIST) break;
             }
         }
         if (error == 0 && rename(temporaryName_.c_str(), target_.c_str()) != 0) error = errno;
         if (error == 0) {
-            Unregister(temporaryName_);
+            UnlistTemporaryFile(temporaryName_);
             temporaryName_.clear();  // renamed: nothing left to remove
         }
     } else {

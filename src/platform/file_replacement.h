@@ -4,8 +4,10 @@
 // file system lacks it, a short hidden name in that folder), is flushed to disk, and only then
 // takes the target's name, so a reader sees the old content or the new and never a part. An old
 // file is replaced by rename, never deleted first, so any failure keeps it. No temporary file
-// remains after a failure, nor after SIGINT, SIGTERM or SIGHUP; an unnamed one does not even
-// survive SIGKILL. A symbolic link at the target stays a link: the file it names is replaced.
+// remains after a failure, nor after SIGINT, SIGTERM or SIGHUP once the program's main has called
+// InstallSignalCleanup (signal_cleanup.h); an unnamed one does not even survive SIGKILL. The file
+// layer itself changes no process-wide state. A symbolic link at the target stays a link: the
+// file it names is replaced.
 #pragma once
 
 #include <sys/types.h>

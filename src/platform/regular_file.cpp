@@ -18,10 +18,12 @@ Result<RegularFile> RegularFile::Open(const std::string& path) {
     }
     struct stat info {};
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(fd);
+        static_cast<void>(close(fd));  // opened for reading only, and nothing read
         return Status::Error("To nie jest zwykły plik: " + path);
     }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // O_NONBLOCK changes nothing for a regular file's reads; it is cleared only so that the
+    // descriptor reads as one opened plainly, and a failure to clear it costs nothing.
+    static_cast<void>(fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK));
     return RegularFile(fd, path);
 }
 
@@ -30,7 +32,7 @@ RegularFile::RegularFile(RegularFile&& other) noexcept
 
 RegularFile& RegularFile::operator=(RegularFile&& other) noexcept {
     if (this != &other) {
-        if (fd_ >= 0) close(fd_);
+        if (fd_ >= 0) static_cast<void>(close(fd_));  // read only: a failed close loses nothing
         fd_ = std::exchange(other.fd_, -1);
         path_ = std::move(other.path_);
     }
@@ -38,7 +40,7 @@ RegularFile& RegularFile::operator=(RegularFile&& other) noexcept {
 }
 
 RegularFile::~RegularFile() {
-    if (fd_ >= 0) close(fd_);
+    if (fd_ >= 0) static_cast<void>(close(fd_));  // read only: a failed close loses nothing
 }
 
 Result<std::size_t> RegularFile::Read(char* buffer, std::size_t size) {

@@ -77,13 +77,13 @@ std::string DocumentsFolder() {
     // regular file is read (a FIFO would block start-up for ever), line by line; a line too long
     // for any folder's path is not a setting. A file that cannot be read counts as missing.
     std::string fromFile;
-    (void)ForEachLine(
+    static_cast<void>(ForEachLine(
         ConfigFolder() + "user-dirs.dirs", kMaxUserDirsLine, [&](std::string_view line, bool cut) {
             if (cut) return;
             if (std::string folder = DocumentsFromUserDirsLine(line, home); !folder.empty()) {
                 fromFile = std::move(folder);
             }
-        });
+        }));
     if (!fromFile.empty()) return WithSlash(fromFile);
     return home + "/Documents/";
 }

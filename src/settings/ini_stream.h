@@ -1,12 +1,21 @@
-// Reading and writing the values of an INI text that streams from a source to a sink, in memory
-// that does not grow with the text: the engine under IniFile and the settings store.
+// The settings engine: reading and writing values of an INI text as the Windows profile functions
+// GetPrivateProfileString and WritePrivateProfileString do, while keeping every byte it does not
+// have to change.
 //
-// The text follows the Windows profile-file rules described in ini_file.h. Reading finds the value
-// of each (section, key) asked for: the first matching section and its first matching key win.
-// Writing copies the text and sets keys as a sequence of WritePrivateProfileString calls would,
-// one per (section, key, value) in the order given: an existing key line keeps everything but its
-// value, a missing key goes right after the last key line of its section, a missing section goes
-// at the end, and every other byte is copied as it was. Both take time linear in the text.
+// It streams: the text passes from a source to a sink in chunks, and memory does not grow with
+// the length of the text, of a line or of a value. The settings file is the user's, and another
+// program may have left anything there; a foreign file of 30 MB must not be loaded whole.
+//
+// The text is made of lines ending in LF or CRLF (the last one may have no line end). A UTF-8
+// byte-order mark at the very start is skipped when reading and kept. A line whose first non-blank
+// character is '[' and which holds a ']' is a section header; the section name is what stands
+// between the '[' and the first ']', blanks trimmed. A line after the first header that holds '='
+// is a key line, unless it begins with ';' (a comment) or with a '[' that has no ']': the key is
+// the text before the first '=', the value the text after it, both with blanks trimmed. A value
+// wrapped in a matching pair of single or double quotes is read without them. Other lines are
+// ignored. Names match without regard to ASCII letter case, and the first matching section and the
+// first matching key in it win. Any byte sequence is accepted; reading and writing take time
+// linear in the text.
 #pragma once
 
 #include <cstddef>
@@ -22,6 +31,24 @@ namespace dudedur::settings {
 
 // The longest value that reading gives; longer values are cut to this many bytes.
 inline constexpr std::size_t kMaxIniValueLength = 2047;
+
+// Space, tab, CR, VT and FF: trimmed around names and values.
+constexpr bool IsIniBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+constexpr char AsciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Section and key names match without regard to ASCII letter case.
+constexpr bool SameIniName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+    }
+    return true;
+}
 
 // Bytes read from the start of a text to its end.
 class IniSource {
@@ -63,9 +90,9 @@ struct IniKey {
     std::string_view key;
 };
 
-// Reads the value of each key in `wanted`: the result holds, at the same index, the value with
-// blanks and one pair of matching quotes around it removed, cut to kMaxIniValueLength bytes, or
-// nullopt when the section or key is not there. Fails only when the source fails.
+// Reads the value of each key in `wanted` in one pass: the result holds, at the same index, the
+// value with blanks and one pair of matching quotes around it removed, cut to kMaxIniValueLength
+// bytes, or nullopt when the section or key is not there. Fails only when the source fails.
 Result<std::vector<std::optional<std::string>>> ReadIniValues(IniSource& source,
                                                               std::span<const IniKey> wanted);
 
@@ -80,14 +107,20 @@ struct IniSectionValues {
     std::vector<IniValue> values;
 };
 
-// Copies the text of `text` to `out` with the values of `sections` written into it, as the
-// sequence of writes section by section, key by key. `sameTextAgain` must give the same bytes as
-// `text`: the first pass over `text` finds where each value goes and the second copies; the write
-// fails when the two differ (the text changed meanwhile), or when a source or the sink fails.
-// Names and values must not hold '\r' or '\n'; a section name must not hold ']', nor a key '=',
-// and neither may begin or end with a blank; a key must not begin with ';' or '['. Each key of a
-// section appears once in one call (names compared without regard to case); a call that sets one
-// twice is refused and writes nothing: a sequence that sets a key twice is two calls.
+// Copies `text` to `out` with the values of `sections` written into it, as a sequence of
+// WritePrivateProfileString calls would, one per key, section by section: an existing key line
+// keeps everything but its value; a missing key gets a new line right after the last key line of
+// its section (after the header when it has none), so that comments and blank lines stay with what
+// follows them; a missing section goes at the end. New lines take the line end of the text's first
+// line (LF for a text without one), and a last line without a line end gets one before a line is
+// added after it. Every other byte is copied as it was.
+//
+// `sameTextAgain` must give the same bytes as `text`: the first pass finds where each value goes
+// and the second copies; the write fails when the two differ (the text changed meanwhile), or when
+// a source or the sink fails. Names and values must not hold '\r' or '\n'; a section name must not
+// hold ']', nor a key '=', and neither may begin or end with a blank; a key must not begin with ';'
+// or '['. Each key of a section appears once in one call; a call that sets one twice is refused
+// and writes nothing: a sequence that sets a key twice is two calls.
 Status WriteIniValues(IniSource& text, IniSource& sameTextAgain, IniSink& out,
                       std::span<const IniSectionValues> sections);
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/ini_file.h"
+#include "ini_file.h"
 
 namespace dudedur::settings {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "child_process.h"
+#include "ini_file.h"
 #include "options_printer.h"
-#include "settings/ini_file.h"
 #include "settings/settings_store.h"
 #include "temp_folder.h"
 

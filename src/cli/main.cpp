@@ -1,16 +1,8 @@
-// The program's two executables. `dudedur` is the command line and links none of Qt's libraries,
-// so that its commands start without loading them; without a subcommand it hands the process over
-// to the window's executable, `dudedur-window`, which is built from this file as well
-// (DUDEDUR_WINDOW_PROGRAM).
-#ifdef DUDEDUR_WINDOW_PROGRAM
-
-#include "app/run_window.h"
-
-int main(int argc, char** argv) { return dudedur::app::RunWindow(argc, argv); }
-
-#else
-
+// The command line's executable, `dudedur`. It links none of Qt's libraries, so that its commands
+// start without loading them; without a subcommand it hands the process over to the window's
+// executable, `dudedur-window` (src/app/main.cpp).
 #include "cli/cli.h"
+#include "platform/signal_cleanup.h"
 
 #ifdef DUDEDUR_WINDOW_DIR
 #include <iostream>
@@ -53,9 +45,9 @@ int StartWindow(char** argv) {
 
 int main(int argc, char** argv) {
 #ifdef DUDEDUR_WINDOW_DIR
+    // The window's executable sets up its own process.
     if (argc < 2) return StartWindow(argv);
 #endif
+    dudedur::platform::InstallSignalCleanup();
     return dudedur::cli::RunCommandLine(argc, argv);
 }
-
-#endif

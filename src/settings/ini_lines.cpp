@@ -1,10 +1,48 @@
-#include "settings/ini_line_scanner.h"
+#include "settings/ini_lines.h"
 
+#include <algorithm>
 #include <cstring>
 
-#include "settings/ini_names.h"
-
 namespace dudedur::settings {
+namespace {
+
+// Splits the text into lines as its bytes stream past and tells what each line is, with a state
+// machine fed byte by byte. A CR before the line end is a blank, so it needs no rule of its own.
+class IniLineScanner {
+  public:
+    // `start` is the offset of the first byte that will be fed (past a byte-order mark).
+    IniLineScanner(std::size_t nameLimit, std::size_t valueLimit, uint64_t start);
+
+    // Consumes bytes from the front of `bytes` up to and including the end of the next line and
+    // returns true with that line in line(); returns false when `bytes` ran out first.
+    bool Next(std::string_view& bytes);
+    // At the end of the text: returns true with the last line in line() when it had no line end.
+    bool Finish();
+
+    const IniLine& line() const { return line_; }
+
+  private:
+    enum class State : uint8_t { kLineStart, kSectionName, kKeyName, kValue, kRest };
+
+    void Step(char c);
+    void AddNameByte(char c);
+    void AddValueByte(char c);
+    void EndLine(bool hasLineEnd);
+    void BeginLine();
+
+    std::size_t nameLimit_;
+    std::size_t valueLimit_;
+    uint64_t offset_;
+    bool inSection_ = false;  // a section header has been seen
+    IniLine line_;
+    State state_ = State::kLineStart;
+    uint64_t lineBytes_ = 0;  // bytes of the current line so far
+    char lastByte_ = 0;       // the last byte of the current line so far
+    bool started_ = false;    // the name or value has its first non-blank byte
+    std::string pending_;     // blanks seen after the last non-blank byte, kept while they may fit
+    uint64_t pendingCount_ = 0;
+    bool ended_ = false;  // the previous line is complete and line() is about to be reset
+};
 
 IniLineScanner::IniLineScanner(std::size_t nameLimit, std::size_t valueLimit, uint64_t start)
     : nameLimit_(nameLimit), valueLimit_(valueLimit), offset_(start) {
@@ -164,6 +202,72 @@ void IniLineScanner::EndLine(bool hasLineEnd) {
         line_.valueBegin = line_.valueEnd = contentEnd;
     }
     ended_ = true;
+}
+
+}  // namespace
+
+IniChunks::IniChunks(IniSource& source)
+    : source_(source), buffer_(std::make_unique<char[]>(kChunkSize)) {}
+
+Result<std::string_view> IniChunks::Next() {
+    std::size_t filled = 0;
+    do {
+        Result<std::size_t> count = source_.Read(buffer_.get() + filled, kChunkSize - filled);
+        if (!count.ok()) return count.status();
+        if (count.value() == 0) break;
+        filled += count.value();
+    } while (first_ && filled < kUtf8Bom.size());
+    first_ = false;
+    return std::string_view(buffer_.get(), filled);
+}
+
+void TextFingerprint::Add(std::string_view bytes) {
+    length_ += bytes.size();
+    uint64_t hash = hash_;
+    for (const char c : bytes) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+    }
+    hash_ = hash;
+}
+
+Result<ScannedText> ScanIniLines(IniSource& source, std::size_t nameLimit,
+                                 const std::function<bool(const IniLine&)>& line) {
+    ScannedText scanned;
+    IniChunks chunks(source);
+    Result<std::string_view> chunk = chunks.Next();
+    if (!chunk.ok()) return chunk.status();
+    std::string_view bytes = chunk.value();
+    if (bytes.starts_with(kUtf8Bom)) scanned.start = kUtf8Bom.size();
+    // Room for an opening quote on top of the longest value that is read.
+    IniLineScanner scanner(nameLimit, kMaxIniValueLength + 1, scanned.start);
+    for (bool first = true; !bytes.empty(); first = false) {
+        scanned.fingerprint.Add(bytes);
+        scanned.lastByte = bytes.back();
+        if (first) bytes.remove_prefix(scanned.start);
+        while (scanner.Next(bytes)) {
+            const IniLine& next = scanner.line();
+            if (scanned.firstLineEnd == nullptr) scanned.firstLineEnd = next.crlf ? "\r\n" : "\n";
+            if (next.kind != IniLine::Kind::kOther && !line(next)) return scanned;
+        }
+        chunk = chunks.Next();
+        if (!chunk.ok()) return chunk.status();
+        bytes = chunk.value();
+    }
+    // The last line, when it has no line end: whether to stop after it no longer matters.
+    if (scanner.Finish() && scanner.line().kind != IniLine::Kind::kOther) {
+        static_cast<void>(line(scanner.line()));
+    }
+    return scanned;
+}
+
+std::string ValueOf(const IniLine& line) {
+    const std::string_view head = line.valueHead;
+    if (line.valueLength >= 2 && (head.front() == '"' || head.front() == '\'') &&
+        line.valueLast == head.front()) {
+        const uint64_t inner = line.valueLength - 2;
+        return std::string(head.substr(1, std::min<uint64_t>(inner, kMaxIniValueLength)));
+    }
+    return std::string(head.substr(0, kMaxIniValueLength));
 }
 
 }  // namespace dudedur::settings

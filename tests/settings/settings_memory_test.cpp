@@ -8,6 +8,7 @@
 #include <string>
 
 #include "child_process.h"
+#include "options_in_memory.h"
 #include "options_printer.h"
 #include "settings/ini_file.h"
 #include "settings/settings_store.h"

@@ -322,9 +322,8 @@ TEST_F(WindowTest, EveryControlShowsTheKeyboardFocus) {
     const Controls ui(*window);
     Show(*window);
     ui.AdvOfficeCheckBoxTrzSkladniki()->setChecked(true);
-    QMetaObject::invokeMethod(
-        window.get(),
-        "AdvOfficeCheckBoxTrzSkladnikiClick");  // so the brackets box takes the focus too
+    // So the brackets box takes the focus too: the handler, run as the window runs it.
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "AdvOfficeCheckBoxTrzSkladnikiClick"));
 
     const std::vector<QWidget*> stops = TabStops(*window);
     ASSERT_GE(stops.size(), 10u);

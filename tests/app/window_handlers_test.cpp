@@ -72,7 +72,7 @@ TEST_F(WindowTest, AfterAMessageTheWindowIsBackOnTheSettingsPageAt40Pixels) {
     ui.AdvOfficePager1()->setCurrentWidget(ui.AdvOfficePage1());
     ui.CBDodawanie()->setChecked(false);
 
-    QMetaObject::invokeMethod(window.get(), "AdvGlowButtonGenClick");
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "AdvGlowButtonGenClick"));
 
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(ui.AdvOfficePager1()->currentWidget(), ui.AdvOfficePagerTesty());

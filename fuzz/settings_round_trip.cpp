@@ -8,17 +8,17 @@
 
 #include "ini_file.h"
 #include "ini_reference.h"
+#include "options_in_memory.h"
 #include "settings/form_options.h"
 #include "settings/ini_stream.h"
 #include "settings/option_keys.h"
 #include "settings/settings_report.h"
-#include "settings/settings_store.h"
 
 namespace dudedur::fuzz {
 namespace {
 
 using settings::FormOptions;
-using settings::kOptionKeys;
+using settings::kOptions;
 
 // Options made from the first bytes of the input, each list position from -1 to one past its
 // list, so that no entry and out-of-range positions are saved too.
@@ -28,9 +28,9 @@ FormOptions OptionsFromBytes(std::string_view bytes) {
     auto byte = [&]() -> unsigned {
         return next < bytes.size() ? static_cast<unsigned char>(bytes[next++]) : 0u;
     };
-    for (const settings::OptionKey& key : kOptionKeys) {
-        if (key.flag != nullptr) {
-            options.*key.flag = (byte() & 1u) != 0;
+    for (const settings::Option& key : kOptions) {
+        if (key.tick != nullptr) {
+            options.*key.tick = (byte() & 1u) != 0;
         } else {
             options.*key.position = static_cast<int32_t>(byte() % (key.entries.size() + 2)) - 1;
         }
@@ -38,11 +38,15 @@ FormOptions OptionsFromBytes(std::string_view bytes) {
     return options;
 }
 
-// What loading gives for saved options: a position outside its list comes back as no entry.
+// What loading gives for saved options: a position outside its list comes back as no entry in
+// section Form and as the default in the others.
 FormOptions AsLoaded(FormOptions options) {
-    for (const settings::OptionKey& key : kOptionKeys) {
+    const FormOptions defaults;
+    for (const settings::Option& key : kOptions) {
         if (key.position != nullptr && !settings::ListEntry(key.entries, options.*key.position)) {
-            options.*key.position = settings::kNoEntry;
+            options.*key.position = key.section == settings::Section::kForm
+                                        ? settings::kNoEntry
+                                        : defaults.*key.position;
         }
     }
     return options;

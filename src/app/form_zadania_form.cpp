@@ -1,27 +1,50 @@
-// Construction of the main window and the mapping between its controls and the stored options.
+// The main window: its construction, the mapping between its controls and the stored options,
+// its handlers, the guard that keeps an escaping exception from ending the program, and the live
+// count of the exercises that fit.
 #include "app/form_zadania_form.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QThreadPool>
+#include <QWindow>
+#include <algorithm>
+#include <exception>
 
 #include "app/accessibility.h"
 #include "common/build_info.h"
+#include "frontend/form_request.h"
+#include "model/catalogue_count.h"
 #include "settings/option_keys.h"
 
 namespace dudedur::app {
 namespace {
+
+using settings::FormOptions;
 
 void SelectPosition(QComboBox* list, int32_t position) {
     // A position outside the list leaves it with no entry and empty text.
     list->setCurrentIndex(position >= 0 && position < list->count() ? position : -1);
 }
 
+// A number with its thousands set apart by spaces: 1 112 935.
+QString Grouped(int64_t number) {
+    QString digits = QString::number(number);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, QLatin1Char(' '));
+    return digits;
+}
+
 }  // namespace
 
 TFormZadaniaForm::TFormZadaniaForm(WindowServices services, QWidget* parent)
-    : QWidget(parent), ProgramVersion(kProgramVersion), services_(std::move(services)) {
-    BuildLayout();
+    : QWidget(parent), services_(std::move(services)), ProgramVersion(kProgramVersion) {
+    ui_.SetupUi(this);
     RolePDF1.SetPageSize(psA4);
     RolePDF1.SetOrientation(poPortrait);
     RolePDF1.AutoLaunch = false;
@@ -44,41 +67,223 @@ TFormZadaniaForm::~TFormZadaniaForm() {
     QThreadPool::globalInstance()->waitForDone();
 }
 
-QCheckBox* TFormZadaniaForm::CheckBoxOf(const settings::OptionKey& key) const {
-    return findChild<QCheckBox*>(QString::fromUtf8(key.name.data(), key.name.size()));
-}
-
-QComboBox* TFormZadaniaForm::PickListOf(const settings::OptionKey& key) const {
-    return findChild<QComboBox*>(QString::fromUtf8(key.name.data(), key.name.size()));
-}
-
-settings::FormOptions TFormZadaniaForm::ReadFormOptions() const {
-    settings::FormOptions options;
-    auto read = [&](const settings::OptionKey& key) {
-        if (key.flag != nullptr) {
-            options.*key.flag = CheckBoxOf(key)->isChecked();
+FormOptions TFormZadaniaForm::ReadFormOptions() const {
+    FormOptions options;
+    for (const settings::Option& option : settings::kOptions) {
+        if (option.tick != nullptr) {
+            options.*option.tick = ui_.CheckBox(option)->isChecked();
         } else {
             // currentIndex() is -1, kNoEntry, for a list with no entry.
-            options.*key.position = PickListOf(key)->currentIndex();
+            options.*option.position = ui_.PickList(option)->currentIndex();
         }
-    };
-    for (const settings::OptionKey& key : settings::kOptionKeys) read(key);
-    for (const settings::OptionKey& key : settings::kExtraKeys) read(key);
+    }
     return options;
 }
 
-void TFormZadaniaForm::ShowFormOptions(const settings::FormOptions& options) {
-    // In the order the settings file is read. setChecked does not emit clicked, so no handler
-    // runs.
-    auto show = [&](const settings::OptionKey& key) {
-        if (key.flag != nullptr) {
-            CheckBoxOf(key)->setChecked(options.*key.flag);
+void TFormZadaniaForm::ShowFormOptions(const FormOptions& options) {
+    // setChecked does not emit clicked, so no handler runs.
+    for (const std::size_t index : settings::kReadOrder) {
+        const settings::Option& option = settings::kOptions[index];
+        if (option.tick != nullptr) {
+            ui_.CheckBox(option)->setChecked(options.*option.tick);
         } else {
-            SelectPosition(PickListOf(key), options.*key.position);
+            SelectPosition(ui_.PickList(option), options.*option.position);
         }
-    };
-    for (const std::size_t index : settings::kReadOrder) show(settings::kOptionKeys[index]);
-    for (const settings::OptionKey& key : settings::kExtraKeys) show(key);
+    }
+}
+
+void TFormZadaniaForm::ConnectHandlers() {
+    connect(ui_.AdvGlowButtonGen, &QPushButton::clicked, this,
+            [this] { RunGuarded([this] { AdvGlowButtonGenClick(); }); });
+    connect(ui_.AdvGlowButton1, &QPushButton::clicked, this,
+            [this] { RunGuarded([this] { AdvGlowButton1Click(); }); });
+    // clicked, not toggled: loading the options must not run the rule box by box.
+    connect(ui_.CheckBox(&FormOptions::AdvOfficeCheckBoxTrzSkladniki), &QCheckBox::clicked, this,
+            [this] { RunGuarded([this] { AdvOfficeCheckBoxTrzSkladnikiClick(); }); });
+    connect(ui_.AdvOfficePager1, &QTabWidget::currentChanged, this,
+            [this] { RunGuarded([this] { AdvOfficePager1Change(); }); });
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+        if (focused == nullptr) {
+            focusLeftProgram_ = true;
+        } else if (focused != windowHandle()) {
+            focusLeftProgram_ = false;  // a window of the program, such as a box
+        }
+    });
+    // Every option change updates the count of exercises that fit.
+    for (const settings::Option& option : settings::kOptions) {
+        if (option.tick != nullptr) {
+            connect(ui_.CheckBox(option), &QCheckBox::toggled, this,
+                    [this] { RunGuarded([this] { UpdateCount(); }); });
+        } else {
+            connect(ui_.PickList(option), &QComboBox::currentIndexChanged, this,
+                    [this] { RunGuarded([this] { UpdateCount(); }); });
+        }
+    }
+    UpdateCount();
+    ConnectLink(ui_.HTMLabel1);
+}
+
+void TFormZadaniaForm::ConnectLink(QLabel* link) {
+    connect(link, &QLabel::linkActivated, this,
+            [this](const QString& target) { RunGuarded([&] { OpenLink(target); }); });
+}
+
+void TFormZadaniaForm::RunGuarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowError(error.what());
+    } catch (...) {
+        ShowError("");
+    }
+}
+
+bool TFormZadaniaForm::event(QEvent* event) {
+    // The window becomes the program's active window when it is first shown and when it takes
+    // the focus back from another window of the program; coming back from another program (the
+    // PDF viewer, the browser of a link) leaves its page and place as the user left them.
+    if (event->type() == QEvent::WindowActivate) {
+        if (!focusLeftProgram_) RunGuarded([this] { FormActivate(); });
+        focusLeftProgram_ = false;
+    }
+    return QWidget::event(event);
+}
+
+void TFormZadaniaForm::closeEvent(QCloseEvent* event) {
+    RunGuarded([this] { FormClose(); });
+    event->accept();
+}
+
+void TFormZadaniaForm::FormActivate() {
+    AdvOfficeCheckBoxTrzSkladnikiClick();
+    // raises AdvOfficePager1Change
+    ui_.AdvOfficePager1->setCurrentWidget(ui_.AdvOfficePagerTesty);
+    constexpr int kTopEdge = 40;
+    move(x(), kTopEdge);
+}
+
+void TFormZadaniaForm::FormClose() {
+    // The store fails silently: the values concerned are lost, nothing else.
+    static_cast<void>(services_.saveSettings(SettingsFile, ReadFormOptions()));
+}
+
+void TFormZadaniaForm::AdvGlowButton1Click() { close(); }
+
+void TFormZadaniaForm::AdvGlowButtonGenClick() {
+    Result<GenerateRequest> request = RequestFromForm(ReadFormOptions());
+    if (!request.ok()) {
+        model.ClearGroups();
+        ShowFailure(request.status());
+        return;
+    }
+    request.value().outputFolder = OutputFolder;
+    request.value().open = true;
+
+    WorksheetSession session{model, RolePDF1, DocumentTime};
+    const Result<std::string> written = services_.generate(
+        request.value(), session,
+        [this](int32_t position, int32_t maximum) { ShowProgress(position, maximum); });
+    DocumentTime = session.documentTime;
+    if (!written.ok()) ShowFailure(written.status());
+}
+
+void TFormZadaniaForm::AdvOfficeCheckBoxTrzSkladnikiClick() {
+    QCheckBox* brackets = ui_.CheckBox(&FormOptions::AdvOfficeCheckBoxNawiasy);
+    const bool threeArguments =
+        ui_.CheckBox(&FormOptions::AdvOfficeCheckBoxTrzSkladniki)->isChecked();
+    if (!threeArguments) brackets->setChecked(false);
+    brackets->setEnabled(threeArguments);
+}
+
+void TFormZadaniaForm::AdvOfficePager1Change() {
+    const bool help = ui_.AdvOfficePager1->currentWidget() == ui_.AdvOfficePage1;
+    if (help) ShowHelpPageOnce();
+    // Shown on both options pages, hidden on the help page.
+    ui_.AdvGlowButtonGen->setVisible(!help);
+    ui_.LabelPasujace->setVisible(!help);
+}
+
+void TFormZadaniaForm::ShowHelpPageOnce() {
+    if (ui_.HTMLabel3 != nullptr) return;
+    ui_.SetupHelpPage(this);
+    ConnectLink(ui_.HTMLabel4);
+    ConnectLink(ui_.HTMLabelNowaWersja);
+}
+
+void TFormZadaniaForm::OpenLink(const QString& target) {
+    services_.openTarget(target.toStdString());
+}
+
+void TFormZadaniaForm::ShowMessage(const std::string& text) {
+    services_.showMessage(this, text);
+    // The window takes the focus back from the box; activate it here rather than trust every
+    // window system to report that.
+    FormActivate();
+}
+
+void TFormZadaniaForm::ShowFailure(const Status& failure) {
+    // What the user can act on goes into a message box; anything else into the error box.
+    if (failure.IsRefusal()) {
+        ShowMessage(failure.message());
+    } else {
+        ShowError(failure.message());
+    }
+}
+
+void TFormZadaniaForm::ShowError(const std::string& message) {
+    services_.showError(this, message);
+    FormActivate();
+}
+
+void TFormZadaniaForm::ShowProgress(int32_t position, int32_t maximum) {
+    ui_.AdvProgress1->setMaximum(maximum);
+    // The last position is one above the maximum; a QProgressBar ignores such a value, so it
+    // is shown as the full bar it stands for.
+    ui_.AdvProgress1->setValue(std::min(position, maximum));
+    // The sweep processes no events; paint the bar now.
+    ui_.AdvProgress1->repaint();
+}
+
+void TFormZadaniaForm::UpdateCount() {
+    const FormOptions form = ReadFormOptions();
+    const Result<GenerationOptions> generation = GenerationOptionsFromForm(form);
+    const Result<WorksheetOptions> worksheet = WorksheetOptionsFromForm(form);
+    if (!generation.ok() || !worksheet.ok()) {
+        ui_.LabelPasujace->clear();  // a list without an entry: the generate button tells why
+        return;
+    }
+    // Counted on a worker thread; only the answer to the latest options is shown.
+    const int request = ++countRequest_;
+    const GenerationOptions options = generation.value();
+    const WorksheetOptions print = worksheet.value();
+    QPointer<TFormZadaniaForm> window(this);
+    QThreadPool::globalInstance()->start([window, request, options, print] {
+        const int64_t count = CountCatalogue(options);
+        QMetaObject::invokeMethod(
+            window,
+            [window, request, count, print] {
+                if (window && request == window->countRequest_) window->ShowCount(count, print);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void TFormZadaniaForm::ShowCount(int64_t count, const WorksheetOptions& print) {
+    const int64_t needed = print.repeats == RepeatScope::kWithinSheet
+                               ? int64_t{print.setCount} * print.problemsPerSet
+                           : print.repeats == RepeatScope::kWithinSet ? print.problemsPerSet
+                                                                      : 0;
+    QString text = QStringLiteral("Pasujących zadań: ") + Grouped(count);
+    bool warning = false;
+    if (count == 0) {
+        text = QStringLiteral("Żadne zadanie nie pasuje do wybranych opcji");
+        warning = true;
+    } else if (count < needed) {
+        text += QStringLiteral(" – za mało, by się nie powtarzały");
+        warning = true;
+    }
+    ui_.LabelPasujace->setText(text);
+    ui_.LabelPasujace->setStyleSheet(warning ? QStringLiteral("color: #C00000;") : QString());
 }
 
 }  // namespace dudedur::app

@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     if (argc == 3) {
         if (QWidget* page = window.findChild<QWidget*>(QString::fromLocal8Bit(argv[2]))) {
-            window.AdvOfficePager1->setCurrentWidget(page);
+            window.findChild<QTabWidget*>(QStringLiteral("AdvOfficePager1"))
+                ->setCurrentWidget(page);
         }
     }
     // The count of fitting exercises arrives from a worker thread.

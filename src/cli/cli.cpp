@@ -15,6 +15,7 @@
 #include "model/sweep.h"
 #include "pdf/Pdfhdr.h"
 #include "platform/desktop_opener.h"
+#include "settings/form_options.h"
 #include "settings/settings_report.h"
 #include "settings/settings_store.h"
 #include "worksheet/generate_action.h"
@@ -130,15 +131,27 @@ int RunGenerate(const std::vector<std::string>& args) {
     return Finish();
 }
 
+// The sections and the number of options come from the option table.
+std::string SettingsHelp() {
+    std::string sections;
+    for (const settings::Section section : settings::kSections) {
+        sections += (sections.empty() ? "[" : " i [") + std::string(SectionName(section)) + "]";
+    }
+    return "Użycie: dudedur settings [--tsv]\n"
+           "Wypisuje ścieżkę pliku ustawień i każdą zapisaną opcję okna\n"
+           "(sekcje " +
+           sections + ", liczba opcji: " + std::to_string(settings::kOptions.size()) +
+           ").\n"
+           "  --tsv   dla skryptów: wiersz klucz<TAB>wartość na każdą opcję\n";
+}
+
 int RunSettings(const std::vector<std::string>& args) {
     bool tsv = false;
     for (const std::string& arg : args) {
         if (arg == "--tsv") {
             tsv = true;
         } else if (arg == "--help" || arg == "-h") {
-            std::cout << "Użycie: dudedur settings [--tsv]\n"
-                         "Wypisuje ścieżkę pliku ustawień i trzynaście zapisanych opcji okna.\n"
-                         "  --tsv   dla skryptów: trzynaście wierszy klucz<TAB>wartość\n";
+            std::cout << SettingsHelp();
             return Finish();
         } else {
             return BadInput(arg + ": nieznana opcja (zobacz --help)");

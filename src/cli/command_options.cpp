@@ -1,11 +1,12 @@
 #include "cli/command_options.h"
 
-#include <array>
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <string_view>
 
 #include "frontend/form_request.h"
+#include "settings/option_keys.h"
 
 namespace dudedur::cli {
 namespace {
@@ -21,12 +22,96 @@ std::optional<int64_t> ParseInteger(const std::string& text, int64_t lo, int64_t
     return value;
 }
 
-// A word an option accepts and the value it stands for.
-template <typename T>
-struct Choice {
-    std::string_view word;
-    T value;
-};
+using settings::FlagGroup;
+using settings::FormOptions;
+using settings::Option;
+
+// The option whose flag `arg` is, among those that `command` takes: print options are for
+// `generate` only.
+const Option* OptionOfFlag(std::string_view arg, Command command) {
+    for (const Option& option : settings::kOptions) {
+        if (option.flag.name != arg) continue;
+        if (option.flag.group == FlagGroup::kPrintOptions && command != Command::kGenerate) break;
+        return &option;
+    }
+    return nullptr;
+}
+
+// A list's words that stand for a position, in the order of the positions.
+std::vector<std::string_view> Words(const settings::CommandLineFlag& flag) {
+    std::vector<std::string_view> words;
+    for (const std::string_view word : flag.words) {
+        if (!word.empty()) words.push_back(word);
+    }
+    return words;
+}
+
+// What a list's flag accepts, as its error messages say it.
+std::string Accepts(const settings::CommandLineFlag& flag) {
+    if (flag.most > 0) {
+        return "liczby całkowitej od " + std::to_string(flag.least) + " do " +
+               std::to_string(flag.most);
+    }
+    const std::vector<std::string_view> words = Words(flag);
+    std::string accepts;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        accepts += i == 0 ? "" : i + 1 == words.size() ? " albo " : ", ";
+        accepts += words[i];
+    }
+    return accepts;
+}
+
+// What a list's flag takes, as --help shows it: "N" or the words, "any|without|with".
+std::string Placeholder(const settings::CommandLineFlag& flag) {
+    if (flag.most > 0) return "N";
+    std::string placeholder;
+    for (const std::string_view word : Words(flag)) {
+        placeholder += (placeholder.empty() ? "" : "|") + std::string(word);
+    }
+    return placeholder;
+}
+
+// Without an operation given, the window's first-run operations (addition alone); the first one
+// given replaces them.
+void ClearOperations(FormOptions& form) {
+    for (const Option& option : settings::kOptions) {
+        if (option.flag.group == FlagGroup::kOperations) form.*option.tick = false;
+    }
+}
+
+// One line of --help: the flag from the third column, its text from the 24th, or on the next
+// line when the flag reaches that far; "\n" in `text` continues it on a line of its own.
+std::string HelpLine(std::string_view flag, std::string_view text) {
+    constexpr std::size_t kTextColumn = 23;
+    std::string line = "  " + std::string(flag);
+    if (line.size() + 1 > kTextColumn) line += "\n";
+    line.append(kTextColumn - (line.size() - (line.rfind('\n') + 1)), ' ');
+    for (const char c : text) {
+        line += c;
+        if (c == '\n') line.append(kTextColumn, ' ');
+    }
+    return line + "\n";
+}
+
+// The --help lines of the options under one heading, in the table's order.
+std::string OptionHelp(FlagGroup group) {
+    std::string text;
+    for (const Option& option : settings::kOptions) {
+        const settings::CommandLineFlag& flag = option.flag;
+        if (flag.group != group || flag.name.empty()) continue;
+        std::string left(flag.name);
+        std::string help(flag.help);
+        if (option.position != nullptr) left += " " + Placeholder(flag);
+        if (flag.most > 0) {
+            const std::string_view fallback =
+                settings::ListEntry(option.entries, option.defaultValue).value_or("");
+            help += " (" + std::to_string(flag.least) + "-" + std::to_string(flag.most) +
+                    ", domyślnie " + std::string(fallback) + ")";
+        }
+        text += HelpLine(left, help);
+    }
+    return text;
+}
 
 Status NotInSettings(const Status& failure) {
     return Status::Error("--settings: " + failure.message() +
@@ -43,11 +128,11 @@ Result<CommandOptions> ParseCommandOptions(Command command, const std::vector<st
                                            const StoredFormLoader& loadStored) {
     const bool generate = command == Command::kGenerate;
     CommandOptions options;
-    GenerationOptions& generation = options.request.generation;
-    WorksheetOptions& worksheet = options.request.worksheet;
+    // The options as the window would hold them, with the numbers given in place of list entries.
+    FormOptions form;
+    ListNumbers numbers;
     bool fromSettings = false;
     bool operationGiven = false;
-    bool addition = false;
     bool bracketsGiven = false;
 
     for (size_t i = 0; i < args.size(); ++i) {
@@ -57,99 +142,46 @@ Result<CommandOptions> ParseCommandOptions(Command command, const std::vector<st
             if (i + 1 >= args.size()) return std::nullopt;
             return args[++i];
         };
-        // The value of an option that takes one of a few words.
-        auto choice =
-            [&]<typename T, std::size_t N>(const std::array<Choice<T>, N>& choices) -> Result<T> {
-            std::string accepts;
-            for (std::size_t c = 0; c < N; ++c) {
-                accepts += (c == 0       ? ""
-                            : c + 1 == N ? " albo "
-                                         : ", ") +
-                           std::string(choices[c].word);
-            }
-            const std::optional<std::string> text = value();
-            if (!text) return Status::Error(arg + ": brak wartości; oczekiwano " + accepts);
-            for (const Choice<T>& c : choices) {
-                if (*text == c.word) return c.value;
-            }
-            return BadValue(arg, accepts, *text);
-        };
-        auto integer = [&](int64_t lo, int64_t hi, const std::string& accepts) -> Result<int64_t> {
-            const std::optional<std::string> text = value();
-            if (!text) return Status::Error(arg + ": brak wartości; oczekiwano " + accepts);
-            const std::optional<int64_t> number = ParseInteger(*text, lo, hi);
-            if (!number) return BadValue(arg, accepts, *text);
-            return *number;
-        };
 
         if (arg == "--help" || arg == "-h") {
             options.help = true;
             return options;
-        } else if (arg == "--add") {
-            operationGiven = addition = true;
-            generation.addition = true;
-        } else if (arg == "--sub") {
-            operationGiven = generation.subtraction = true;
-        } else if (arg == "--mul") {
-            operationGiven = generation.multiplication = true;
-        } else if (arg == "--div") {
-            operationGiven = generation.division = true;
-        } else if (arg == "--three") {
-            generation.threeArguments = true;
-        } else if (arg == "--brackets") {
-            bracketsGiven = generation.brackets = true;
-        } else if (arg == "--skip-zero-one") {
-            generation.skipZeroAndOne = true;
-        } else if (arg == "--add-range" || arg == "--mul-range") {
-            const Result<int64_t> range = integer(0, 10000, "liczby całkowitej od 0 do 10000");
-            if (!range.ok()) return range.status();
-            (arg == "--add-range" ? generation.addRange : generation.mulRange) =
-                static_cast<int32_t>(range.value());
-        } else if (arg == "--crossing") {
-            const Result<TenCrossing> crossing =
-                choice(std::to_array<Choice<TenCrossing>>({{"any", TenCrossing::kAny},
-                                                           {"without", TenCrossing::kWithout},
-                                                           {"with", TenCrossing::kWith}}));
-            if (!crossing.ok()) return crossing.status();
-            generation.crossing = crossing.value();
-        } else if (arg == "--settings") {
-            settings::FormOptions form = loadStored();
-            settings::ApplyBracketsRule(form);
-            const Result<GenerationOptions> stored = GenerationOptionsFromForm(form);
-            if (!stored.ok()) return NotInSettings(stored.status());
-            generation = stored.value();
-            if (generate) {
-                const Result<WorksheetOptions> print = WorksheetOptionsFromForm(form);
-                if (!print.ok()) return NotInSettings(print.status());
-                worksheet = print.value();
+        } else if (const Option* option = OptionOfFlag(arg, command)) {
+            if (option->tick != nullptr) {
+                if (option->flag.group == FlagGroup::kOperations) {
+                    if (!fromSettings && !operationGiven) ClearOperations(form);
+                    operationGiven = true;
+                }
+                if (option->tick == &FormOptions::AdvOfficeCheckBoxNawiasy) bracketsGiven = true;
+                form.*option->tick = true;
+                continue;
             }
+            const std::string accepts = Accepts(option->flag);
+            const std::optional<std::string> text = value();
+            if (!text) return Status::Error(arg + ": brak wartości; oczekiwano " + accepts);
+            if (option->flag.most > 0) {
+                const std::optional<int64_t> number =
+                    ParseInteger(*text, option->flag.least, option->flag.most);
+                if (!number) return BadValue(arg, accepts, *text);
+                numbers[option->key] = static_cast<int32_t>(*number);
+                continue;
+            }
+            const auto word =
+                std::find(option->flag.words.begin(), option->flag.words.end(), *text);
+            if (text->empty() || word == option->flag.words.end()) {
+                return BadValue(arg, accepts, *text);
+            }
+            form.*option->position = static_cast<int32_t>(word - option->flag.words.begin());
+        } else if (arg == "--settings") {
+            form = loadStored();
+            settings::ApplyBracketsRule(form);
+            numbers.clear();
             fromSettings = true;
-            operationGiven = bracketsGiven = addition = false;
+            operationGiven = bracketsGiven = false;
         } else if (!generate && arg == "--tsv") {
             options.tsv = true;
         } else if (!generate && arg == "--list") {
             options.list = true;
-        } else if (generate && arg == "--missing") {
-            worksheet.missingArgument = true;
-        } else if (generate && arg == "--no-repeats") {
-            const Result<RepeatScope> repeats = choice(std::to_array<Choice<RepeatScope>>(
-                {{"set", RepeatScope::kWithinSet}, {"sheet", RepeatScope::kWithinSheet}}));
-            if (!repeats.ok()) return repeats.status();
-            worksheet.repeats = repeats.value();
-        } else if (generate && arg == "--pupil-line") {
-            worksheet.pupilLine = true;
-        } else if (generate && arg == "--problems") {
-            const Result<int64_t> problems = integer(1, 18, "liczby całkowitej od 1 do 18");
-            if (!problems.ok()) return problems.status();
-            worksheet.problemsPerSet = static_cast<int32_t>(problems.value());
-        } else if (generate && arg == "--sets") {
-            const Result<int64_t> sets = integer(1, 10, "liczby całkowitej od 1 do 10");
-            if (!sets.ok()) return sets.status();
-            worksheet.setCount = static_cast<int32_t>(sets.value());
-        } else if (generate && arg == "--per-page") {
-            const Result<int64_t> perPage = integer(1, 2, "1 albo 2");
-            if (!perPage.ok()) return perPage.status();
-            worksheet.twoSetsPerPage = perPage.value() == 2;
         } else if (generate && arg == "--seed") {
             const std::optional<std::string> text = value();
             if (!text) return Status::Error(arg + ": brak wartości; oczekiwano liczby naturalnej");
@@ -170,61 +202,53 @@ Result<CommandOptions> ParseCommandOptions(Command command, const std::vector<st
         }
     }
 
-    // Without any operation given, addition alone, as the window starts.
-    if (!fromSettings && !operationGiven) generation.addition = true;
-    if (!fromSettings && operationGiven) generation.addition = addition;
-    if (generation.brackets && !generation.threeArguments) {
+    if (form.AdvOfficeCheckBoxNawiasy && !form.AdvOfficeCheckBoxTrzSkladniki) {
         if (bracketsGiven) return Status::Error("--brackets: działa tylko razem z --three");
-        generation.brackets = false;  // brackets are only in force with three arguments
+        form.AdvOfficeCheckBoxNawiasy = false;  // brackets are only in force with three arguments
+    }
+    // Through the window's own conversions; only stored options can lack a list's entry, and
+    // `catalogue` reads no print list, so an empty one does not matter there.
+    const Result<GenerationOptions> generation = GenerationOptionsFromForm(form, numbers);
+    if (!generation.ok()) return NotInSettings(generation.status());
+    options.request.generation = generation.value();
+    if (generate) {
+        const Result<WorksheetOptions> print = WorksheetOptionsFromForm(form, numbers);
+        if (!print.ok()) return NotInSettings(print.status());
+        options.request.worksheet = print.value();
     }
     return options;
 }
 
 std::string CommandHelp(Command command) {
-    const std::string common =
-        "Działania (bez żadnego: samo dodawanie):\n"
-        "  --add                dodawanie\n"
-        "  --sub                odejmowanie\n"
-        "  --mul                mnożenie\n"
-        "  --div                dzielenie\n"
-        "Opcje zadań:\n"
-        "  --three              zadania z trzema argumentami\n"
-        "  --brackets           zadania z nawiasami (tylko z --three)\n"
-        "  --skip-zero-one      pomiń dla argumentów wartości jeden i zero\n"
-        "  --add-range N        dodawanie i odejmowanie w zakresie N (0-10000, domyślnie 10)\n"
-        "  --mul-range N        mnożenie i dzielenie w zakresie N (0-10000, domyślnie 20)\n"
-        "  --crossing any|without|with\n"
-        "                       przekraczanie progu dziesiątkowego: dowolnie (domyślnie),\n"
-        "                       bez przekraczania albo z przekraczaniem\n"
-        "  --settings           opcje z pliku ustawień okna; opcje podane po nim je zmieniają\n"
-        "  -h, --help           ta pomoc\n";
+    const std::string common = "Działania (bez żadnego: samo dodawanie):\n" +
+                               OptionHelp(FlagGroup::kOperations) + "Opcje zadań:\n" +
+                               OptionHelp(FlagGroup::kTaskOptions) +
+                               HelpLine("--settings",
+                                        "opcje z pliku ustawień okna; opcje podane po nim je "
+                                        "zmieniają") +
+                               HelpLine("-h, --help", "ta pomoc");
     if (command == Command::kCatalogue) {
         return "Użycie: dudedur catalogue [opcje]\n"
                "Wypisuje katalog wszystkich poprawnych zadań dla wybranych opcji, grupa po "
                "grupie.\n\n" +
-               common +
-               "Wyjście:\n"
-               "  --tsv                dla skryptów: group<TAB>op1<TAB>op2<TAB>count na grupę,\n"
-               "                       na końcu total<TAB>count\n"
-               "  --list               z --tsv: po każdej grupie jej zadania,\n"
-               "                       a<TAB>b<TAB>c<TAB>op1<TAB>op2<TAB>bracketMode<TAB>result\n";
+               common + "Wyjście:\n" +
+               HelpLine("--tsv",
+                        "dla skryptów: group<TAB>op1<TAB>op2<TAB>count na grupę,\n"
+                        "na końcu total<TAB>count") +
+               HelpLine("--list",
+                        "z --tsv: po każdej grupie jej zadania,\n"
+                        "a<TAB>b<TAB>c<TAB>op1<TAB>op2<TAB>bracketMode<TAB>result");
     }
     return "Użycie: dudedur generate [opcje]\n"
            "Zapisuje arkusz zadań w PDF i wypisuje jego ścieżkę.\n\n" +
-           common +
-           "Opcje wydruku:\n"
-           "  --missing            zadania z jednym brakującym argumentem\n"
-           "  --no-repeats set|sheet\n"
-           "                       bez powtórzeń zadań w zestawie albo w całym arkuszu\n"
-           "  --pupil-line         linia na imię, datę i wynik pod każdym zestawem\n"
-           "  --problems N         liczba zadań w zestawie (1-18, domyślnie 15)\n"
-           "  --sets N             liczba zestawów (1-10, domyślnie 2)\n"
-           "  --per-page 1|2       liczba zestawów na stronie (domyślnie 2)\n"
-           "  --seed N             ziarno losowania; to samo ziarno i te same opcje dają\n"
-           "                       te same zadania\n"
-           "  -o, --output PLIK    zapisz do PLIKU (domyślnie: zadania_<data>.pdf w folderze\n"
-           "                       Dudedur w dokumentach)\n"
-           "  --open               otwórz gotowy dokument w przeglądarce PDF\n";
+           common + "Opcje wydruku:\n" + OptionHelp(FlagGroup::kPrintOptions) +
+           HelpLine("--seed N",
+                    "ziarno losowania; to samo ziarno i te same opcje dają\n"
+                    "te same zadania") +
+           HelpLine("-o, --output PLIK",
+                    "zapisz do PLIKU (domyślnie: zadania_<data>.pdf w folderze\n"
+                    "Dudedur w dokumentach)") +
+           HelpLine("--open", "otwórz gotowy dokument w przeglądarce PDF");
 }
 
 }  // namespace dudedur::cli

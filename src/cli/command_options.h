@@ -29,15 +29,17 @@ struct CommandOptions {
 // Where `--settings` takes its values from: the options stored by the window.
 using StoredFormLoader = std::function<settings::FormOptions()>;
 
-// Reads the arguments after the subcommand, in order: `--settings` takes every value from the
-// settings file through the window's own conversions (for `catalogue` only the generation
-// options, so a print list without an entry does not matter there), and the options after it
-// override single values. Without any operation given, addition alone. Fails with one line
-// naming the option and what it accepts.
+// Reads the arguments after the subcommand, in order. The flags of the option table set the
+// window's options (a number given for a list stands in for its entries); `--settings` takes
+// every option from the settings file, and the options after it override single values. The
+// result comes through the window's own conversions (for `catalogue` only the generation
+// options, so a print list without an entry does not matter there). Without any operation given,
+// addition alone. Fails with one line naming the option and what it accepts.
 Result<CommandOptions> ParseCommandOptions(Command command, const std::vector<std::string>& args,
                                            const StoredFormLoader& loadStored);
 
-// The `--help` text of a subcommand.
+// The `--help` text of a subcommand: the option table's flags under their headings, then the
+// subcommand's own.
 std::string CommandHelp(Command command);
 
 }  // namespace dudedur::cli

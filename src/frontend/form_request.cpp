@@ -8,11 +8,14 @@
 namespace dudedur {
 namespace {
 
-// The number the list's selected entry stands for, or an error naming the list.
-Result<int32_t> ListValue(const settings::FormOptions& form, int32_t settings::FormOptions::*list) {
-    const settings::OptionKey& key = settings::KeyOf(list);
-    if (const auto number = settings::ListNumber(key.entries, form.*list)) return *number;
-    return Status::Error("Lista \"" + std::string(key.caption) + "\" nie ma wybranej pozycji");
+// The number given for the list, else the number its selected entry stands for, or an error
+// naming the list.
+Result<int32_t> ListValue(const settings::FormOptions& form, const ListNumbers& given,
+                          int32_t settings::FormOptions::*list) {
+    const settings::Option& option = settings::OptionOf(list);
+    if (const auto number = given.find(option.key); number != given.end()) return number->second;
+    if (const auto number = settings::ListNumber(option.entries, form.*list)) return *number;
+    return Status::Error("Lista \"" + std::string(option.caption) + "\" nie ma wybranej pozycji");
 }
 
 }  // namespace
@@ -22,7 +25,8 @@ static_assert(settings::kCrossingEntries.size() == 3 && static_cast<int>(TenCros
 static_assert(settings::kRepeatEntries.size() == 3 &&
               static_cast<int>(RepeatScope::kWithinSheet) == 2);
 
-Result<GenerationOptions> GenerationOptionsFromForm(const settings::FormOptions& form) {
+Result<GenerationOptions> GenerationOptionsFromForm(const settings::FormOptions& form,
+                                                    const ListNumbers& given) {
     GenerationOptions g;
     g.addition = form.CBDodawanie;
     g.subtraction = form.CBOdejmowanie;
@@ -31,10 +35,11 @@ Result<GenerationOptions> GenerationOptionsFromForm(const settings::FormOptions&
     g.threeArguments = form.AdvOfficeCheckBoxTrzSkladniki;
     g.brackets = form.AdvOfficeCheckBoxNawiasy && g.threeArguments;
     g.skipZeroAndOne = form.AdvOfficeCheckBoxPominZeroIJeden;
-    const Result<int32_t> addRange = ListValue(form, &settings::FormOptions::ComboZakresDodawanie);
+    const Result<int32_t> addRange =
+        ListValue(form, given, &settings::FormOptions::ComboZakresDodawanie);
     if (!addRange.ok()) return addRange.status();
     const Result<int32_t> mulRange =
-        ListValue(form, &settings::FormOptions::ComboZakresOdejmowanie);
+        ListValue(form, given, &settings::FormOptions::ComboZakresOdejmowanie);
     if (!mulRange.ok()) return mulRange.status();
     g.addRange = addRange.value();
     g.mulRange = mulRange.value();
@@ -43,15 +48,17 @@ Result<GenerationOptions> GenerationOptionsFromForm(const settings::FormOptions&
     return g;
 }
 
-Result<WorksheetOptions> WorksheetOptionsFromForm(const settings::FormOptions& form) {
+Result<WorksheetOptions> WorksheetOptionsFromForm(const settings::FormOptions& form,
+                                                  const ListNumbers& given) {
     WorksheetOptions w;
     w.missingArgument = form.AdvOfficeCheckBoxNiewiadoma;
     // Read in the order the generate button reads them: the page list, then the two counts.
     w.twoSetsPerPage = form.AdvComboBoxLiczbaNaStronie == 1;
     const Result<int32_t> problems =
-        ListValue(form, &settings::FormOptions::AdvComboBoxLiczbaZadan);
+        ListValue(form, given, &settings::FormOptions::AdvComboBoxLiczbaZadan);
     if (!problems.ok()) return problems.status();
-    const Result<int32_t> sets = ListValue(form, &settings::FormOptions::AdvComboBoxLiczbaZestawow);
+    const Result<int32_t> sets =
+        ListValue(form, given, &settings::FormOptions::AdvComboBoxLiczbaZestawow);
     if (!sets.ok()) return sets.status();
     w.problemsPerSet = problems.value();
     w.setCount = sets.value();

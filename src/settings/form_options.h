@@ -1,19 +1,25 @@
-// The options of the main window as they are stored between runs: in section "Form" eight flags
-// and the selected positions of five pick lists, in section "Dodatkowe" those of the page "Więcej
-// opcji". A position of kNoEntry (or any position outside its
-// list) means that the list has no entry selected.
+// The options of the main window and the one table that describes them. Each row is one option:
+// where the settings file keeps it, how the window shows it and where, and how the command line
+// gives it. Reading and writing the file, the window's controls, the command line's flags and
+// `--help`, and `dudedur settings` all walk this table, so adding an option is adding a row (and
+// its member of FormOptions).
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace dudedur::settings {
 
+struct FormOptions;
+
+// A list position that selects no entry. Any position outside its list means the same.
 inline constexpr int32_t kNoEntry = -1;
 
-// The entries of the five pick lists, by position. The addition range holds "30" twice: stored
-// files keep positions, so the order must never change.
+// The entries of the pick lists, by position. The addition range holds "30" twice: stored files
+// keep positions, so the order must never change.
 inline constexpr std::array<std::string_view, 7> kAddRangeEntries = {"10", "20", "30", "40",
                                                                      "30", "50", "100"};
 inline constexpr std::array<std::string_view, 5> kMulRangeEntries = {"20", "30", "40", "50", "100"};
@@ -21,34 +27,240 @@ inline constexpr std::array<std::string_view, 3> kProblemsPerSetEntries = {"10",
 inline constexpr std::array<std::string_view, 7> kSetCountEntries = {"1", "2", "4", "5",
                                                                      "6", "8", "10"};
 inline constexpr std::array<std::string_view, 2> kSetsPerPageEntries = {"1", "2"};
-// The pick lists of the page "Więcej opcji", by position.
 inline constexpr std::array<std::string_view, 3> kCrossingEntries = {
     "dowolnie", "bez przekraczania", "z przekraczaniem"};
 inline constexpr std::array<std::string_view, 3> kRepeatEntries = {
     "dozwolone", "bez powtórzeń w zestawie", "bez powtórzeń w arkuszu"};
 
+// The words the command line takes for a list, by position; an empty word has none.
+inline constexpr std::array<std::string_view, 3> kCrossingWords = {"any", "without", "with"};
+inline constexpr std::array<std::string_view, 3> kRepeatWords = {"", "set", "sheet"};
+
+// The sections of the settings file, in the order a save writes them.
+enum class Section {
+    // The section the original program wrote: always written whole; a list position outside its
+    // list loads as no entry.
+    kForm,
+    // The options this program added: written only once one of them differs from its default or
+    // the file holds one of them already, so a user who never changes them keeps the file as it
+    // always was; any unusable value loads as the default.
+    kExtra,
+};
+inline constexpr std::array<Section, 2> kSections = {Section::kForm, Section::kExtra};
+
+constexpr std::string_view SectionName(Section section) {
+    return section == Section::kForm ? "Form" : "Dodatkowe";
+}
+
+// Where an option's control stands: in a group box of one of the window's pages, at a place in
+// pixels relative to that box. `tab` counts the control's place in the box's tab order.
+struct WindowPlace {
+    std::string_view group;  // the group box's object name; the box says which page it is on
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    int tab = 0;
+};
+
+// The heading under which `--help` lists a flag. Print options belong to `generate` only.
+enum class FlagGroup { kOperations, kTaskOptions, kPrintOptions };
+
+// How the command line gives an option. A check box's flag ticks it. A list's flag takes either
+// one of `words` (the list position of the word) or, when `most` is above zero, any whole number
+// from `least` to `most` in place of the list's entries.
+struct CommandLineFlag {
+    FlagGroup group = FlagGroup::kTaskOptions;
+    std::string_view name;  // "--add"
+    // The text beside the flag in `--help`; "\n" starts a continuation line. For a number the
+    // range and the default follow it.
+    std::string_view help;
+    std::span<const std::string_view> words{};
+    int32_t least = 0;
+    int32_t most = 0;
+};
+
+// One option. Exactly one of `tick` (a check box) and `position` (a pick list) is set.
+struct Option {
+    std::string_view key;  // the key in the settings file, and the control's object name
+    Section section = Section::kForm;
+    int readOrder = 0;         // loading sets the options in ascending readOrder
+    std::string_view caption;  // the control's caption, or the label left of a list
+    std::span<const std::string_view> entries{};  // a list's entries; none for a check box
+    int32_t defaultValue = 0;                     // 1 or 0 for a check box; a list's position
+    WindowPlace place;
+    CommandLineFlag flag;
+    bool FormOptions::*tick = nullptr;
+    int32_t FormOptions::*position = nullptr;
+};
+
+// The default of the option with `key` in kOptions (defined below it).
+constexpr int32_t OptionDefault(std::string_view key);
+
+// The options as the window's controls hold them: a flag per check box, the selected position of
+// each pick list. Each member bears its option's key; its default comes from the table.
 struct FormOptions {
-    bool CBDodawanie = true;                        // "Dodawanie"
-    bool CBOdejmowanie = false;                     // "Odejmowanie"
-    bool CBMnozenie = false;                        // "Mnożenie"
-    bool CBDzielenie = false;                       // "Dzielenie"
-    bool AdvOfficeCheckBoxTrzSkladniki = false;     // three arguments
-    bool AdvOfficeCheckBoxNawiasy = false;          // brackets
-    bool AdvOfficeCheckBoxNiewiadoma = false;       // one missing argument
-    bool AdvOfficeCheckBoxPominZeroIJeden = false;  // skip 0 and 1
-    int32_t ComboZakresDodawanie = 0;               // position in kAddRangeEntries ("10")
-    int32_t ComboZakresOdejmowanie = 0;             // position in kMulRangeEntries ("20")
-    int32_t AdvComboBoxLiczbaZadan = 1;             // position in kProblemsPerSetEntries ("15")
-    int32_t AdvComboBoxLiczbaZestawow = 1;          // position in kSetCountEntries ("2")
-    int32_t AdvComboBoxLiczbaNaStronie = 1;         // position in kSetsPerPageEntries ("2")
-    // The page "Więcej opcji", kept in a section of its own; each default gives the worksheets
-    // of the options above unchanged.
-    int32_t AdvComboBoxPrzekraczanie = 0;       // position in kCrossingEntries ("dowolnie")
-    int32_t AdvComboBoxPowtorzenia = 0;         // position in kRepeatEntries ("dozwolone")
-    bool AdvOfficeCheckBoxLiniaUcznia = false;  // "Linia na imię, datę i wynik"
+    bool CBDodawanie = OptionDefault("CBDodawanie") != 0;
+    bool CBOdejmowanie = OptionDefault("CBOdejmowanie") != 0;
+    bool CBMnozenie = OptionDefault("CBMnozenie") != 0;
+    bool CBDzielenie = OptionDefault("CBDzielenie") != 0;
+    bool AdvOfficeCheckBoxTrzSkladniki = OptionDefault("AdvOfficeCheckBoxTrzSkladniki") != 0;
+    bool AdvOfficeCheckBoxNawiasy = OptionDefault("AdvOfficeCheckBoxNawiasy") != 0;
+    bool AdvOfficeCheckBoxNiewiadoma = OptionDefault("AdvOfficeCheckBoxNiewiadoma") != 0;
+    bool AdvOfficeCheckBoxPominZeroIJeden = OptionDefault("AdvOfficeCheckBoxPominZeroIJeden") != 0;
+    int32_t ComboZakresDodawanie = OptionDefault("ComboZakresDodawanie");
+    int32_t ComboZakresOdejmowanie = OptionDefault("ComboZakresOdejmowanie");
+    int32_t AdvComboBoxLiczbaZadan = OptionDefault("AdvComboBoxLiczbaZadan");
+    int32_t AdvComboBoxLiczbaZestawow = OptionDefault("AdvComboBoxLiczbaZestawow");
+    int32_t AdvComboBoxLiczbaNaStronie = OptionDefault("AdvComboBoxLiczbaNaStronie");
+    int32_t AdvComboBoxPrzekraczanie = OptionDefault("AdvComboBoxPrzekraczanie");
+    int32_t AdvComboBoxPowtorzenia = OptionDefault("AdvComboBoxPowtorzenia");
+    bool AdvOfficeCheckBoxLiniaUcznia = OptionDefault("AdvOfficeCheckBoxLiniaUcznia") != 0;
 
     friend bool operator==(const FormOptions&, const FormOptions&) = default;
 };
+
+// Every option, in the order a save writes the keys of each section: in [Form] the eight flags
+// (operations first), then the five lists; in [Dodatkowe] the options of the page "Więcej
+// opcji", whose defaults leave the worksheets of the options above unchanged. Loading reads
+// [Form]'s task options, then its lists, then its operations, then [Dodatkowe].
+inline constexpr std::array<Option, 16> kOptions = {{
+    {.key = "CBDodawanie",
+     .readOrder = 9,
+     .caption = "Dodawanie",
+     .defaultValue = 1,
+     .place = {"AdvGroupBox2", 50, 26, 83, 20, 0},
+     .flag = {FlagGroup::kOperations, "--add", "dodawanie"},
+     .tick = &FormOptions::CBDodawanie},
+    {.key = "CBOdejmowanie",
+     .readOrder = 10,
+     .caption = "Odejmowanie",
+     .place = {"AdvGroupBox2", 150, 26, 97, 20, 1},
+     .flag = {FlagGroup::kOperations, "--sub", "odejmowanie"},
+     .tick = &FormOptions::CBOdejmowanie},
+    {.key = "CBMnozenie",
+     .readOrder = 11,
+     .caption = "Mnożenie",
+     .place = {"AdvGroupBox2", 250, 26, 78, 20, 2},
+     .flag = {FlagGroup::kOperations, "--mul", "mnożenie"},
+     .tick = &FormOptions::CBMnozenie},
+    {.key = "CBDzielenie",
+     .readOrder = 12,
+     .caption = "Dzielenie",
+     .place = {"AdvGroupBox2", 350, 26, 143, 20, 3},
+     .flag = {FlagGroup::kOperations, "--div", "dzielenie"},
+     .tick = &FormOptions::CBDzielenie},
+    {.key = "AdvOfficeCheckBoxTrzSkladniki",
+     .readOrder = 0,
+     .caption = "Zadania z trzema argumentami",
+     .place = {"AdvGroupBox1", 50, 22, 277, 20, 0},
+     .flag = {FlagGroup::kTaskOptions, "--three", "zadania z trzema argumentami"},
+     .tick = &FormOptions::AdvOfficeCheckBoxTrzSkladniki},
+    // Stands further right, under the three-argument box that governs it.
+    {.key = "AdvOfficeCheckBoxNawiasy",
+     .readOrder = 1,
+     .caption = "Zadania z nawiasami   np.   44 - ( 4 * 7 )",
+     .place = {"AdvGroupBox1", 90, 44, 277, 20, 1},
+     .flag = {FlagGroup::kTaskOptions, "--brackets", "zadania z nawiasami (tylko z --three)"},
+     .tick = &FormOptions::AdvOfficeCheckBoxNawiasy},
+    {.key = "AdvOfficeCheckBoxNiewiadoma",
+     .readOrder = 2,
+     .caption = "Zadania z jednym brakującym argumentem  np.   3  +  __  =  34",
+     .place = {"AdvGroupBox1", 50, 70, 365, 20, 2},
+     .flag = {FlagGroup::kPrintOptions, "--missing", "zadania z jednym brakującym argumentem"},
+     .tick = &FormOptions::AdvOfficeCheckBoxNiewiadoma},
+    {.key = "AdvOfficeCheckBoxPominZeroIJeden",
+     .readOrder = 3,
+     .caption = "Pomiń dla argumentów wartości jeden i zero",
+     .place = {"AdvGroupBox1", 50, 96, 365, 20, 3},
+     .flag = {FlagGroup::kTaskOptions, "--skip-zero-one",
+              "pomiń dla argumentów wartości jeden i zero"},
+     .tick = &FormOptions::AdvOfficeCheckBoxPominZeroIJeden},
+    {.key = "ComboZakresDodawanie",
+     .readOrder = 4,
+     .caption = "Dodawanie i odejmowanie w zakresie",
+     .entries = kAddRangeEntries,
+     .place = {"AdvGroupBox1", 202, 127, 145, 21, 4},
+     .flag = {FlagGroup::kTaskOptions,
+              "--add-range",
+              "dodawanie i odejmowanie w zakresie N",
+              {},
+              0,
+              10000},
+     .position = &FormOptions::ComboZakresDodawanie},
+    {.key = "ComboZakresOdejmowanie",
+     .readOrder = 5,
+     .caption = "Mnożenie i dzielenie w zakresie",
+     .entries = kMulRangeEntries,
+     .place = {"AdvGroupBox1", 202, 154, 145, 21, 5},
+     .flag = {FlagGroup::kTaskOptions,
+              "--mul-range",
+              "mnożenie i dzielenie w zakresie N",
+              {},
+              0,
+              10000},
+     .position = &FormOptions::ComboZakresOdejmowanie},
+    {.key = "AdvComboBoxLiczbaZadan",
+     .readOrder = 6,
+     .caption = "Liczba zadań w zestawie",
+     .entries = kProblemsPerSetEntries,
+     .defaultValue = 1,
+     .place = {"AdvGroupBox3", 202, 23, 145, 21, 0},
+     .flag = {FlagGroup::kPrintOptions, "--problems", "liczba zadań w zestawie", {}, 1, 18},
+     .position = &FormOptions::AdvComboBoxLiczbaZadan},
+    {.key = "AdvComboBoxLiczbaZestawow",
+     .readOrder = 7,
+     .caption = "Liczba zestawów",
+     .entries = kSetCountEntries,
+     .defaultValue = 1,
+     .place = {"AdvGroupBox3", 202, 50, 145, 21, 1},
+     .flag = {FlagGroup::kPrintOptions, "--sets", "liczba zestawów", {}, 1, 10},
+     .position = &FormOptions::AdvComboBoxLiczbaZestawow},
+    {.key = "AdvComboBoxLiczbaNaStronie",
+     .readOrder = 8,
+     .caption = "Liczba zestawów na stronie",
+     .entries = kSetsPerPageEntries,
+     .defaultValue = 1,
+     .place = {"AdvGroupBox3", 202, 77, 145, 21, 2},
+     .flag = {FlagGroup::kPrintOptions, "--per-page", "liczba zestawów na stronie (domyślnie 2)",
+              kSetsPerPageEntries},
+     .position = &FormOptions::AdvComboBoxLiczbaNaStronie},
+    {.key = "AdvComboBoxPrzekraczanie",
+     .section = Section::kExtra,
+     .readOrder = 13,
+     .caption = "Przekraczanie progu dziesiątkowego",
+     .entries = kCrossingEntries,
+     .place = {"AdvGroupBox4", 232, 24, 200, 21, 0},
+     .flag = {FlagGroup::kTaskOptions, "--crossing",
+              "przekraczanie progu dziesiątkowego: dowolnie (domyślnie),\n"
+              "bez przekraczania albo z przekraczaniem",
+              kCrossingWords},
+     .position = &FormOptions::AdvComboBoxPrzekraczanie},
+    {.key = "AdvComboBoxPowtorzenia",
+     .section = Section::kExtra,
+     .readOrder = 14,
+     .caption = "Powtórzenia zadań",
+     .entries = kRepeatEntries,
+     .place = {"AdvGroupBox4", 232, 51, 200, 21, 1},
+     .flag = {FlagGroup::kPrintOptions, "--no-repeats",
+              "bez powtórzeń zadań w zestawie albo w całym arkuszu", kRepeatWords},
+     .position = &FormOptions::AdvComboBoxPowtorzenia},
+    {.key = "AdvOfficeCheckBoxLiniaUcznia",
+     .section = Section::kExtra,
+     .readOrder = 15,
+     .caption = "Linia na imię, datę i wynik",
+     .place = {"AdvGroupBox4", 50, 78, 365, 20, 2},
+     .flag = {FlagGroup::kPrintOptions, "--pupil-line",
+              "linia na imię, datę i wynik pod każdym zestawem"},
+     .tick = &FormOptions::AdvOfficeCheckBoxLiniaUcznia},
+}};
+
+constexpr int32_t OptionDefault(std::string_view key) {
+    for (const Option& option : kOptions) {
+        if (option.key == key) return option.defaultValue;
+    }
+    throw "no option has this key";  // a compile-time error where it is evaluated so
+}
 
 // Brackets are only in force together with three arguments: clears brackets when three
 // arguments are off.

@@ -3,6 +3,38 @@
 #include "settings/ini_integer.h"
 
 namespace dudedur::settings {
+namespace {
+
+// The table holds what it promises: one member per row, defaults that load as themselves, a
+// place in the read order for every row, and the sections' rows together in their write order.
+constexpr bool TableIsWellFormed() {
+    std::array<bool, kOptions.size()> read{};
+    for (std::size_t i = 0; i < kOptions.size(); ++i) {
+        const Option& option = kOptions[i];
+        if ((option.tick == nullptr) == (option.position == nullptr)) return false;
+        if (option.tick != nullptr && !option.entries.empty()) return false;
+        if (option.position != nullptr &&
+            (option.defaultValue < 0 ||
+             static_cast<std::size_t>(option.defaultValue) >= option.entries.size())) {
+            return false;
+        }
+        if (option.readOrder < 0 || static_cast<std::size_t>(option.readOrder) >= read.size() ||
+            read[static_cast<std::size_t>(option.readOrder)]) {
+            return false;
+        }
+        read[static_cast<std::size_t>(option.readOrder)] = true;
+        if (i > 0 && kOptions[i - 1].section > option.section) return false;
+    }
+    return true;
+}
+static_assert(TableIsWellFormed());
+
+bool AtDefault(const Option& option, const FormOptions& options) {
+    static const FormOptions kDefaults;
+    return StoredValue(option, options) == StoredValue(option, kDefaults);
+}
+
+}  // namespace
 
 std::optional<std::string_view> ListEntry(std::span<const std::string_view> entries,
                                           int32_t position) {
@@ -16,10 +48,45 @@ std::optional<int32_t> ListNumber(std::span<const std::string_view> entries, int
     return ParseInteger(*entry);
 }
 
-std::string StoredValue(const OptionKey& key, const FormOptions& options) {
-    if (key.flag != nullptr) return options.*key.flag ? "1" : "0";
-    const int32_t position = options.*key.position;
-    return std::to_string(ListEntry(key.entries, position) ? position : kNoEntry);
+std::string StoredValue(const Option& option, const FormOptions& options) {
+    if (option.tick != nullptr) return options.*option.tick ? "1" : "0";
+    const int32_t position = options.*option.position;
+    return std::to_string(ListEntry(option.entries, position) ? position : kNoEntry);
+}
+
+FormOptions OptionsFromValues(std::span<const std::optional<std::string>> values) {
+    FormOptions options;
+    for (const std::size_t index : kReadOrder) {
+        const Option& option = kOptions[index];
+        const std::optional<std::string>& value = values[index];
+        const std::optional<int32_t> stored = value ? ParseInteger(*value) : std::nullopt;
+        if (!stored) continue;
+        if (option.tick != nullptr) {
+            options.*option.tick = *stored != 0;
+        } else if (ListEntry(option.entries, *stored)) {
+            options.*option.position = *stored;
+        } else if (option.section == Section::kForm) {
+            options.*option.position = kNoEntry;
+        }
+    }
+    return options;
+}
+
+std::vector<IniSectionValues> ValuesToWrite(const FormOptions& options,
+                                            std::span<const std::optional<std::string>> stored) {
+    std::vector<IniSectionValues> sections;
+    for (const Section section : kSections) {
+        bool wanted = section == Section::kForm;
+        IniSectionValues values{.section = SectionName(section), .values = {}};
+        for (std::size_t i = 0; i < kOptions.size(); ++i) {
+            const Option& option = kOptions[i];
+            if (option.section != section) continue;
+            wanted = wanted || !AtDefault(option, options) || (i < stored.size() && stored[i]);
+            values.values.push_back({option.key, StoredValue(option, options)});
+        }
+        if (wanted) sections.push_back(std::move(values));
+    }
+    return sections;
 }
 
 }  // namespace dudedur::settings

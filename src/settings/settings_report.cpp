@@ -8,14 +8,15 @@ namespace {
 // The width of the key column: the longest key and one blank.
 constexpr std::size_t KeyColumnWidth() {
     std::size_t width = 0;
-    for (const OptionKey& key : kOptionKeys)
-        width = key.name.size() > width ? key.name.size() : width;
+    for (const Option& option : kOptions)
+        width = option.key.size() > width ? option.key.size() : width;
     return width + 1;
 }
 
-std::string Meaning(const OptionKey& key, const FormOptions& options) {
-    if (key.flag != nullptr) return options.*key.flag ? "zaznaczone" : "niezaznaczone";
-    const std::optional<std::string_view> entry = ListEntry(key.entries, options.*key.position);
+std::string Meaning(const Option& option, const FormOptions& options) {
+    if (option.tick != nullptr) return options.*option.tick ? "zaznaczone" : "niezaznaczone";
+    const std::optional<std::string_view> entry =
+        ListEntry(option.entries, options.*option.position);
     return entry ? "\"" + std::string(*entry) + "\"" : std::string("brak wyboru");
 }
 
@@ -23,16 +24,16 @@ std::string Meaning(const OptionKey& key, const FormOptions& options) {
 
 std::string DescribeSettings(const std::string& path, const FormOptions& options) {
     std::string text = "Plik ustawień: " + path + "\n";
-    for (const OptionKey& key : kOptionKeys) {
-        std::string value = StoredValue(key, options);
-        text += key.name;
-        text.append(KeyColumnWidth() - key.name.size(), ' ');
+    for (const Option& option : kOptions) {
+        std::string value = StoredValue(option, options);
+        text += option.key;
+        text.append(KeyColumnWidth() - option.key.size(), ' ');
         text += value;
         text.append(value.size() < 3 ? 3 - value.size() : 0, ' ');
         text += "  ";
-        text += key.caption;
+        text += option.caption;
         text += ": ";
-        text += Meaning(key, options);
+        text += Meaning(option, options);
         text += '\n';
     }
     return text;
@@ -40,10 +41,10 @@ std::string DescribeSettings(const std::string& path, const FormOptions& options
 
 std::string SettingsTsv(const FormOptions& options) {
     std::string text;
-    for (const OptionKey& key : kOptionKeys) {
-        text += key.name;
+    for (const Option& option : kOptions) {
+        text += option.key;
         text += '\t';
-        text += StoredValue(key, options);
+        text += StoredValue(option, options);
         text += '\n';
     }
     return text;

@@ -1,9 +1,6 @@
 #include "settings/settings_store.h"
 
-#include <algorithm>
-#include <array>
 #include <optional>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -11,113 +8,20 @@
 #include "platform/regular_file.h"
 #include "platform/user_folders.h"
 #include "settings/file_streams.h"
-#include "settings/ini_file.h"
 #include "settings/ini_stream.h"
 #include "settings/option_keys.h"
 
 namespace dudedur::settings {
 namespace {
 
-// The INI keys of a table of options in `section`, in the table's order.
-template <std::size_t N>
-constexpr std::array<IniKey, N> SectionKeys(std::string_view section,
-                                            const std::array<OptionKey, N>& table) {
-    std::array<IniKey, N> keys{};
-    for (std::size_t i = 0; i < N; ++i) keys[i] = {section, table[i].name};
-    return keys;
-}
-constexpr auto kFormKeys = SectionKeys(kFormSection, kOptionKeys);
-constexpr auto kExtraIniKeys = SectionKeys(kExtraSection, kExtraKeys);
-
-// Every key that loading reads: section Form's, then section Dodatkowe's.
-constexpr std::array<IniKey, kFormKeys.size() + kExtraIniKeys.size()> AllKeys() {
-    std::array<IniKey, kFormKeys.size() + kExtraIniKeys.size()> keys{};
-    std::copy(kFormKeys.begin(), kFormKeys.end(), keys.begin());
-    std::copy(kExtraIniKeys.begin(), kExtraIniKeys.end(), keys.begin() + kFormKeys.size());
-    return keys;
-}
-constexpr auto kAllKeys = AllKeys();
-
-// Reads the values of section Dodatkowe into `options`; anything unusable keeps the default.
-void ReadExtraValues(std::span<const std::optional<std::string>> values, FormOptions& options) {
-    for (std::size_t i = 0; i < kExtraKeys.size(); ++i) {
-        const OptionKey& key = kExtraKeys[i];
-        if (!values[i]) continue;
-        const std::optional<int32_t> stored = ParseInteger(*values[i]);
-        if (!stored) continue;
-        if (key.flag != nullptr) {
-            options.*key.flag = *stored != 0;
-        } else if (ListEntry(key.entries, *stored)) {
-            options.*key.position = *stored;
-        }
-    }
-}
-
-IniSectionValues ExtraValues(const FormOptions& options) {
-    IniSectionValues section{.section = kExtraSection, .values = {}};
-    for (const OptionKey& key : kExtraKeys) {
-        section.values.push_back({key.name, StoredValue(key, options)});
-    }
-    return section;
-}
-
-// The options that the values of kFormKeys give.
-FormOptions OptionsFromValues(std::span<const std::optional<std::string>> values) {
-    FormOptions options;
-    for (const std::size_t index : kReadOrder) {
-        const OptionKey& key = kOptionKeys[index];
-        const std::optional<std::string>& value = values[index];
-        if (key.flag != nullptr) {
-            const int32_t stored =
-                value ? ParseInteger(*value).value_or(options.*key.flag) : options.*key.flag;
-            options.*key.flag = stored != 0;
-        } else {
-            const int32_t position = value ? ParseInteger(*value).value_or(options.*key.position)
-                                           : options.*key.position;
-            options.*key.position = ListEntry(key.entries, position) ? position : kNoEntry;
-        }
-    }
-    return options;
-}
-
-IniSectionValues FormValues(const FormOptions& options) {
-    IniSectionValues section{.section = kFormSection, .values = {}};
-    section.values.reserve(kOptionKeys.size());
-    for (const OptionKey& key : kOptionKeys) {
-        section.values.push_back({key.name, StoredValue(key, options)});
-    }
-    return section;
-}
-
-bool ExtrasAtDefault(const FormOptions& options) {
-    const FormOptions defaults;
-    for (const OptionKey& key : kExtraKeys) {
-        if (StoredValue(key, options) != StoredValue(key, defaults)) return false;
-    }
-    return true;
-}
-
-// Section Form always; section Dodatkowe only when an option of it is not at its default or the
-// file holds one of its keys already, so that a user who never changes those options keeps the
-// file exactly as it always was.
-std::vector<IniSectionValues> SectionsToWrite(const FormOptions& options, bool extrasStored) {
-    std::vector<IniSectionValues> sections = {FormValues(options)};
-    if (extrasStored || !ExtrasAtDefault(options)) sections.push_back(ExtraValues(options));
-    return sections;
-}
-
-// Whether the file at `path` holds a key of section Dodatkowe.
-bool ExtrasStoredIn(const std::string& path) {
+// The values the file at `path` holds for kOptionIniKeys; none when it cannot be read.
+std::vector<std::optional<std::string>> StoredValues(const std::string& path) {
     Result<platform::RegularFile> file = platform::RegularFile::Open(path);
-    if (!file.ok()) return false;
+    if (!file.ok()) return {};
     FileSource source(std::move(file).value());
-    const Result<std::vector<std::optional<std::string>>> values =
-        ReadIniValues(source, kExtraIniKeys);
-    if (!values.ok()) return false;
-    for (const std::optional<std::string>& value : values.value()) {
-        if (value) return true;
-    }
-    return false;
+    Result<std::vector<std::optional<std::string>>> values = ReadIniValues(source, kOptionIniKeys);
+    if (!values.ok()) return {};
+    return std::move(values).value();
 }
 
 Status SaveFailure(const std::string& path, const std::string& reason) {
@@ -146,30 +50,10 @@ PreparedSettings PrepareSettings() {
     return prepared;
 }
 
-FormOptions ReadOptions(const IniFile& ini) {
-    const std::vector<std::optional<std::string>> values = ini.Read(kAllKeys);
-    FormOptions options = OptionsFromValues(values);
-    ReadExtraValues(std::span(values).subspan(kOptionKeys.size()), options);
-    return options;
-}
-
-void WriteOptions(IniFile& ini, const FormOptions& options) {
-    bool extrasStored = false;
-    for (const std::optional<std::string>& value : ini.Read(kExtraIniKeys)) {
-        extrasStored = extrasStored || value.has_value();
-    }
-    ini.Write(SectionsToWrite(options, extrasStored));
-}
-
 FormOptions LoadSettings(const std::string& path) {
-    Result<platform::RegularFile> file = platform::RegularFile::Open(path);
-    if (!file.ok()) return FormOptions{};
-    FileSource source(std::move(file).value());
-    const Result<std::vector<std::optional<std::string>>> values = ReadIniValues(source, kAllKeys);
-    if (!values.ok()) return FormOptions{};
-    FormOptions options = OptionsFromValues(values.value());
-    ReadExtraValues(std::span(values.value()).subspan(kOptionKeys.size()), options);
-    return options;
+    const std::vector<std::optional<std::string>> values = StoredValues(path);
+    if (values.empty()) return FormOptions{};
+    return OptionsFromValues(values);
 }
 
 Status SaveSettings(const std::string& path, const FormOptions& options) {
@@ -201,8 +85,9 @@ Status SaveSettings(const std::string& path, const FormOptions& options) {
     }
     ReplacementSink out(file.value());
     const std::vector<IniSectionValues> sections =
-        SectionsToWrite(options, state == platform::TargetState::kReplaceable &&
-                                     ExtrasStoredIn(file.value().target()));
+        ValuesToWrite(options, state == platform::TargetState::kReplaceable
+                                   ? StoredValues(file.value().target())
+                                   : std::vector<std::optional<std::string>>{});
     const Status written = WriteIniValues(
         text ? static_cast<IniSource&>(*text) : noText,
         sameTextAgain ? static_cast<IniSource&>(*sameTextAgain) : noTextAgain, out, sections);

@@ -159,11 +159,12 @@ constexpr double kTextContrast = 4.5;
 
 TEST_F(WindowTest, TextsStandOutFromTheirGround) {
     const auto window = MakeWindow();
+    const Controls ui(*window);
     Show(*window);
     // Focus on the close button, so no control below draws its focus frame over its text.
-    window->AdvGlowButton1->setFocus();
+    ui.AdvGlowButton1()->setFocus();
     const QImage settings = Picture(*window);
-    window->AdvOfficePager1->setCurrentWidget(window->AdvOfficePage1);
+    ui.AdvOfficePager1()->setCurrentWidget(ui.AdvOfficePage1());
     const QImage help = Picture(*window);
 
     struct Case {
@@ -171,29 +172,26 @@ TEST_F(WindowTest, TextsStandOutFromTheirGround) {
         const QImage& picture;
         QRect area;
     };
-    const QWidget* list = window->ComboZakresDodawanie;
+    const QWidget* list = ui.ComboZakresDodawanie();
     const Case cases[] = {
-        {"check box caption", settings, CaptionArea(window->CBDodawanie)},
-        {"disabled check box caption", settings, CaptionArea(window->AdvOfficeCheckBoxNawiasy)},
+        {"check box caption", settings, CaptionArea(ui.CBDodawanie())},
+        {"disabled check box caption", settings, CaptionArea(ui.AdvOfficeCheckBoxNawiasy())},
         {"pick list's label", settings,
          InWindow(window->findChild<QLabel*>("ComboZakresDodawanieLabel"),
                   window->findChild<QLabel*>("ComboZakresDodawanieLabel")->rect())},
         {"closed pick list's entry", settings,
          InWindow(list, list->rect().adjusted(3, 3, -20, -3))},
         {"group box title", settings,
-         InWindow(window->AdvGroupBox3,
-                  QRect(10, 0, 80, window->AdvGroupBox3->fontMetrics().height()))},
+         InWindow(ui.AdvGroupBox3(), QRect(10, 0, 80, ui.AdvGroupBox3()->fontMetrics().height()))},
         {"generate button", settings,
-         InWindow(window->AdvGlowButtonGen,
-                  window->AdvGlowButtonGen->rect().adjusted(3, 3, -3, -3))},
+         InWindow(ui.AdvGlowButtonGen(), ui.AdvGlowButtonGen()->rect().adjusted(3, 3, -3, -3))},
         {"close button", settings,
-         InWindow(window->AdvGlowButton1, window->AdvGlowButton1->rect().adjusted(3, 3, -3, -3))},
-        {"link in the bottom bar", settings,
-         InWindow(window->HTMLabel1, window->HTMLabel1->rect())},
+         InWindow(ui.AdvGlowButton1(), ui.AdvGlowButton1()->rect().adjusted(3, 3, -3, -3))},
+        {"link in the bottom bar", settings, InWindow(ui.HTMLabel1(), ui.HTMLabel1()->rect())},
         {"text with the link to the program's page", help,
-         InWindow(window->HTMLabel4, window->HTMLabel4->rect())},
+         InWindow(ui.HTMLabel4(), ui.HTMLabel4()->rect())},
         {"link to the update check", help,
-         InWindow(window->HTMLabelNowaWersja, window->HTMLabelNowaWersja->rect())},
+         InWindow(ui.HTMLabelNowaWersja(), ui.HTMLabelNowaWersja()->rect())},
     };
     for (const Case& c : cases) {
         const Seen seen = SeeText(c.picture, c.area);
@@ -207,8 +205,8 @@ TEST_F(WindowTest, TextsStandOutFromTheirGround) {
         const QLabel* label;
         const QImage& picture;
     };
-    for (const Link& link : {Link{window->HTMLabel1, settings}, Link{window->HTMLabel4, help},
-                             Link{window->HTMLabelNowaWersja, help}}) {
+    for (const Link& link : {Link{ui.HTMLabel1(), settings}, Link{ui.HTMLabel4(), help},
+                             Link{ui.HTMLabelNowaWersja(), help}}) {
         const QWidget* ground = link.label->parentWidget();
         const QColor top =
             MedianColour(link.picture, InWindow(ground, QRect(0, 1, ground->width(), 1)));
@@ -225,8 +223,9 @@ TEST_F(WindowTest, TextsStandOutFromTheirGround) {
 
 TEST_F(WindowTest, EntriesOfAnOpenPickListStandOutFromTheirGround) {
     const auto window = MakeWindow();
+    const Controls ui(*window);
     Show(*window);
-    QComboBox* list = window->AdvComboBoxLiczbaZestawow;
+    QComboBox* list = ui.AdvComboBoxLiczbaZestawow();
     ASSERT_GE(list->count(), 3);
     list->setCurrentIndex(1);
     list->showPopup();
@@ -274,9 +273,10 @@ double ColourDistance(const QColor& a, const QColor& b) {
 
 TEST_F(WindowTest, ActiveTabStandsOutFromTheOthersAndBothAreReadable) {
     const auto window = MakeWindow();
+    const Controls ui(*window);
     Show(*window);
-    window->AdvGlowButton1->setFocus();  // the tab bar without the focus frame
-    const QTabBar* tabs = window->AdvOfficePager1->tabBar();
+    ui.AdvGlowButton1()->setFocus();  // the tab bar without the focus frame
+    const QTabBar* tabs = ui.AdvOfficePager1()->tabBar();
     ASSERT_EQ(tabs->currentIndex(), 0);
     const QImage picture = Picture(*window);
 
@@ -299,7 +299,7 @@ TEST_F(WindowTest, ActiveTabStandsOutFromTheOthersAndBothAreReadable) {
     // Standing out must not move the tabs: each keeps its place whichever page is shown.
     const QRect first = tabs->tabRect(0);
     const QRect second = tabs->tabRect(1);
-    window->AdvOfficePager1->setCurrentIndex(1);
+    ui.AdvOfficePager1()->setCurrentIndex(1);
     QApplication::processEvents();
     EXPECT_EQ(tabs->tabRect(0), first);
     EXPECT_EQ(tabs->tabRect(1), second);
@@ -319,9 +319,11 @@ std::vector<QWidget*> TabStops(QWidget& window) {
 
 TEST_F(WindowTest, EveryControlShowsTheKeyboardFocus) {
     const auto window = MakeWindow();
+    const Controls ui(*window);
     Show(*window);
-    window->AdvOfficeCheckBoxTrzSkladniki->setChecked(true);
-    window->AdvOfficeCheckBoxTrzSkladnikiClick();  // so the brackets box takes the focus too
+    ui.AdvOfficeCheckBoxTrzSkladniki()->setChecked(true);
+    // So the brackets box takes the focus too: the handler, run as the window runs it.
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "AdvOfficeCheckBoxTrzSkladnikiClick"));
 
     const std::vector<QWidget*> stops = TabStops(*window);
     ASSERT_GE(stops.size(), 10u);
@@ -333,9 +335,9 @@ TEST_F(WindowTest, EveryControlShowsTheKeyboardFocus) {
     for (QWidget* stop : stops) {
         const std::string name = Str(stop->objectName());
         // Unfocused: the focus on some other control.
-        QWidget* elsewhere = stop == window->AdvGlowButtonGen
-                                 ? static_cast<QWidget*>(window->AdvGlowButton1)
-                                 : window->AdvGlowButtonGen;
+        QWidget* elsewhere = stop == ui.AdvGlowButtonGen()
+                                 ? static_cast<QWidget*>(ui.AdvGlowButton1())
+                                 : ui.AdvGlowButtonGen();
         const QImage without = focusOn(elsewhere);
         const QImage with = focusOn(stop);
         ASSERT_EQ(QApplication::focusWidget(), stop) << name;
@@ -401,6 +403,7 @@ void CollectUnnamed(QAccessibleInterface* node, std::vector<std::string>& path,
 
 TEST_F(WindowTest, EveryFocusableControlHasANameForScreenReaders) {
     const auto window = MakeWindow();
+    const Controls ui(*window);
     Show(*window);
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window.get());
     ASSERT_NE(root, nullptr);
@@ -412,6 +415,7 @@ TEST_F(WindowTest, EveryFocusableControlHasANameForScreenReaders) {
 
 TEST_F(WindowTest, PickListsAreReadByTheirLabels) {
     const auto window = MakeWindow();
+    const Controls ui(*window);
     for (QComboBox* list : window->findChildren<QComboBox*>()) {
         const QLabel* label = nullptr;
         for (const QLabel* candidate : window->findChildren<QLabel*>()) {
@@ -440,6 +444,7 @@ TEST_F(WindowTest, WindowCarriesTheProgramsIcon) {
         EXPECT_EQ(icon.pixmap(QSize(size, size)).size(), QSize(size, size)) << size << " pixels";
     }
     const auto window = MakeWindow();
+    const Controls ui(*window);
     EXPECT_EQ(window->windowIcon().cacheKey(), icon.cacheKey()) << "the window takes it up";
 }
 

@@ -4,6 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +26,67 @@
 #include "temp_folder.h"
 
 namespace dudedur::app {
+
+// The controls of a window, found by their object names as a test or a tool reaches them; a
+// control that is not there fails the test. The help page's labels are there once the page has
+// been shown.
+class Controls {
+  public:
+    explicit Controls(const QWidget& window) : window_(window) {}
+
+    QTabWidget* AdvOfficePager1() const { return Find<QTabWidget>("AdvOfficePager1"); }
+    QWidget* AdvOfficePagerTesty() const { return Find<QWidget>("AdvOfficePagerTesty"); }
+    QWidget* AdvOfficePageWiecej() const { return Find<QWidget>("AdvOfficePageWiecej"); }
+    QWidget* AdvOfficePage1() const { return Find<QWidget>("AdvOfficePage1"); }
+    QGroupBox* AdvGroupBox3() const { return Find<QGroupBox>("AdvGroupBox3"); }
+    QCheckBox* CBDodawanie() const { return Find<QCheckBox>("CBDodawanie"); }
+    QCheckBox* CBOdejmowanie() const { return Find<QCheckBox>("CBOdejmowanie"); }
+    QCheckBox* CBMnozenie() const { return Find<QCheckBox>("CBMnozenie"); }
+    QCheckBox* CBDzielenie() const { return Find<QCheckBox>("CBDzielenie"); }
+    QCheckBox* AdvOfficeCheckBoxTrzSkladniki() const {
+        return Find<QCheckBox>("AdvOfficeCheckBoxTrzSkladniki");
+    }
+    QCheckBox* AdvOfficeCheckBoxNawiasy() const {
+        return Find<QCheckBox>("AdvOfficeCheckBoxNawiasy");
+    }
+    QCheckBox* AdvOfficeCheckBoxPominZeroIJeden() const {
+        return Find<QCheckBox>("AdvOfficeCheckBoxPominZeroIJeden");
+    }
+    QComboBox* ComboZakresDodawanie() const { return Find<QComboBox>("ComboZakresDodawanie"); }
+    QComboBox* ComboZakresOdejmowanie() const { return Find<QComboBox>("ComboZakresOdejmowanie"); }
+    QComboBox* AdvComboBoxLiczbaZadan() const { return Find<QComboBox>("AdvComboBoxLiczbaZadan"); }
+    QComboBox* AdvComboBoxLiczbaZestawow() const {
+        return Find<QComboBox>("AdvComboBoxLiczbaZestawow");
+    }
+    QComboBox* AdvComboBoxLiczbaNaStronie() const {
+        return Find<QComboBox>("AdvComboBoxLiczbaNaStronie");
+    }
+    QComboBox* AdvComboBoxPrzekraczanie() const {
+        return Find<QComboBox>("AdvComboBoxPrzekraczanie");
+    }
+    QComboBox* AdvComboBoxPowtorzenia() const { return Find<QComboBox>("AdvComboBoxPowtorzenia"); }
+    QCheckBox* AdvOfficeCheckBoxLiniaUcznia() const {
+        return Find<QCheckBox>("AdvOfficeCheckBoxLiniaUcznia");
+    }
+    QProgressBar* AdvProgress1() const { return Find<QProgressBar>("AdvProgress1"); }
+    QLabel* LabelPasujace() const { return Find<QLabel>("LabelPasujace"); }
+    QLabel* HTMLabel1() const { return Find<QLabel>("HTMLabel1"); }
+    QPushButton* AdvGlowButtonGen() const { return Find<QPushButton>("AdvGlowButtonGen"); }
+    QPushButton* AdvGlowButton1() const { return Find<QPushButton>("AdvGlowButton1"); }
+    QLabel* HTMLabel3() const { return Find<QLabel>("HTMLabel3"); }
+    QLabel* HTMLabel4() const { return Find<QLabel>("HTMLabel4"); }
+    QLabel* HTMLabelNowaWersja() const { return Find<QLabel>("HTMLabelNowaWersja"); }
+
+  private:
+    template <typename Control>
+    Control* Find(const char* name) const {
+        auto* control = window_.findChild<Control*>(QString::fromUtf8(name));
+        EXPECT_NE(control, nullptr) << "no control " << name;
+        return control;
+    }
+
+    const QWidget& window_;
+};
 
 class WindowTest : public ::testing::Test {
   protected:

@@ -32,47 +32,51 @@ TEST_F(WindowTest, BracketsFollowTheThreeArgumentBox) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto window = MakeWindow();
-        window->AdvOfficeCheckBoxTrzSkladniki->setChecked(c.threeBefore);
-        window->AdvOfficeCheckBoxNawiasy->setEnabled(c.threeBefore);
-        window->AdvOfficeCheckBoxNawiasy->setChecked(c.bracketsBefore);
-        window->AdvOfficeCheckBoxTrzSkladniki->click();
-        EXPECT_EQ(window->AdvOfficeCheckBoxNawiasy->isChecked(), c.bracketsAfter);
-        EXPECT_EQ(window->AdvOfficeCheckBoxNawiasy->isEnabled(), c.bracketsEnabledAfter);
+        const Controls ui(*window);
+        ui.AdvOfficeCheckBoxTrzSkladniki()->setChecked(c.threeBefore);
+        ui.AdvOfficeCheckBoxNawiasy()->setEnabled(c.threeBefore);
+        ui.AdvOfficeCheckBoxNawiasy()->setChecked(c.bracketsBefore);
+        ui.AdvOfficeCheckBoxTrzSkladniki()->click();
+        EXPECT_EQ(ui.AdvOfficeCheckBoxNawiasy()->isChecked(), c.bracketsAfter);
+        EXPECT_EQ(ui.AdvOfficeCheckBoxNawiasy()->isEnabled(), c.bracketsEnabledAfter);
     }
 }
 
 TEST_F(WindowTest, StoredBracketsWithoutThreeArgumentsStartClearedAndSaveAsCleared) {
     WriteSettings("[Form]\nAdvOfficeCheckBoxNawiasy=1\nAdvOfficeCheckBoxTrzSkladniki=0\n");
     const auto window = MakeWindow();
-    EXPECT_FALSE(window->AdvOfficeCheckBoxNawiasy->isChecked());
-    EXPECT_FALSE(window->AdvOfficeCheckBoxNawiasy->isEnabled());
+    const Controls ui(*window);
+    EXPECT_FALSE(ui.AdvOfficeCheckBoxNawiasy()->isChecked());
+    EXPECT_FALSE(ui.AdvOfficeCheckBoxNawiasy()->isEnabled());
     window->close();
     EXPECT_FALSE(settings::LoadSettings(SettingsFile()).AdvOfficeCheckBoxNawiasy);
 }
 
 TEST_F(WindowTest, GenerateButtonShowsOnTheSettingsPageOnly) {
     const auto window = MakeWindow();
+    const Controls ui(*window);
     Show(*window);
-    window->AdvOfficePager1->setCurrentWidget(window->AdvOfficePage1);
-    EXPECT_FALSE(window->AdvGlowButtonGen->isVisible());
-    EXPECT_TRUE(window->AdvGlowButton1->isVisible());
-    EXPECT_TRUE(window->HTMLabel1->isVisible());
-    window->AdvOfficePager1->setCurrentWidget(window->AdvOfficePagerTesty);
-    EXPECT_TRUE(window->AdvGlowButtonGen->isVisible());
+    ui.AdvOfficePager1()->setCurrentWidget(ui.AdvOfficePage1());
+    EXPECT_FALSE(ui.AdvGlowButtonGen()->isVisible());
+    EXPECT_TRUE(ui.AdvGlowButton1()->isVisible());
+    EXPECT_TRUE(ui.HTMLabel1()->isVisible());
+    ui.AdvOfficePager1()->setCurrentWidget(ui.AdvOfficePagerTesty());
+    EXPECT_TRUE(ui.AdvGlowButtonGen()->isVisible());
 }
 
 TEST_F(WindowTest, AfterAMessageTheWindowIsBackOnTheSettingsPageAt40Pixels) {
     const auto window = MakeWindow();
+    const Controls ui(*window);
     Show(*window);
     window->move(100, 300);
-    window->AdvOfficePager1->setCurrentWidget(window->AdvOfficePage1);
-    window->CBDodawanie->setChecked(false);
+    ui.AdvOfficePager1()->setCurrentWidget(ui.AdvOfficePage1());
+    ui.CBDodawanie()->setChecked(false);
 
-    window->AdvGlowButtonGenClick();
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "AdvGlowButtonGenClick"));
 
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(window->AdvOfficePager1->currentWidget(), window->AdvOfficePagerTesty);
-    EXPECT_TRUE(window->AdvGlowButtonGen->isVisible());
+    EXPECT_EQ(ui.AdvOfficePager1()->currentWidget(), ui.AdvOfficePagerTesty());
+    EXPECT_TRUE(ui.AdvGlowButtonGen()->isVisible());
     EXPECT_EQ(window->y(), 40);
     EXPECT_EQ(window->x(), 100) << "the left edge stays";
 }
@@ -87,9 +91,10 @@ TEST_F(WindowTest, ActivationComesOnlyFromTheProgramsOwnWindows) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto window = MakeWindow();
+        const Controls ui(*window);
         Show(*window);
         window->move(100, 300);
-        window->AdvOfficePager1->setCurrentWidget(window->AdvOfficePage1);
+        ui.AdvOfficePager1()->setCurrentWidget(ui.AdvOfficePage1());
 
         QWidget other;
         other.show();
@@ -100,8 +105,7 @@ TEST_F(WindowTest, ActivationComesOnlyFromTheProgramsOwnWindows) {
         QApplication::sendEvent(window.get(), &activate);
 
         const bool activated = c.fromOwnWindow;
-        EXPECT_EQ(window->AdvOfficePager1->currentWidget() == window->AdvOfficePagerTesty,
-                  activated);
+        EXPECT_EQ(ui.AdvOfficePager1()->currentWidget() == ui.AdvOfficePagerTesty(), activated);
         EXPECT_EQ(window->y() == 40, activated);
         EXPECT_EQ(window->x(), 100);
     }
@@ -125,13 +129,14 @@ TEST_F(WindowTest, ClosingByAnyMeansSavesEveryOption) {
         void (*close)(TFormZadaniaForm&);
     };
     const Case cases[] = {
-        {"Zamknij", [](TFormZadaniaForm& w) { w.AdvGlowButton1->click(); }},
+        {"Zamknij", [](TFormZadaniaForm& w) { Controls(w).AdvGlowButton1()->click(); }},
         {"the title bar's close box", [](TFormZadaniaForm& w) { w.windowHandle()->close(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(SettingsFile());
         const auto window = MakeWindow();
+        const Controls ui(*window);
         Show(*window);
         window->ShowFormOptions(changed);
         c.close(*window);
@@ -142,8 +147,9 @@ TEST_F(WindowTest, ClosingByAnyMeansSavesEveryOption) {
 
 TEST_F(WindowTest, PressWithNoOperationShowsTheMessageAndWritesNothing) {
     const auto window = MakeWindow();
-    window->CBDodawanie->setChecked(false);
-    window->AdvGlowButtonGen->click();
+    const Controls ui(*window);
+    ui.CBDodawanie()->setChecked(false);
+    ui.AdvGlowButtonGen()->click();
     EXPECT_EQ(messages, std::vector<std::string>{kNoOperationMessage});
     EXPECT_TRUE(errors.empty());
     EXPECT_TRUE(OutputFiles().empty());
@@ -153,16 +159,18 @@ TEST_F(WindowTest, PressWithNoOperationShowsTheMessageAndWritesNothing) {
 TEST_F(WindowTest, NoOperationOutranksAnEmptyList) {
     WriteSettings("[Form]\nCBDodawanie=0\nAdvComboBoxLiczbaZestawow=-1\n");
     const auto window = MakeWindow();
-    window->AdvGlowButtonGen->click();
+    const Controls ui(*window);
+    ui.AdvGlowButtonGen()->click();
     EXPECT_EQ(messages, std::vector<std::string>{kNoOperationMessage});
     EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(WindowTest, PressWritesTheWorksheetOpensItAndLeavesTheBarFull) {
     const auto window = MakeWindow();
+    const Controls ui(*window);
     Show(*window);
-    window->CBOdejmowanie->setChecked(true);
-    window->AdvGlowButtonGen->click();
+    ui.CBOdejmowanie()->setChecked(true);
+    ui.AdvGlowButtonGen()->click();
 
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(errors.empty());
@@ -171,26 +179,27 @@ TEST_F(WindowTest, PressWritesTheWorksheetOpensItAndLeavesTheBarFull) {
     EXPECT_TRUE(files[0].ends_with(".pdf")) << files[0];
     EXPECT_EQ(testing::ReadFile(files[0]).substr(0, 5), "%PDF-");
     EXPECT_EQ(opened, files) << "the finished document goes to the viewer";
-    EXPECT_EQ(window->AdvProgress1->maximum(), 100);
-    EXPECT_EQ(window->AdvProgress1->value(), window->AdvProgress1->maximum());
-    EXPECT_NE(window->DocumentTime, 0);
-    EXPECT_GT(window->model.ProblemCount(), 0);
+    EXPECT_EQ(ui.AdvProgress1()->maximum(), 100);
+    EXPECT_EQ(ui.AdvProgress1()->value(), ui.AdvProgress1()->maximum());
+    EXPECT_NE(window->LastDocumentTime(), 0);
+    EXPECT_GT(window->Model().ProblemCount(), 0);
 }
 
 TEST_F(WindowTest, EmptyStoredListIsReportedAndTheWindowGoesOn) {
     WriteSettings("[Form]\nAdvComboBoxLiczbaZestawow=7\n");
     const auto window = MakeWindow();
-    EXPECT_EQ(window->AdvComboBoxLiczbaZestawow->currentIndex(), -1);
-    EXPECT_EQ(window->AdvComboBoxLiczbaZestawow->currentText(), "");
+    const Controls ui(*window);
+    EXPECT_EQ(ui.AdvComboBoxLiczbaZestawow()->currentIndex(), -1);
+    EXPECT_EQ(ui.AdvComboBoxLiczbaZestawow()->currentText(), "");
 
-    window->AdvGlowButtonGen->click();
+    ui.AdvGlowButtonGen()->click();
     EXPECT_EQ(errors,
               std::vector<std::string>{"Lista \"Liczba zestawów\" nie ma wybranej pozycji"});
     EXPECT_TRUE(OutputFiles().empty());
 
     // The user picks an entry and presses again.
-    window->AdvComboBoxLiczbaZestawow->setCurrentIndex(0);
-    window->AdvGlowButtonGen->click();
+    ui.AdvComboBoxLiczbaZestawow()->setCurrentIndex(0);
+    ui.AdvGlowButtonGen()->click();
     EXPECT_EQ(errors.size(), 1u);
     EXPECT_EQ(OutputFiles().size(), 1u);
 }
@@ -213,7 +222,8 @@ TEST_F(WindowTest, RefusalOfTheActionIsShownAsAMessageAndAnErrorInTheErrorBox) {
             return Result<std::string>(c.failure);
         };
         const auto window = MakeWindow(std::move(services));
-        window->AdvGlowButtonGen->click();
+        const Controls ui(*window);
+        ui.AdvGlowButtonGen()->click();
         EXPECT_EQ(messages, c.messages) << c.failure.message();
         EXPECT_EQ(errors, c.errors) << c.failure.message();
     }
@@ -240,16 +250,17 @@ TEST_F(WindowTest, ExceptionInAHandlerIsShownAndTheWindowGoesOn) {
             return std::string();
         };
         const auto window = MakeWindow(std::move(services));
+        const Controls ui(*window);
         Show(*window);
-        window->AdvOfficePager1->setCurrentWidget(window->AdvOfficePage1);
-        window->AdvGlowButtonGen->click();
+        ui.AdvOfficePager1()->setCurrentWidget(ui.AdvOfficePage1());
+        ui.AdvGlowButtonGen()->click();
         EXPECT_EQ(errors, std::vector<std::string>{c.shown});
-        EXPECT_EQ(window->AdvOfficePager1->currentWidget(), window->AdvOfficePagerTesty);
+        EXPECT_EQ(ui.AdvOfficePager1()->currentWidget(), ui.AdvOfficePagerTesty());
 
         // Later events are handled as before.
-        window->AdvOfficeCheckBoxTrzSkladniki->click();
-        EXPECT_TRUE(window->AdvOfficeCheckBoxNawiasy->isEnabled());
-        window->AdvGlowButton1->click();
+        ui.AdvOfficeCheckBoxTrzSkladniki()->click();
+        EXPECT_TRUE(ui.AdvOfficeCheckBoxNawiasy()->isEnabled());
+        ui.AdvGlowButton1()->click();
         EXPECT_FALSE(window->isVisible());
     }
 }

@@ -65,6 +65,7 @@ const Placed kPlacedControls[] = {
 
 TEST_F(WindowTest, EveryControlHasItsNameCaptionAndPlace) {
     const auto window = MakeWindow();
+    const Controls ui(*window);
     for (const Placed& expected : kPlacedControls) {
         SCOPED_TRACE(expected.name);
         const auto* control = window->findChild<QWidget*>(QString::fromUtf8(expected.name));
@@ -94,6 +95,7 @@ TEST_F(WindowTest, PickListsHoldTheirEntriesInOrderBesideTheirLabels) {
         {"AdvComboBoxLiczbaNaStronie", "Liczba zestawów na stronie", {"1", "2"}},
     };
     const auto window = MakeWindow();
+    const Controls ui(*window);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto* list = window->findChild<QComboBox*>(QString::fromUtf8(c.name));
@@ -116,6 +118,7 @@ TEST_F(WindowTest, PickListsHoldTheirEntriesInOrderBesideTheirLabels) {
 
 TEST_F(WindowTest, FirstRunShowsTheStoreDefaults) {
     const auto window = MakeWindow();
+    const Controls ui(*window);
     const settings::FormOptions defaults;
     EXPECT_EQ(window->ReadFormOptions(), defaults);
 
@@ -124,19 +127,19 @@ TEST_F(WindowTest, FirstRunShowsTheStoreDefaults) {
         const char* text;
     };
     for (const auto& [list, text] :
-         {Shown{window->ComboZakresDodawanie, "10"}, Shown{window->ComboZakresOdejmowanie, "20"},
-          Shown{window->AdvComboBoxLiczbaZadan, "15"},
-          Shown{window->AdvComboBoxLiczbaZestawow, "2"},
-          Shown{window->AdvComboBoxLiczbaNaStronie, "2"}}) {
+         {Shown{ui.ComboZakresDodawanie(), "10"}, Shown{ui.ComboZakresOdejmowanie(), "20"},
+          Shown{ui.AdvComboBoxLiczbaZadan(), "15"}, Shown{ui.AdvComboBoxLiczbaZestawow(), "2"},
+          Shown{ui.AdvComboBoxLiczbaNaStronie(), "2"}}) {
         EXPECT_EQ(Str(list->currentText()), text) << Str(list->objectName());
     }
-    EXPECT_FALSE(window->AdvOfficeCheckBoxNawiasy->isEnabled());
-    EXPECT_EQ(window->AdvProgress1->value(), window->AdvProgress1->minimum()) << "empty bar";
-    EXPECT_EQ(window->AdvOfficePager1->currentWidget(), window->AdvOfficePagerTesty);
+    EXPECT_FALSE(ui.AdvOfficeCheckBoxNawiasy()->isEnabled());
+    EXPECT_EQ(ui.AdvProgress1()->value(), ui.AdvProgress1()->minimum()) << "empty bar";
+    EXPECT_EQ(ui.AdvOfficePager1()->currentWidget(), ui.AdvOfficePagerTesty());
 }
 
 TEST_F(WindowTest, WindowIsFixedWithOnlyACloseBoxAndItsCaption) {
     const auto window = MakeWindow();
+    const Controls ui(*window);
     EXPECT_EQ(window->objectName(), "FormZadaniaForm");
     EXPECT_EQ(Str(window->windowTitle()), "Dudedur wersja: 2.0.0.0");
     EXPECT_EQ(window->minimumSize(), QSize(573, 500));
@@ -148,8 +151,8 @@ TEST_F(WindowTest, WindowIsFixedWithOnlyACloseBoxAndItsCaption) {
 
     EXPECT_EQ(window->font().family(), "Tahoma");
     EXPECT_EQ(window->font().pointSize(), 8);
-    EXPECT_EQ(window->AdvGlowButtonGen->font().pointSize(), 10);
-    EXPECT_TRUE(window->AdvGlowButtonGen->font().bold());
+    EXPECT_EQ(ui.AdvGlowButtonGen()->font().pointSize(), 10);
+    EXPECT_TRUE(ui.AdvGlowButtonGen()->font().bold());
     // The style sheet must not leave any control in the platform's default face.
     for (const QWidget* child : window->findChildren<QWidget*>()) {
         const QString name = child->objectName();
@@ -160,20 +163,22 @@ TEST_F(WindowTest, WindowIsFixedWithOnlyACloseBoxAndItsCaption) {
 
 TEST_F(WindowTest, PagesHaveTheirTabsInOrder) {
     const auto window = MakeWindow();
-    ASSERT_EQ(window->AdvOfficePager1->count(), 3);
-    EXPECT_EQ(window->AdvOfficePager1->widget(0), window->AdvOfficePagerTesty);
-    EXPECT_EQ(Str(window->AdvOfficePager1->tabText(0)), "    &Ustawienia     ");
-    EXPECT_EQ(window->AdvOfficePager1->widget(1), window->AdvOfficePageWiecej);
-    EXPECT_EQ(Str(window->AdvOfficePager1->tabText(1)), "  &Więcej opcji  ");
-    EXPECT_EQ(window->AdvOfficePager1->widget(2), window->AdvOfficePage1);
-    EXPECT_EQ(Str(window->AdvOfficePager1->tabText(2)), "  &Pomoc   ");
-    EXPECT_FALSE(window->AdvOfficePager1->isMovable());
+    const Controls ui(*window);
+    ASSERT_EQ(ui.AdvOfficePager1()->count(), 3);
+    EXPECT_EQ(ui.AdvOfficePager1()->widget(0), ui.AdvOfficePagerTesty());
+    EXPECT_EQ(Str(ui.AdvOfficePager1()->tabText(0)), "    &Ustawienia     ");
+    EXPECT_EQ(ui.AdvOfficePager1()->widget(1), ui.AdvOfficePageWiecej());
+    EXPECT_EQ(Str(ui.AdvOfficePager1()->tabText(1)), "  &Więcej opcji  ");
+    EXPECT_EQ(ui.AdvOfficePager1()->widget(2), ui.AdvOfficePage1());
+    EXPECT_EQ(Str(ui.AdvOfficePager1()->tabText(2)), "  &Pomoc   ");
+    EXPECT_FALSE(ui.AdvOfficePager1()->isMovable());
 }
 
 TEST_F(WindowTest, TabOrderStartsAtTheGenerateButtonWhichHasTheFocus) {
     const auto window = MakeWindow();
+    const Controls ui(*window);
     Show(*window);
-    EXPECT_EQ(QApplication::focusWidget(), window->AdvGlowButtonGen);
+    EXPECT_EQ(QApplication::focusWidget(), ui.AdvGlowButtonGen());
 
     const QStringList expected = {"AdvGlowButtonGen",
                                   "AdvGlowButton1",
@@ -192,13 +197,13 @@ TEST_F(WindowTest, TabOrderStartsAtTheGenerateButtonWhichHasTheFocus) {
                                   "AdvComboBoxLiczbaZestawow",
                                   "AdvComboBoxLiczbaNaStronie"};
     QStringList chain;
-    QWidget* widget = window->AdvGlowButtonGen;
+    QWidget* widget = ui.AdvGlowButtonGen();
     do {
         if (expected.contains(widget->objectName()) && !chain.contains(widget->objectName())) {
             chain << widget->objectName();
         }
         widget = widget->nextInFocusChain();
-    } while (widget != window->AdvGlowButtonGen);
+    } while (widget != ui.AdvGlowButtonGen());
     EXPECT_EQ(chain, expected);
 }
 
@@ -211,14 +216,15 @@ std::string PlainText(const QLabel* label) {
 // The help page is laid out when it is first shown, and its texts are then on screen.
 TEST_F(WindowTest, HelpPageHasItsTexts) {
     const auto window = MakeWindow();
+    const Controls ui(*window);
     Show(*window);
-    window->AdvOfficePager1->setCurrentWidget(window->AdvOfficePage1);
-    for (const QLabel* label : {window->HTMLabel3, window->HTMLabel4, window->HTMLabelNowaWersja}) {
+    ui.AdvOfficePager1()->setCurrentWidget(ui.AdvOfficePage1());
+    for (const QLabel* label : {ui.HTMLabel3(), ui.HTMLabel4(), ui.HTMLabelNowaWersja()}) {
         ASSERT_NE(label, nullptr);
         EXPECT_TRUE(label->isVisible()) << Str(label->objectName());
         EXPECT_EQ(label->font().family(), window->font().family()) << Str(label->objectName());
     }
-    const std::string description = PlainText(window->HTMLabel3);
+    const std::string description = PlainText(ui.HTMLabel3());
     for (const char* part :
          {"Program komputerowy Dudedur umożliwia generowanie zestawów zadań z zakresu "
           "następujących operacji:",
@@ -231,17 +237,17 @@ TEST_F(WindowTest, HelpPageHasItsTexts) {
           "obliczone drukowane są w kolorze czerwonym."}) {
         EXPECT_NE(description.find(part), std::string::npos) << part;
     }
-    EXPECT_TRUE(window->HTMLabel3->text().contains("<b>Dudedur</b>"));
-    EXPECT_EQ(PlainText(window->HTMLabel4), "więcej na stronie: " + ProgramPageUrl());
-    EXPECT_EQ(PlainText(window->HTMLabelNowaWersja), "sprawdź, czy jest nowa wersja programu");
-    EXPECT_EQ(PlainText(window->HTMLabel1), "Strona programu");
+    EXPECT_TRUE(ui.HTMLabel3()->text().contains("<b>Dudedur</b>"));
+    EXPECT_EQ(PlainText(ui.HTMLabel4()), "więcej na stronie: " + ProgramPageUrl());
+    EXPECT_EQ(PlainText(ui.HTMLabelNowaWersja()), "sprawdź, czy jest nowa wersja programu");
+    EXPECT_EQ(PlainText(ui.HTMLabel1()), "Strona programu");
 
     // Stacked: the description at the top, the program's page below it, the update link at the
     // bottom of the 429-pixel page.
-    EXPECT_EQ(window->HTMLabel3->y(), 10);
-    EXPECT_GT(window->HTMLabel4->y(), window->HTMLabel3->geometry().bottom());
-    EXPECT_EQ(window->HTMLabelNowaWersja->geometry().bottom() + 1, 429 - 4);
-    for (const QLabel* label : {window->HTMLabel3, window->HTMLabel4, window->HTMLabelNowaWersja}) {
+    EXPECT_EQ(ui.HTMLabel3()->y(), 10);
+    EXPECT_GT(ui.HTMLabel4()->y(), ui.HTMLabel3()->geometry().bottom());
+    EXPECT_EQ(ui.HTMLabelNowaWersja()->geometry().bottom() + 1, 429 - 4);
+    for (const QLabel* label : {ui.HTMLabel3(), ui.HTMLabel4(), ui.HTMLabelNowaWersja()}) {
         EXPECT_EQ(label->x(), 12);
         EXPECT_EQ(label->width(), 545);
     }
@@ -251,14 +257,15 @@ TEST_F(WindowTest, LinksOpenTheirTargetsInTheDesktopsBrowser) {
     EXPECT_NE(UpdatePageUrl().find("/update.php?id="), std::string::npos);
     EXPECT_TRUE(UpdatePageUrl().ends_with("&ver=2.0.0.0"));
     const auto window = MakeWindow();
-    window->AdvOfficePager1->setCurrentWidget(window->AdvOfficePage1);
+    const Controls ui(*window);
+    ui.AdvOfficePager1()->setCurrentWidget(ui.AdvOfficePage1());
     struct Case {
         QLabel* label;
         std::string target;
     };
     for (const Case& c :
-         {Case{window->HTMLabel1, ProgramPageUrl()}, Case{window->HTMLabel4, ProgramPageUrl()},
-          Case{window->HTMLabelNowaWersja, UpdatePageUrl()}}) {
+         {Case{ui.HTMLabel1(), ProgramPageUrl()}, Case{ui.HTMLabel4(), ProgramPageUrl()},
+          Case{ui.HTMLabelNowaWersja(), UpdatePageUrl()}}) {
         SCOPED_TRACE(Str(c.label->objectName()));
         const QString href = "href=\"" + QString::fromStdString(c.target).toHtmlEscaped() + "\"";
         EXPECT_TRUE(c.label->text().contains(href)) << Str(c.label->text());

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "settings/form_options.h"
+
 namespace dudedur::cli {
 namespace {
 
@@ -252,6 +254,42 @@ TEST(ParseCommandOptions, SettingsWithAnEmptyPrintListStopGenerateButNotCatalogu
         ParseCommandOptions(Command::kCatalogue, {"--settings"}, NoEntry);
     ASSERT_TRUE(catalogue.ok()) << catalogue.message();
     EXPECT_EQ(catalogue.value().request.generation.addRange, 10);
+}
+
+// A number given on the command line stands in for a stored list, so a list left without an
+// entry in the window does not stop a command that gives its value.
+TEST(ParseCommandOptions, NumberGivenAfterSettingsStandsInForAnEmptyList) {
+    const Result<CommandOptions> parsed =
+        ParseCommandOptions(Command::kGenerate, {"--settings", "--problems", "12"}, NoEntry);
+    ASSERT_TRUE(parsed.ok()) << parsed.message();
+    EXPECT_EQ(parsed.value().request.worksheet.problemsPerSet, 12);
+    EXPECT_EQ(parsed.value().request.worksheet.setCount, 2) << "the other lists as stored";
+}
+
+// Every option of the table that has a flag is in the help of the commands that take it, and
+// only those commands take it.
+TEST(CommandHelp, ListsTheFlagOfEveryOption) {
+    for (const settings::Option& option : settings::kOptions) {
+        if (option.flag.name.empty()) continue;
+        const std::string flag(option.flag.name);
+        const bool printOption = option.flag.group == settings::FlagGroup::kPrintOptions;
+        EXPECT_NE(CommandHelp(Command::kGenerate).find("  " + flag + " "), std::string::npos)
+            << flag;
+        EXPECT_EQ(CommandHelp(Command::kCatalogue).find("  " + flag + " ") == std::string::npos,
+                  printOption)
+            << flag;
+        std::vector<std::string> args = {flag};
+        if (option.position != nullptr) {
+            args.push_back(option.flag.most > 0 ? std::to_string(option.flag.most)
+                                                : std::string(option.flag.words.back()));
+        }
+        if (option.tick == &settings::FormOptions::AdvOfficeCheckBoxNawiasy) {
+            args.push_back("--three");
+        }
+        EXPECT_TRUE(ParseCommandOptions(Command::kGenerate, args, NoEntry).ok()) << flag;
+        EXPECT_EQ(ParseCommandOptions(Command::kCatalogue, args, NoEntry).ok(), !printOption)
+            << flag;
+    }
 }
 
 }  // namespace

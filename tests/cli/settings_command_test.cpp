@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "run_program.h"
@@ -59,7 +60,7 @@ TEST_F(SettingsCommandTest, FirstRunPrintsThePathAndTheDefaults) {
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 14u) << run.out;
+    ASSERT_EQ(lines.size(), 17u) << "the path and the sixteen options\n" << run.out;
     EXPECT_EQ(lines[0], "Plik ustawień: " + SettingsFile());
     EXPECT_FALSE(std::filesystem::exists(SettingsFile())) << "reading must not create the file";
 }
@@ -68,11 +69,12 @@ TEST_F(SettingsCommandTest, EachOptionShowsItsValueAndMeaning) {
     StoreSettings(
         "[Form]\r\nCBMnozenie=2\r\nCBDodawanie=nie\r\nAdvOfficeCheckBoxNawiasy=1\r\n"
         "ComboZakresDodawanie=4\r\nComboZakresOdejmowanie=7\r\nAdvComboBoxLiczbaZadan=0x2\r\n"
-        "AdvComboBoxLiczbaZestawow=-1\r\nAdvComboBoxLiczbaNaStronie=0\r\n");
+        "AdvComboBoxLiczbaZestawow=-1\r\nAdvComboBoxLiczbaNaStronie=0\r\n"
+        "[Dodatkowe]\r\nAdvComboBoxPowtorzenia=1\r\nAdvOfficeCheckBoxLiniaUcznia=5\r\n");
     const ProgramRun run = Run({"settings"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 14u) << run.out;
+    ASSERT_EQ(lines.size(), 17u) << run.out;
 
     struct Expected {
         const char* key;
@@ -96,6 +98,9 @@ TEST_F(SettingsCommandTest, EachOptionShowsItsValueAndMeaning) {
         {"AdvComboBoxLiczbaZadan", "2", "Liczba zadań w zestawie: \"18\""},
         {"AdvComboBoxLiczbaZestawow", "-1", "Liczba zestawów: brak wyboru"},
         {"AdvComboBoxLiczbaNaStronie", "0", "Liczba zestawów na stronie: \"1\""},
+        {"AdvComboBoxPrzekraczanie", "0", "Przekraczanie progu dziesiątkowego: \"dowolnie\""},
+        {"AdvComboBoxPowtorzenia", "1", "Powtórzenia zadań: \"bez powtórzeń w zestawie\""},
+        {"AdvOfficeCheckBoxLiniaUcznia", "1", "Linia na imię, datę i wynik: zaznaczone"},
     };
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         const std::string& line = lines[i + 1];
@@ -108,7 +113,7 @@ TEST_F(SettingsCommandTest, EachOptionShowsItsValueAndMeaning) {
     }
 }
 
-TEST_F(SettingsCommandTest, TsvPrintsThirteenLinesInWriteOrderAndNothingElse) {
+TEST_F(SettingsCommandTest, TsvPrintsEveryOptionInWriteOrderAndNothingElse) {
     StoreSettings(
         "[Okno]\nCBDodawanie=0\n[form]\ncbdzielenie=5\nAdvOfficeCheckBoxTrzSkladniki=1\n"
         "AdvOfficeCheckBoxNawiasy=1\nComboZakresDodawanie=6\nAdvComboBoxLiczbaNaStronie=9");
@@ -128,7 +133,54 @@ TEST_F(SettingsCommandTest, TsvPrintsThirteenLinesInWriteOrderAndNothingElse) {
               "ComboZakresOdejmowanie\t0\n"
               "AdvComboBoxLiczbaZadan\t1\n"
               "AdvComboBoxLiczbaZestawow\t1\n"
-              "AdvComboBoxLiczbaNaStronie\t-1\n");
+              "AdvComboBoxLiczbaNaStronie\t-1\n"
+              "AdvComboBoxPrzekraczanie\t0\n"
+              "AdvComboBoxPowtorzenia\t0\n"
+              "AdvOfficeCheckBoxLiniaUcznia\t0\n");
+}
+
+// A file that sets every option of both sections away from its default, in an order of its own:
+// each one is reported, in the order a save writes them.
+TEST_F(SettingsCommandTest, TsvReportsEveryOptionThatTheFileSets) {
+    StoreSettings(
+        "[Dodatkowe]\nAdvOfficeCheckBoxLiniaUcznia=1\nAdvComboBoxPowtorzenia=2\n"
+        "AdvComboBoxPrzekraczanie=1\n"
+        "[Form]\nAdvComboBoxLiczbaNaStronie=0\nAdvComboBoxLiczbaZestawow=6\n"
+        "AdvComboBoxLiczbaZadan=2\nComboZakresOdejmowanie=4\nComboZakresDodawanie=5\n"
+        "AdvOfficeCheckBoxPominZeroIJeden=1\nAdvOfficeCheckBoxNiewiadoma=1\n"
+        "AdvOfficeCheckBoxNawiasy=1\nAdvOfficeCheckBoxTrzSkladniki=1\nCBDzielenie=1\n"
+        "CBMnozenie=1\nCBOdejmowanie=1\nCBDodawanie=0\n");
+    const ProgramRun run = Run({"settings", "--tsv"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+              "CBDodawanie\t0\n"
+              "CBOdejmowanie\t1\n"
+              "CBMnozenie\t1\n"
+              "CBDzielenie\t1\n"
+              "AdvOfficeCheckBoxTrzSkladniki\t1\n"
+              "AdvOfficeCheckBoxNawiasy\t1\n"
+              "AdvOfficeCheckBoxNiewiadoma\t1\n"
+              "AdvOfficeCheckBoxPominZeroIJeden\t1\n"
+              "ComboZakresDodawanie\t5\n"
+              "ComboZakresOdejmowanie\t4\n"
+              "AdvComboBoxLiczbaZadan\t2\n"
+              "AdvComboBoxLiczbaZestawow\t6\n"
+              "AdvComboBoxLiczbaNaStronie\t0\n"
+              "AdvComboBoxPrzekraczanie\t1\n"
+              "AdvComboBoxPowtorzenia\t2\n"
+              "AdvOfficeCheckBoxLiniaUcznia\t1\n");
+}
+
+// The help names both sections and counts as many options as the command prints.
+TEST_F(SettingsCommandTest, HelpCountsTheOptionsItPrints) {
+    const ProgramRun help = Run({"settings", "--help"});
+    ASSERT_EQ(help.exitStatus, 0) << help.err;
+    constexpr std::string_view kCount = "(sekcje [Form] i [Dodatkowe], liczba opcji: ";
+    const std::size_t at = help.out.find(kCount);
+    ASSERT_NE(at, std::string::npos) << help.out;
+    const std::size_t counted = std::stoul(help.out.substr(at + kCount.size()));
+    EXPECT_EQ(Lines(Run({"settings", "--tsv"}).out).size(), counted) << help.out;
 }
 
 TEST_F(SettingsCommandTest, TsvShowsBracketsClearedWithoutThreeArguments) {

@@ -1,4 +1,4 @@
-// Lets GoogleTest print the thirteen options in a failed assertion, one "key<TAB>value" per line.
+// Lets GoogleTest print the options in a failed assertion, one "key<TAB>value" per line.
 #pragma once
 
 #include <ostream>

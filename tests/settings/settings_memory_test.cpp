@@ -9,6 +9,7 @@
 
 #include "child_process.h"
 #include "ini_file.h"
+#include "options_in_memory.h"
 #include "options_printer.h"
 #include "settings/settings_store.h"
 #include "temp_folder.h"

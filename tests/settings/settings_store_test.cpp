@@ -1,12 +1,13 @@
-// Reading and writing the thirteen options on an INI text in memory.
+// Reading and writing the options on an INI text in memory.
 #include "settings/settings_store.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "options_in_memory.h"
 #include "options_printer.h"
-#include "settings/ini_file.h"
+#include "ini_file.h"
 #include "settings/option_keys.h"
 
 namespace dudedur::settings {
@@ -14,7 +15,7 @@ namespace {
 
 using namespace std::string_literals;
 
-// What a save writes into an empty text: the section and the thirteen keys in order.
+// What a save writes into an empty text: section Form and its thirteen keys in order.
 constexpr const char* kFirstSave =
     "[Form]\n"
     "CBDodawanie=1\n"
@@ -194,8 +195,10 @@ TEST(WriteOptions, OptionsAndFileTextGiveFileText) {
     }
 }
 
+// Every list of every section: a position outside the list is saved as no entry, which loads
+// as no entry in section Form and as the default in the others.
 TEST(WriteOptions, EveryPositionRoundTrips) {
-    for (const OptionKey& key : kOptionKeys) {
+    for (const Option& key : kOptions) {
         if (key.position == nullptr) continue;
         for (int32_t position = -1; position <= static_cast<int32_t>(key.entries.size());
              ++position) {
@@ -204,23 +207,24 @@ TEST(WriteOptions, EveryPositionRoundTrips) {
             IniFile ini;
             WriteOptions(ini, options);
             FormOptions expected = options;
-            if (position == static_cast<int32_t>(key.entries.size())) {
-                expected.*key.position = kNoEntry;
+            if (!ListEntry(key.entries, position)) {
+                expected.*key.position =
+                    key.section == Section::kForm ? kNoEntry : key.defaultValue;
             }
-            EXPECT_EQ(ReadOptions(ini), expected) << key.name << " at " << position;
+            EXPECT_EQ(ReadOptions(ini), expected) << key.key << " at " << position;
         }
     }
 }
 
 TEST(WriteOptions, EveryFlagRoundTrips) {
-    for (const OptionKey& key : kOptionKeys) {
-        if (key.flag == nullptr) continue;
+    for (const Option& key : kOptions) {
+        if (key.tick == nullptr) continue;
         for (const bool ticked : {false, true}) {
             FormOptions options;
-            options.*key.flag = ticked;
+            options.*key.tick = ticked;
             IniFile ini("[Form]\nCBDodawanie=0\n");
             WriteOptions(ini, options);
-            EXPECT_EQ(ReadOptions(ini), options) << key.name << " " << ticked;
+            EXPECT_EQ(ReadOptions(ini), options) << key.key << " " << ticked;
         }
     }
 }

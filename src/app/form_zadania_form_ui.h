@@ -1,0 +1,79 @@
+// Every control of the main window in one struct, built the way uic builds a form: SetupUi fills
+// it in named steps. Each control's object name is its member's name; an option's control is
+// named by its key in the settings file and made from its row of the option table.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "settings/form_options.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+
+namespace dudedur::app::Ui {
+
+struct FormZadaniaForm {
+    QFrame* Panel1 = nullptr;
+    QFrame* Panel2 = nullptr;
+    QTabWidget* AdvOfficePager1 = nullptr;
+    QWidget* AdvOfficePagerTesty = nullptr;  // "Ustawienia"
+    QWidget* AdvOfficePageWiecej = nullptr;  // "Więcej opcji"
+    QWidget* AdvOfficePage1 = nullptr;       // "Pomoc"
+    // The group boxes that hold the options' controls, in the window's tab order.
+    QGroupBox* AdvGroupBox2 = nullptr;  // the operations
+    QGroupBox* AdvGroupBox1 = nullptr;  // the task options
+    QGroupBox* AdvGroupBox3 = nullptr;  // the print options
+    QGroupBox* AdvGroupBox4 = nullptr;  // the page "Więcej opcji"
+    // The control of each option, by its row of settings::kOptions: a QCheckBox for a flag, a
+    // QComboBox for a list.
+    std::array<QWidget*, settings::kOptions.size()> options{};
+    QProgressBar* AdvProgress1 = nullptr;
+    // How many exercises fit the options, right of the tabs.
+    QLabel* LabelPasujace = nullptr;
+    // The bottom bar.
+    QFrame* AdvPanel1 = nullptr;
+    QLabel* HTMLabel1 = nullptr;
+    QPushButton* AdvGlowButtonGen = nullptr;
+    QPushButton* AdvGlowButton1 = nullptr;
+    // The help page's labels: made by SetupHelpPage, when the page is first shown.
+    QLabel* HTMLabel3 = nullptr;
+    QLabel* HTMLabel4 = nullptr;
+    QLabel* HTMLabelNowaWersja = nullptr;
+
+    // Builds every control on `form`, the help page's labels aside, in their first state: the
+    // layout's own, before the settings store sets the options.
+    void SetupUi(QWidget* form);
+    // Lays out the help page's texts and links; their layout was a seventh of the window's
+    // start-up, for a page that is not on screen then.
+    void SetupHelpPage(QWidget* form);
+
+    QCheckBox* CheckBox(const settings::Option& option) const;
+    QComboBox* PickList(const settings::Option& option) const;
+    QCheckBox* CheckBox(bool settings::FormOptions::*tick) const;
+    QComboBox* PickList(int32_t settings::FormOptions::*position) const;
+
+  private:
+    void CreateForm(QWidget* form);
+    void CreatePanels(QWidget* form);
+    void CreatePages();
+    void CreateGroupBoxes();
+    void CreateOptionControls();
+    void CreateProgressBar();
+    void CreateBottomBar();
+    void CreateCountLabel();
+    void SetTabOrder(QWidget* form);
+
+    // The group box of that object name.
+    QGroupBox* GroupBox(std::string_view name) const;
+};
+
+}  // namespace dudedur::app::Ui

@@ -1,0 +1,16 @@
+// The settings store's reading and writing of the options, on an INI text in memory: what
+// LoadSettings and SaveSettings do to a file, for tests that look at the text.
+#pragma once
+
+#include "settings/form_options.h"
+#include "ini_file.h"
+
+namespace dudedur::settings {
+
+// The options that `ini` holds, as LoadSettings reads them from a file.
+FormOptions ReadOptions(const IniFile& ini);
+
+// Writes `options` into `ini` as SaveSettings writes them into a file.
+void WriteOptions(IniFile& ini, const FormOptions& options);
+
+}  // namespace dudedur::settings

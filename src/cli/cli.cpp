@@ -19,6 +19,8 @@
 #include "settings/settings_report.h"
 #include "settings/settings_store.h"
 #include "worksheet/generate_action.h"
+#include "worksheet/worksheet.h"
+#include "worksheet/worksheet_pictures.h"
 
 namespace dudedur::cli {
 namespace {
@@ -128,6 +130,15 @@ int RunGenerate(const std::vector<std::string>& args) {
                   << " różnych zadań, za mało, by się nie powtarzały; niektóre się powtarzają\n";
     }
     std::cout << written.value() << '\n';
+    if (!options.pngFolder.empty()) {
+        const Result<std::vector<std::string>> pictures =
+            WriteWorksheetPictures(*session.worksheet, options.pngFolder);
+        if (!pictures.ok()) {
+            std::cerr << pictures.message() << '\n';
+            return kExitRefused;
+        }
+        for (const std::string& path : pictures.value()) std::cout << path << '\n';
+    }
     return Finish();
 }
 

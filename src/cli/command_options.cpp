@@ -197,6 +197,12 @@ Result<CommandOptions> ParseCommandOptions(Command command, const std::vector<st
             options.request.outputPath = *path;
         } else if (generate && arg == "--open") {
             options.request.open = true;
+        } else if (generate && arg == "--png") {
+            const std::optional<std::string> folder = value();
+            if (!folder || folder->empty()) {
+                return Status::Error(arg + ": brak wartości; oczekiwano ścieżki folderu");
+            }
+            options.pngFolder = *folder;
         } else {
             return Status::Error(arg + ": nieznana opcja (zobacz --help)");
         }
@@ -248,7 +254,10 @@ std::string CommandHelp(Command command) {
            HelpLine("-o, --output PLIK",
                     "zapisz do PLIKU (domyślnie: zadania_<data>.pdf w folderze\n"
                     "Dudedur w dokumentach)") +
-           HelpLine("--open", "otwórz gotowy dokument w przeglądarce PDF");
+           HelpLine("--open", "otwórz gotowy dokument w przeglądarce PDF") +
+           HelpLine("--png FOLDER",
+                    "zapisz też każdą stronę jako obraz PNG (150 dpi) w FOLDERZE:\n"
+                    "strona_1.png, strona_2.png, …");
 }
 
 }  // namespace dudedur::cli

@@ -24,6 +24,8 @@ struct CommandOptions {
     bool list = false;
     // generate
     std::optional<uint64_t> seed;
+    // Where every page is also written as a PNG picture; empty for none.
+    std::string pngFolder;
 };
 
 // Where `--settings` takes its values from: the options stored by the window.

@@ -216,6 +216,8 @@ TEST(ParseCommandOptions, RejectedOptionsNameTheOptionAndWhatItAccepts) {
          {"--seed", "-5"},
          "--seed: oczekiwano liczby naturalnej, podano \"-5\""},
         {Command::kGenerate, {"-o"}, "-o: brak wartości; oczekiwano ścieżki pliku PDF"},
+        {Command::kGenerate, {"--png"}, "--png: brak wartości; oczekiwano ścieżki folderu"},
+        {Command::kCatalogue, {"--png", "obrazy"}, "--png: nieznana opcja (zobacz --help)"},
         {Command::kGenerate, {"--settings", "--three", "--brackets", "--add"}, ""},
         {Command::kCatalogue,
          {"--crossing", "sometimes"},

@@ -106,6 +106,31 @@ class GenerateFilesTest : public ::testing::Test {
     TempFolder home_;
 };
 
+// `--png` writes every page beside the PDF as a picture and names each file on its own line
+// after the PDF; a folder that cannot be made is reported, and the PDF stays written.
+TEST_F(GenerateFilesTest, PngWritesEveryPageAsAPictureAfterThePdf) {
+    const std::string folder = Folder("png");
+    const std::string pdf = folder + "arkusz.pdf";
+    const std::string pictures = folder + "obrazy/arkusz";
+    const ProgramRun run = Generate({"--sets", "3", "-o", pdf, "--png", pictures});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(run.out, pdf + "\n" + pictures + "/strona_1.png\n" + pictures + "/strona_2.png\n" +
+                           pictures + "/strona_3.png\n");
+    EXPECT_EQ(Join(Listing(pictures)), "[strona_1.png][strona_2.png][strona_3.png]");
+    EXPECT_EQ(ReadFile(pictures + "/strona_1.png").substr(1, 3), "PNG");
+
+    std::ofstream(folder + "plik") << "a file where the folder should be";
+    const std::string other = folder + "drugi.pdf";
+    const ProgramRun blocked = Generate({"-o", other, "--png", folder + "plik/obrazy"});
+    EXPECT_EQ(blocked.exitStatus, 1);
+    EXPECT_EQ(blocked.out, other + "\n");
+    EXPECT_NE(
+        blocked.err.find("Nie można zapisać obrazów stron w folderze " + folder + "plik/obrazy"),
+        std::string::npos)
+        << blocked.err;
+    EXPECT_TRUE(fs::is_regular_file(other));
+}
+
 // Something that is not a regular file at the path is refused before anything is written, and
 // stays exactly as it was.
 TEST_F(GenerateFilesTest, WhatIsNotAFileIsRefusedAndLeftAsItWas) {

@@ -1,15 +1,17 @@
-// The crossing choice for a run of three-argument problems that differ only in c. Whether such a
-// problem crosses a ten depends on c only through its ones digit, so the sweep decides once per
-// run which ones digits of c the choice keeps.
+// The crossing choice for a cell of problems that differ only in c. Whether such a problem
+// crosses a ten depends on c only through its ones digit, so the catalogue's walk decides once
+// per cell which ones digits of c the choice keeps.
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
 #include "model/dudedur_zadanie.h"
 #include "model/interval.h"
 #include "model/ten_crossing.h"
+#include "model/value_set.h"
 
 namespace dudedur {
 
@@ -71,6 +73,15 @@ constexpr std::array<OnesDigits, 2500> kRightFirstCrossing = [] {
     return table;
 }();
 
+// The values from 0 to ValueSet::kLargest with each ones digit.
+inline constexpr std::array<ValueSet, 10> kValuesByOnesDigit = [] {
+    std::array<ValueSet, 10> byDigit{};
+    for (int32_t value = 0; value <= ValueSet::kLargest; ++value) {
+        byDigit[static_cast<size_t>(value % 10)].Insert(value);
+    }
+    return byDigit;
+}();
+
 }  // namespace crossing_detail
 
 // "a op1 (b op2 c)", or a problem whose b op2 c is computed first: the ones digits of c for which
@@ -90,32 +101,15 @@ constexpr OnesDigits KeptOnes(OnesDigits crossing, bool additive, TenCrossing ch
 
 constexpr bool HasOnes(OnesDigits digits, int64_t value) { return (digits >> (value % 10)) & 1u; }
 
-// The ones digits of `count` consecutive numbers (fewer than 10), the first with the ones digit
-// `first`.
-constexpr OnesDigits ConsecutiveOnes(int64_t first, int64_t count) {
-    const uint32_t run = ((1u << count) - 1u) << first;
-    return static_cast<OnesDigits>((run | (run >> 10)) & kEveryOnesDigit);
-}
-
-// How many digits a set holds. A table rather than std::popcount, which becomes a library call
-// where the processor's population count instruction is not enabled.
-inline constexpr std::array<uint8_t, kEveryOnesDigit + 1> kOnesDigitCount = [] {
-    std::array<uint8_t, kEveryOnesDigit + 1> counts{};
-    for (size_t digits = 1; digits < counts.size(); ++digits) {
-        counts[digits] = static_cast<uint8_t>(counts[digits >> 1] + (digits & 1u));
+// Every value from 0 to ValueSet::kLargest whose ones digit is in the set.
+constexpr ValueSet ValuesWithOnes(OnesDigits digits) {
+    if (digits == kEveryOnesDigit) return ValueSet::Range({0, ValueSet::kLargest});
+    ValueSet values;
+    for (; digits != 0; digits &= static_cast<OnesDigits>(digits - 1)) {
+        values = values |
+                 crossing_detail::kValuesByOnesDigit[static_cast<size_t>(std::countr_zero(digits))];
     }
-    return counts;
-}();
-
-// How many numbers of the interval have their ones digit in the set; for non-negative bounds.
-constexpr int64_t CountWithOnes(Interval values, OnesDigits digits) {
-    if (values.empty()) return 0;
-    const int64_t length = values.hi - values.lo + 1;
-    if (digits == kEveryOnesDigit) return length;
-    // Every ten consecutive numbers hold each ones digit once; the rest hold consecutive digits.
-    const int64_t rest = length % 10;
-    const OnesDigits restDigits = ConsecutiveOnes(values.lo % 10, rest);
-    return (length - rest) / 10 * kOnesDigitCount[digits] + kOnesDigitCount[digits & restDigits];
+    return values;
 }
 
 }  // namespace dudedur

@@ -24,7 +24,10 @@ namespace dudedur {
 class CandidateCell {
   public:
     bool empty() const { return Values().empty(); }
-    int32_t Count() const;
+    int32_t Count() const {
+        return modeCount_ == 1 ? modes_[0].kept.Count()
+                               : modes_[0].kept.Count() + modes_[1].kept.Count();
+    }
     int32_t a() const { return modes_[0].shape.a; }
     int32_t b() const { return modes_[0].shape.b; }
     // The smallest c of the cell's problems; the cell must not be empty.
@@ -75,6 +78,7 @@ class CandidateWalk {
     template <typename Visitor>
     void ForEachCell(const SweepProgress& progress, Visitor&& visit) const {
         if (progress) progress(0, kSweepUpperBound);
+        CandidateCell cell;
         for (int32_t row = lower_; row <= kSweepUpperBound; ++row) {
             if (progress) progress(row + 1, kSweepUpperBound);
             const int32_t a = options_.threeArguments ? row : 0;
@@ -84,7 +88,7 @@ class CandidateWalk {
                 Interval bs = Hull(modes[0].bs(), modeCount == 2 ? modes[1].bs() : kNothing);
                 if (!options_.threeArguments) bs = Intersect(bs, {row, row});
                 for (int64_t b = bs.lo; b <= bs.hi; ++b) {
-                    const CandidateCell cell = MakeCell(modes, modeCount, static_cast<int32_t>(b));
+                    FillCell(modes, modeCount, static_cast<int32_t>(b), cell);
                     if (!cell.empty()) visit(p, CellNumber(a, static_cast<int32_t>(b)), cell);
                 }
             }
@@ -100,7 +104,16 @@ class CandidateWalk {
         return options_.threeArguments ? static_cast<size_t>(a - lower_) * columns_ + column
                                        : column;
     }
-    CandidateCell MakeCell(const sweep_detail::ModeSweep* modes, size_t modeCount, int32_t b) const;
+    // Makes `cell` the cell of these modes with this b. Fills the caller's cell in place: the walk
+    // builds hundreds of thousands, one after another in the same object.
+    void FillCell(const sweep_detail::ModeSweep* modes, size_t modeCount, int32_t b,
+                  CandidateCell& cell) const {
+        cell.modeCount_ = modeCount;
+        for (size_t m = 0; m < modeCount; ++m) {
+            modes[m].FillCell(b, cell.modes_[m]);
+            filters_.Narrow(cell.modes_[m]);
+        }
+    }
 
     GenerationOptions options_;
     std::vector<OperType> pairs_;

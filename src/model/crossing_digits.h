@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -73,15 +72,6 @@ constexpr std::array<OnesDigits, 2500> kRightFirstCrossing = [] {
     return table;
 }();
 
-// The values from 0 to ValueSet::kLargest with each ones digit.
-inline constexpr std::array<ValueSet, 10> kValuesByOnesDigit = [] {
-    std::array<ValueSet, 10> byDigit{};
-    for (int32_t value = 0; value <= ValueSet::kLargest; ++value) {
-        byDigit[static_cast<size_t>(value % 10)].Insert(value);
-    }
-    return byDigit;
-}();
-
 }  // namespace crossing_detail
 
 // "a op1 (b op2 c)", or a problem whose b op2 c is computed first: the ones digits of c for which
@@ -101,15 +91,24 @@ constexpr OnesDigits KeptOnes(OnesDigits crossing, bool additive, TenCrossing ch
 
 constexpr bool HasOnes(OnesDigits digits, int64_t value) { return (digits >> (value % 10)) & 1u; }
 
+namespace crossing_detail {
+
+// ValuesWithOnes for every set of ones digits: one load where the walk narrows a cell.
+inline constexpr std::array<ValueSet, kEveryOnesDigit + 1> kValuesWithOnes = [] {
+    std::array<ValueSet, kEveryOnesDigit + 1> table{};
+    for (size_t digits = 0; digits <= kEveryOnesDigit; ++digits) {
+        for (int32_t value = 0; value <= ValueSet::kLargest; ++value) {
+            if ((digits >> (value % 10)) & 1u) table[digits].Insert(value);
+        }
+    }
+    return table;
+}();
+
+}  // namespace crossing_detail
+
 // Every value from 0 to ValueSet::kLargest whose ones digit is in the set.
 constexpr ValueSet ValuesWithOnes(OnesDigits digits) {
-    if (digits == kEveryOnesDigit) return ValueSet::Range({0, ValueSet::kLargest});
-    ValueSet values;
-    for (; digits != 0; digits &= static_cast<OnesDigits>(digits - 1)) {
-        values = values |
-                 crossing_detail::kValuesByOnesDigit[static_cast<size_t>(std::countr_zero(digits))];
-    }
-    return values;
+    return crossing_detail::kValuesWithOnes[digits & kEveryOnesDigit];
 }
 
 }  // namespace dudedur

@@ -114,24 +114,25 @@ class ModeSweep {
     // The values of b worth trying.
     Interval bs() const { return bs_; }
 
-    // The valid problems with this b, before any filter; none for a b outside bs().
-    ModeCell CellWithB(int32_t b) const {
-        ModeCell cell;
+    // Makes `cell` the valid problems with this b, before any filter; none for a b outside
+    // bs(). Fills the caller's cell in place: the walk builds hundreds of thousands.
+    void FillCell(int32_t b, ModeCell& cell) const {
         cell.shape = shape_;
         cell.shape.b = b;
+        cell.kept = ValueSet();
         cell.exact = exact_;
+        cell.offset = cell.slope = cell.leftValue = 0;
         cell.addRange = addRange_;
         cell.mulRange = mulRange_;
-        if (b < bs_.lo || b > bs_.hi) return cell;
+        if (b < bs_.lo || b > bs_.hi) return;
         const Interval cs = leftFirst_ ? LeftFirstCs(cell) : RightFirstCs(cell);
         if (exact_) {
             cell.kept = ValueSet::Range(cs);
-            return cell;
+            return;
         }
         for (int64_t c = cs.lo; c <= cs.hi; ++c) {
             if (IsValid(cell, static_cast<int32_t>(c))) cell.kept.Insert(c);
         }
-        return cell;
     }
 
   private:

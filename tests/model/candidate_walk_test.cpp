@@ -49,7 +49,8 @@ TEST(ModeCell, KeepsExactlyTheValidProblemsWithTheirResults) {
             for (int32_t a = 0; a <= (two ? 0 : 100); a += 3) {
                 const ModeSweep mode(a, shape.pair, shape.bracketMode, 0, range[0], range[1]);
                 for (int32_t b = 0; b <= kSweepUpperBound; ++b) {
-                    const ModeCell cell = mode.CellWithB(b);
+                    ModeCell cell;
+                    mode.FillCell(b, cell);
                     for (int32_t c = 0; c <= kSweepUpperBound; ++c) {
                         DudedurZadanie expected = cell.shape;
                         expected.c = c;
@@ -75,7 +76,8 @@ TEST(ProblemFilters, CrossingByOnesDigitsKeepsWhatTestingEachProblemKeeps) {
             for (int32_t a = 0; a <= (two ? 0 : 100); a += 7) {
                 const ModeSweep mode(a, shape.pair, shape.bracketMode, 0, 100, 100);
                 for (int32_t b = 0; b <= kSweepUpperBound; ++b) {
-                    const ModeCell cell = mode.CellWithB(b);
+                    ModeCell cell;
+                    mode.FillCell(b, cell);
                     ModeCell narrowed = cell;
                     NarrowForCrossing(choice, narrowed);
                     ModeCell tested = cell;

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "model/catalogue.h"
@@ -85,7 +86,8 @@ class CandidateWalk {
             for (size_t p = 0; p < pairs_.size(); ++p) {
                 sweep_detail::ModeSweep modes[2];
                 const size_t modeCount = sweep_detail::ModesFor(options_, a, pairs_[p], modes);
-                Interval bs = Hull(modes[0].bs(), modeCount == 2 ? modes[1].bs() : kNothing);
+                Interval bs = sweep_detail::BsOfModes(
+                    std::span<const sweep_detail::ModeSweep>(modes, modeCount));
                 if (!options_.threeArguments) bs = Intersect(bs, {row, row});
                 for (int64_t b = bs.lo; b <= bs.hi; ++b) {
                     FillCell(modes, modeCount, static_cast<int32_t>(b), cell);

@@ -79,6 +79,26 @@ inline constexpr auto kSmallQuotients = [] {
     return table;
 }();
 
+// The divisors y from 2 to 10 that divide x up to kLargestLookedUpDividend with a quotient of at
+// most 10, whatever the multiplication range: a superset of the valid divisions of x. No larger
+// dividend has any.
+inline constexpr auto kSmallDivisors = [] {
+    std::array<ValueSet, kLargestLookedUpDividend + 1> table{};
+    for (int32_t x = 0; x <= kLargestLookedUpDividend; ++x) {
+        for (int32_t y = 2; y <= kMultiplicativeLimit; ++y) {
+            if (kSmallQuotients[x][y].exact &&
+                kSmallQuotients[x][y].value <= kMultiplicativeLimit) {
+                table[x].Insert(y);
+            }
+        }
+    }
+    return table;
+}();
+inline ValueSet SmallDivisors(int64_t x) {
+    return x >= 0 && x <= kLargestLookedUpDividend ? kSmallDivisors[static_cast<size_t>(x)]
+                                                   : ValueSet();
+}
+
 // The candidates of one bracket mode for a fixed first argument and pair; with two arguments a
 // is 0 and op1 kOpNone. The rules bound b and, once b is fixed, c; where no step is a division
 // the bound on c is exact, so every candidate in it is valid and its result is plain arithmetic.
@@ -130,9 +150,13 @@ class ModeSweep {
             cell.kept = ValueSet::Range(cs);
             return;
         }
-        for (int64_t c = cs.lo; c <= cs.hi; ++c) {
-            if (IsValid(cell, static_cast<int32_t>(c))) cell.kept.Insert(c);
-        }
+        ValueSet candidates = ValueSet::Range(cs);
+        // The divisor c of a division "x : c", x known: only the divisors of x can pass.
+        if (shape_.op2 == kOpDiv) candidates &= SmallDivisors(leftFirst_ ? cell.leftValue : b);
+        candidates.ForEach([&](int32_t c) {
+            if (IsValid(cell, c)) cell.kept.Insert(c);
+            return true;
+        });
     }
 
   private:

@@ -1,11 +1,10 @@
 // The heaviest options (all four operations, three arguments, brackets, both ranges 100): the
-// production sweep, the index of its catalogue, the whole generate action (the index and a
-// complete worksheet PDF of 10 sets of 18 problems, two to a page, on disk), the same worksheet
-// drawn from the filled catalogue, and the straightforward rendering of the sweep's rules, side by
-// side. The sweeps, the index and the catalogue count run under each crossing choice, the
-// argument: 0 any, 1 without, 2 with.
+// production path, that is the index of the catalogue, its count (both one walk over the
+// candidate cells) and the whole generate action (the index and a complete worksheet PDF of 10
+// sets of 18 problems, two to a page, on disk), beside the straightforward sweep of the rules
+// that fills every problem in plain lists. The index, the count and the straightforward sweep run
+// under each crossing choice, the argument: 0 any, 1 without, 2 with.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -19,7 +18,6 @@
 #include "pdf/Pdfhdr.h"
 #include "reference_sweep.h"
 #include "worksheet/generate_action.h"
-#include "worksheet/worksheet_writer.h"
 
 namespace dudedur {
 namespace {
@@ -33,12 +31,6 @@ GenerationOptions HeaviestOptions(TenCrossing crossing = TenCrossing::kAny) {
     options.addRange = 100;
     options.mulRange = 100;
     return options;
-}
-
-double PeakResidentMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 TenCrossing CrossingArgument(const benchmark::State& state) {
@@ -56,21 +48,6 @@ void BM_SweepStraightforward(benchmark::State& state) {
         benchmark::DoNotOptimize(catalogue.data());
     }
     state.counters["problems"] = static_cast<double>(problems);
-}
-
-void BM_Sweep(benchmark::State& state) {
-    const GenerationOptions options = HeaviestOptions(CrossingArgument(state));
-    const auto pairs = BuildOperationPairs(options);
-    int64_t problems = 0;
-    for (auto _ : state) {
-        Dudedur catalogue;
-        SweepProblems(options, pairs, catalogue);
-        problems = catalogue.ProblemCount();
-        benchmark::DoNotOptimize(catalogue.groups.data());
-    }
-    state.counters["problems"] = static_cast<double>(problems);
-    // The first run (any crossing) comes first, so that the process's peak is this sweep's own.
-    state.counters["peak_MB"] = PeakResidentMegabytes();
 }
 
 // A temporary folder for the worksheets, removed with its files.
@@ -133,32 +110,6 @@ void BM_GenerateWorksheet(benchmark::State& state) {
     CountPdf(state, request.outputPath);
 }
 
-// The same worksheet drawn from the filled catalogue, as the action drew it before the index.
-void BM_GenerateWorksheetOnFilledCatalogue(benchmark::State& state) {
-    const BenchFolder folder;
-    if (!folder.ok()) {
-        state.SkipWithError("no temporary folder");
-        return;
-    }
-    const GenerateRequest request = HeaviestRequest(folder);
-    SeedRandom(1);
-    for (auto _ : state) {
-        Dudedur model;
-        TRolePDF pdf;
-        WorksheetSession session{model, pdf};
-        static_cast<void>(BuildCatalogue(request.generation, model));
-        session.documentTime = session.now();
-        const Result<std::string> written =
-            WriteWorksheet(session, request.worksheet, request.generation.threeArguments,
-                           {.path = request.outputPath});
-        if (!written.ok()) {
-            state.SkipWithError(written.message().c_str());
-            break;
-        }
-    }
-    CountPdf(state, request.outputPath);
-}
-
 void BM_IndexCatalogue(benchmark::State& state) {
     const GenerationOptions options = HeaviestOptions(CrossingArgument(state));
     int64_t problems = 0;
@@ -184,9 +135,7 @@ void BM_CountCatalogue(benchmark::State& state) {
     state.counters["problems"] = static_cast<double>(problems);
 }
 
-BENCHMARK(BM_Sweep)->Unit(benchmark::kMillisecond)->MinTime(2.0)->DenseRange(0, 2);
 BENCHMARK(BM_GenerateWorksheet)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_GenerateWorksheetOnFilledCatalogue)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_IndexCatalogue)->Unit(benchmark::kMillisecond)->MinTime(2.0)->DenseRange(0, 2);
 BENCHMARK(BM_SweepStraightforward)->Unit(benchmark::kMillisecond)->MinTime(2.0)->DenseRange(0, 2);
 BENCHMARK(BM_CountCatalogue)->Unit(benchmark::kMillisecond)->MinTime(2.0)->DenseRange(0, 2);

@@ -23,19 +23,16 @@ void Dudedur::UseIndex(std::shared_ptr<const CatalogueIndex> index) {
     index_ = std::move(index);
 }
 
-int32_t Dudedur::GroupIndexFor(OperType pair) {
+int32_t Dudedur::AddProblem(const DudedurZadanie& problem) {
     index_.reset();
     for (std::size_t g = 0; g < groups.size(); ++g) {
-        if (groups[g].op1 == pair.op1 && groups[g].op2 == pair.op2) return static_cast<int32_t>(g);
+        if (groups[g].op1 == problem.op1 && groups[g].op2 == problem.op2) {
+            groups[g].problems.push_back(problem);
+            return static_cast<int32_t>(g);
+        }
     }
-    groups.push_back(DudedurZadaniaOperacja{pair.op1, pair.op2, {}});
+    groups.push_back(DudedurZadaniaOperacja{problem.op1, problem.op2, {problem}});
     return GroupCount() - 1;
-}
-
-int32_t Dudedur::AddProblem(const DudedurZadanie& problem) {
-    const int32_t g = GroupIndexFor({problem.op1, problem.op2});
-    groups[g].problems.push_back(problem);
-    return g;
 }
 
 int32_t Dudedur::IndexedGroupCount() const { return index_->GroupCount(); }
@@ -57,8 +54,7 @@ void Dudedur::VisitProblems(
         index_->VisitProblems(group, visit);
         return;
     }
-    const ProblemList& problems = groups[group].problems;
-    visit(std::span<const DudedurZadanie>(problems.data(), problems.size()));
+    visit(groups[group].problems);
 }
 
 int64_t Dudedur::ProblemCount() const {

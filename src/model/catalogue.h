@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "model/dudedur_zadanie.h"
-#include "model/problem_list.h"
 #include "model/random.h"
 #include "model/zestaw.h"
 
@@ -29,7 +28,7 @@ struct OperType {
 struct DudedurZadaniaOperacja {
     int32_t op1 = kOpNone;
     int32_t op2 = kOpAdd;
-    ProblemList problems;
+    std::vector<DudedurZadanie> problems;
 
     friend bool operator==(const DudedurZadaniaOperacja&, const DudedurZadaniaOperacja&);
 };
@@ -39,7 +38,7 @@ class CatalogueIndex;
 // The model object: the catalogue (`groups`, at most one per operation pair, in order of first
 // insertion) and the sets of the last worksheet (`sets`).
 //
-// Instead of its groups the catalogue may hold an index of a sweep's catalogue (see
+// Instead of its groups the catalogue may hold an index of the options' catalogue (see
 // catalogue_index.h), which finds each problem when it is asked for and holds none: `groups` is
 // then empty, and GroupCount, GroupPair, GroupSize, ProblemAt, ProblemCount, VisitProblems and
 // RandomProblem answer as the filled catalogue would.
@@ -61,9 +60,6 @@ class Dudedur {
     // Files a copy of the problem in the group of its (op1, op2), creating the group at the end
     // when there is none yet. Returns the group's index. Forgets an index first.
     int32_t AddProblem(const DudedurZadanie& problem);
-    // The index of the group of `pair`; a new, empty group at the end when there is none yet,
-    // which the caller fills at once, since a group never stays empty. Forgets an index first.
-    int32_t GroupIndexFor(OperType pair);
 
     int32_t GroupCount() const {
         return index_ ? IndexedGroupCount() : static_cast<int32_t>(groups.size());

@@ -1,6 +1,6 @@
-// The crossing choice for a run of three-argument problems that differ only in c. Whether such a
-// problem crosses a ten depends on c only through its ones digit, so the sweep decides once per
-// run which ones digits of c the choice keeps.
+// The crossing choice for a cell of problems that differ only in c. Whether such a problem
+// crosses a ten depends on c only through its ones digit, so the catalogue's walk decides once
+// per cell which ones digits of c the choice keeps.
 #pragma once
 
 #include <array>
@@ -10,6 +10,7 @@
 #include "model/dudedur_zadanie.h"
 #include "model/interval.h"
 #include "model/ten_crossing.h"
+#include "model/value_set.h"
 
 namespace dudedur {
 
@@ -90,32 +91,24 @@ constexpr OnesDigits KeptOnes(OnesDigits crossing, bool additive, TenCrossing ch
 
 constexpr bool HasOnes(OnesDigits digits, int64_t value) { return (digits >> (value % 10)) & 1u; }
 
-// The ones digits of `count` consecutive numbers (fewer than 10), the first with the ones digit
-// `first`.
-constexpr OnesDigits ConsecutiveOnes(int64_t first, int64_t count) {
-    const uint32_t run = ((1u << count) - 1u) << first;
-    return static_cast<OnesDigits>((run | (run >> 10)) & kEveryOnesDigit);
-}
+namespace crossing_detail {
 
-// How many digits a set holds. A table rather than std::popcount, which becomes a library call
-// where the processor's population count instruction is not enabled.
-inline constexpr std::array<uint8_t, kEveryOnesDigit + 1> kOnesDigitCount = [] {
-    std::array<uint8_t, kEveryOnesDigit + 1> counts{};
-    for (size_t digits = 1; digits < counts.size(); ++digits) {
-        counts[digits] = static_cast<uint8_t>(counts[digits >> 1] + (digits & 1u));
+// ValuesWithOnes for every set of ones digits: one load where the walk narrows a cell.
+inline constexpr std::array<ValueSet, kEveryOnesDigit + 1> kValuesWithOnes = [] {
+    std::array<ValueSet, kEveryOnesDigit + 1> table{};
+    for (size_t digits = 0; digits <= kEveryOnesDigit; ++digits) {
+        for (int32_t value = 0; value <= ValueSet::kLargest; ++value) {
+            if ((digits >> (value % 10)) & 1u) table[digits].Insert(value);
+        }
     }
-    return counts;
+    return table;
 }();
 
-// How many numbers of the interval have their ones digit in the set; for non-negative bounds.
-constexpr int64_t CountWithOnes(Interval values, OnesDigits digits) {
-    if (values.empty()) return 0;
-    const int64_t length = values.hi - values.lo + 1;
-    if (digits == kEveryOnesDigit) return length;
-    // Every ten consecutive numbers hold each ones digit once; the rest hold consecutive digits.
-    const int64_t rest = length % 10;
-    const OnesDigits restDigits = ConsecutiveOnes(values.lo % 10, rest);
-    return (length - rest) / 10 * kOnesDigitCount[digits] + kOnesDigitCount[digits & restDigits];
+}  // namespace crossing_detail
+
+// Every value from 0 to ValueSet::kLargest whose ones digit is in the set.
+constexpr ValueSet ValuesWithOnes(OnesDigits digits) {
+    return crossing_detail::kValuesWithOnes[digits & kEveryOnesDigit];
 }
 
 }  // namespace dudedur

@@ -1,13 +1,13 @@
-// The generation sweep: every candidate problem with arguments up to 100 that the options
-// allow, evaluated with the arithmetic rules, the valid ones filed in the catalogue.
+// What the generation sweep starts from: the operation pairs of the chosen operations, the bounds
+// of the arguments it tries, and its progress positions. The sweep itself is the catalogue's
+// walk over its candidates (candidate_walk.h), which the index (catalogue_index.h) and the count
+// (catalogue_count.h) run.
 #pragma once
 
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <vector>
 
-#include "common/status.h"
 #include "model/catalogue.h"
 #include "model/generation_options.h"
 
@@ -32,18 +32,5 @@ std::vector<OperType> BuildOperationPairs(const GenerationOptions& options);
 inline int32_t SweepLowerBound(const GenerationOptions& options) {
     return options.skipZeroAndOne ? 2 : 0;
 }
-
-// Files every valid problem for the options and pairs that the options' crossing choice keeps in
-// `catalogue`, group by group in the order in which a sweep over (a, b, c, pair, bracket mode)
-// meets their first kept problem, and within a group in that sweep order; a pair with no kept
-// problem has no group. Does not clear the catalogue first.
-void SweepProblems(const GenerationOptions& options, const std::vector<OperType>& pairs,
-                   Dudedur& catalogue, const SweepProgress& progress = {});
-
-// The whole catalogue step of the generate action: empties the catalogue's groups, builds the
-// pairs and sweeps. Fails with kNoOperationMessage (and an empty catalogue) when no operation
-// is chosen.
-Status BuildCatalogue(const GenerationOptions& options, Dudedur& catalogue,
-                      const SweepProgress& progress = {});
 
 }  // namespace dudedur

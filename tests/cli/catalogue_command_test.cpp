@@ -9,6 +9,7 @@
 #include "model/catalogue_index.h"
 #include "model/sweep.h"
 #include "option_tables.h"
+#include "reference_sweep.h"
 #include "run_program.h"
 
 namespace dudedur {
@@ -83,7 +84,7 @@ TEST(CatalogueCommand, PrintsFromTheIndexWhatTheFilledCatalogueGives) {
     };
     for (const auto& c : cases) {
         Dudedur filled;
-        ASSERT_TRUE(BuildCatalogue(c.options, filled).ok()) << c.name;
+        ASSERT_TRUE(testing::BuildReferenceCatalogue(c.options, filled).ok()) << c.name;
         Dudedur indexed;
         ASSERT_TRUE(IndexCatalogue(c.options, indexed).ok()) << c.name;
         for (bool list : {false, c.list}) {
@@ -112,7 +113,7 @@ TEST(CatalogueCommand, ListIsTheFilledCataloguesListing) {
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     Dudedur filled;
     ASSERT_TRUE(
-        BuildCatalogue(
+        testing::BuildReferenceCatalogue(
             Options(true, true, true, true, true, true, false, 20, 30, TenCrossing::kWith), filled)
             .ok());
     std::ostringstream expected;

@@ -5,8 +5,8 @@
 #include <future>
 #include <vector>
 
+#include "model/catalogue_index.h"
 #include "model/random.h"
-#include "model/sweep.h"
 #include "option_tables.h"
 
 namespace dudedur {
@@ -15,11 +15,13 @@ namespace {
 using testing::Describe;
 using testing::Options;
 
+// The count against the index, over the comparison table; the straightforward sweep checks both
+// (Sweep.MatchesTheStraightforwardSweep).
 TEST(CountCatalogue, EqualsTheBuiltCatalogue) {
     for (const GenerationOptions& options : testing::ComparisonTable()) {
         SCOPED_TRACE(Describe(options));
         Dudedur catalogue;
-        ASSERT_TRUE(BuildCatalogue(options, catalogue).ok());
+        ASSERT_TRUE(IndexCatalogue(options, catalogue).ok());
         EXPECT_EQ(CountCatalogue(options), catalogue.ProblemCount());
     }
 }

@@ -13,6 +13,7 @@
 #include "model/sweep.h"
 #include "option_tables.h"
 #include "problem_text.h"
+#include "reference_sweep.h"
 
 namespace dudedur {
 namespace {
@@ -27,7 +28,7 @@ std::string Shown(const DudedurZadanie& problem) {
 
 Dudedur Built(const GenerationOptions& options) {
     Dudedur catalogue;
-    EXPECT_TRUE(BuildCatalogue(options, catalogue).ok()) << Describe(options);
+    EXPECT_TRUE(testing::BuildReferenceCatalogue(options, catalogue).ok()) << Describe(options);
     return catalogue;
 }
 
@@ -57,7 +58,8 @@ std::vector<int32_t> IndexesToCheck(int32_t size, std::mt19937& random) {
     return indexes;
 }
 
-// The index against the filled catalogue over every option set of the sweep's comparison table:
+// The index against the catalogue filled by the straightforward sweep over every option set of the
+// comparison table:
 // the same groups in the same order with the same sizes, every problem in order when visited,
 // and the same problem at every index looked up.
 TEST(CatalogueIndex, AnswersAsTheBuiltCatalogue) {
@@ -112,8 +114,8 @@ TEST(CatalogueIndex, AnswersAsTheBuiltCatalogue) {
     }
 }
 
-// The window's progress bar moves through the same positions whichever way the catalogue is
-// made; a refusal reports nothing.
+// The window's progress bar moves through the sweep's positions: 0, then one above each value of
+// the outer loop's argument (a with three arguments, b with two); a refusal reports nothing.
 TEST(CatalogueIndex, ReportsTheSweepsProgressPositions) {
     const GenerationOptions cases[] = {
         Options({true}, true, false, true, 10, 20),
@@ -123,15 +125,19 @@ TEST(CatalogueIndex, ReportsTheSweepsProgressPositions) {
         Options({}, true, false, false, 10, 20),
     };
     for (const GenerationOptions& options : cases) {
+        const bool refused = BuildOperationPairs(options).empty();
         std::vector<std::pair<int32_t, int32_t>> swept;
+        if (!refused) {
+            swept.emplace_back(0, kSweepUpperBound);
+            for (int32_t value = SweepLowerBound(options); value <= kSweepUpperBound; ++value) {
+                swept.emplace_back(value + 1, kSweepUpperBound);
+            }
+        }
         std::vector<std::pair<int32_t, int32_t>> indexed;
-        Dudedur built;
         Dudedur index;
-        const Status sweepStatus = BuildCatalogue(
-            options, built, [&](int32_t p, int32_t maximum) { swept.emplace_back(p, maximum); });
         const Status indexStatus = IndexCatalogue(
             options, index, [&](int32_t p, int32_t maximum) { indexed.emplace_back(p, maximum); });
-        EXPECT_EQ(indexStatus.ok(), sweepStatus.ok()) << Describe(options);
+        EXPECT_EQ(indexStatus.ok(), !refused) << Describe(options);
         EXPECT_EQ(indexed, swept) << Describe(options);
     }
 }
@@ -168,7 +174,7 @@ TEST(CatalogueIndex, GroupsAndIndexReplaceEachOther) {
     EXPECT_EQ(copy.Index(), catalogue.Index());
     EXPECT_EQ(copy.ProblemAt(1, 5), built.ProblemAt(1, 5));
 
-    ASSERT_TRUE(BuildCatalogue(options, catalogue).ok());
+    ASSERT_TRUE(testing::BuildReferenceCatalogue(options, catalogue).ok());
     EXPECT_EQ(catalogue.Index(), nullptr);
     EXPECT_EQ(catalogue.groups, built.groups);
     EXPECT_EQ(catalogue.SetCount(), 1);

@@ -52,7 +52,7 @@ TEST(CrossingDigits, KeptOnesFollowTheChoice) {
     }
 }
 
-TEST(CrossingDigits, CountWithOnesCountsTheInterval) {
+TEST(CrossingDigits, ValuesWithOnesCountInAnInterval) {
     const OnesDigits digitSets[] = {
         0, 1, 0b1000000000, 0b0101010101, 0b0000111000, kEveryOnesDigit};
     const Interval intervals[] = {kNothing, {7, 3},   {0, 0},   {5, 5},   {0, 9}, {3, 12},
@@ -61,7 +61,7 @@ TEST(CrossingDigits, CountWithOnesCountsTheInterval) {
         for (Interval values : intervals) {
             int64_t expected = 0;
             for (int64_t v = values.lo; v <= values.hi; ++v) expected += (digits >> (v % 10)) & 1;
-            EXPECT_EQ(CountWithOnes(values, digits), expected)
+            EXPECT_EQ((ValueSet::Range(values) & ValuesWithOnes(digits)).Count(), expected)
                 << "digits " << digits << " in {" << values.lo << ", " << values.hi << "}";
         }
     }

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/catalogue_index.h"
 #include "model/random.h"
-#include "model/sweep.h"
 
 namespace dudedur {
 namespace {
@@ -25,7 +25,7 @@ Dudedur SmallCatalogue() {
     options.skipZeroAndOne = true;
     options.mulRange = 20;
     Dudedur catalogue;
-    EXPECT_TRUE(BuildCatalogue(options, catalogue).ok());
+    EXPECT_TRUE(IndexCatalogue(options, catalogue).ok());
     return catalogue;
 }
 
@@ -106,7 +106,7 @@ TEST(RepeatGuard, WithoutARepeatTheDrawsAreAsBefore) {
     options.threeArguments = true;
     options.addRange = 100;
     Dudedur catalogue;
-    ASSERT_TRUE(BuildCatalogue(options, catalogue).ok());
+    ASSERT_TRUE(IndexCatalogue(options, catalogue).ok());
     ASSERT_EQ(catalogue.ProblemCount(), 176851);
     int checkedSeeds = 0;
     for (uint64_t seed = 1; seed <= 10; ++seed) {

@@ -1,5 +1,7 @@
 #include "reference_sweep.h"
 
+#include <span>
+
 #include "model/sweep.h"
 #include "model/ten_crossing.h"
 
@@ -56,6 +58,28 @@ std::vector<ReferenceGroup> ReferenceSweep(const GenerationOptions& options,
         }
     }
     return catalogue;
+}
+
+Status BuildReferenceCatalogue(const GenerationOptions& options, Dudedur& catalogue) {
+    catalogue.ClearGroups();
+    const std::vector<OperType> pairs = BuildOperationPairs(options);
+    if (pairs.empty()) return Status::Refusal(kNoOperationMessage);
+    for (const ReferenceGroup& group : ReferenceSweep(options, pairs)) {
+        for (const DudedurZadanie& problem : group.problems) catalogue.AddProblem(problem);
+    }
+    return Status::Ok();
+}
+
+std::vector<ReferenceGroup> GroupsOf(const Dudedur& catalogue) {
+    std::vector<ReferenceGroup> groups;
+    for (int32_t g = 0; g < catalogue.GroupCount(); ++g) {
+        const OperType pair = catalogue.GroupPair(g);
+        ReferenceGroup& group = groups.emplace_back(ReferenceGroup{pair.op1, pair.op2, {}});
+        catalogue.VisitProblems(g, [&group](std::span<const DudedurZadanie> run) {
+            group.problems.insert(group.problems.end(), run.begin(), run.end());
+        });
+    }
+    return groups;
 }
 
 }  // namespace dudedur::testing

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "common/status.h"
 #include "model/catalogue.h"
 #include "model/generation_options.h"
 
@@ -14,9 +15,20 @@ struct ReferenceGroup {
     int32_t op1 = 0;
     int32_t op2 = 0;
     std::vector<DudedurZadanie> problems;
+
+    friend bool operator==(const ReferenceGroup&, const ReferenceGroup&) = default;
 };
 
 std::vector<ReferenceGroup> ReferenceSweep(const GenerationOptions& options,
                                            const std::vector<OperType>& pairs);
+
+// The straightforward sweep's catalogue filed problem by problem with AddProblem: the filled
+// catalogue that an index must answer as. Empties the catalogue's groups first; refuses as
+// IndexCatalogue does when no operation is chosen.
+Status BuildReferenceCatalogue(const GenerationOptions& options, Dudedur& catalogue);
+
+// Every group of a catalogue with its problems, read through GroupPair and VisitProblems, so that
+// catalogues compare whether they hold their groups or answer from an index.
+std::vector<ReferenceGroup> GroupsOf(const Dudedur& catalogue);
 
 }  // namespace dudedur::testing

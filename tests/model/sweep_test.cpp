@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "model/catalogue_count.h"
+#include "model/catalogue_index.h"
 #include "option_tables.h"
 #include "problem_text.h"
 #include "reference_sweep.h"
@@ -19,8 +22,14 @@ constexpr Operations kAll = testing::kAllOperations;
 
 Dudedur Sweep(const GenerationOptions& options) {
     Dudedur catalogue;
-    EXPECT_TRUE(BuildCatalogue(options, catalogue).ok()) << Describe(options);
+    EXPECT_TRUE(IndexCatalogue(options, catalogue).ok()) << Describe(options);
     return catalogue;
+}
+
+std::vector<OperType> PairsOf(const Dudedur& catalogue) {
+    std::vector<OperType> pairs;
+    for (int32_t g = 0; g < catalogue.GroupCount(); ++g) pairs.push_back(catalogue.GroupPair(g));
+    return pairs;
 }
 
 struct GroupCount {
@@ -50,7 +59,7 @@ TEST(Sweep, NoOperationIsRefusedAndEmptiesTheCatalogue) {
     Dudedur catalogue;
     DudedurZadanie old;
     catalogue.AddProblem(old);
-    const Status status = BuildCatalogue(Options({}, true, true, false, 10, 20), catalogue);
+    const Status status = IndexCatalogue(Options({}, true, true, false, 10, 20), catalogue);
     ASSERT_FALSE(status.ok());
     EXPECT_EQ(status.message(),
               "Nie wybrano operacji!\n\nZaznacz: dodawanie, odejmowanie, mnożenie lub dzielenie");
@@ -96,8 +105,9 @@ TEST(Sweep, KnownCatalogues) {
         if (c.groups.empty()) continue;
         ASSERT_EQ(catalogue.GroupCount(), static_cast<int32_t>(c.groups.size())) << c.name;
         for (size_t g = 0; g < c.groups.size(); ++g) {
-            EXPECT_EQ(catalogue.groups[g].op1, c.groups[g].op1) << c.name << " group " << g;
-            EXPECT_EQ(catalogue.groups[g].op2, c.groups[g].op2) << c.name << " group " << g;
+            const OperType pair = catalogue.GroupPair(static_cast<int32_t>(g));
+            EXPECT_EQ(pair.op1, c.groups[g].op1) << c.name << " group " << g;
+            EXPECT_EQ(pair.op2, c.groups[g].op2) << c.name << " group " << g;
             EXPECT_EQ(catalogue.GroupSize(static_cast<int32_t>(g)), c.groups[g].count)
                 << c.name << " group " << g;
         }
@@ -123,14 +133,12 @@ TEST(Sweep, GroupsStandInOrderOfTheirFirstProblem) {
     const std::vector<OperType> expected = {{1, 1}, {3, 3}, {1, 2}, {2, 1}, {1, 3}, {3, 1},
                                             {1, 4}, {4, 1}, {3, 2}, {2, 4}, {3, 4}, {4, 3},
                                             {2, 2}, {4, 4}, {2, 3}, {4, 2}};
-    std::vector<OperType> actual;
-    for (const auto& group : catalogue.groups) actual.push_back({group.op1, group.op2});
-    EXPECT_EQ(actual, expected);
+    EXPECT_EQ(PairsOf(catalogue), expected);
 }
 
 TEST(Sweep, BracketsAreAlwaysShownAndNeverRepeatAdditions) {
     const Dudedur catalogue = Sweep(Options(kAll, true, true, false, 30, 30));
-    for (const auto& group : catalogue.groups) {
+    for (const auto& group : testing::GroupsOf(catalogue)) {
         for (const DudedurZadanie& problem : group.problems) {
             ASSERT_NE(problem.bracketMode, kBracketsNone);
             if (group.op1 == kOpAdd && group.op2 == kOpAdd) {
@@ -157,7 +165,7 @@ TEST(Sweep, ProgressFollowsTheOuterLoop) {
     for (const auto& c : cases) {
         std::vector<int32_t> positions;
         Dudedur catalogue;
-        ASSERT_TRUE(BuildCatalogue(c.options, catalogue, [&](int32_t position, int32_t maximum) {
+        ASSERT_TRUE(IndexCatalogue(c.options, catalogue, [&](int32_t position, int32_t maximum) {
                         EXPECT_EQ(maximum, 100) << c.name;
                         positions.push_back(position);
                     }).ok());
@@ -175,18 +183,20 @@ TEST(Sweep, MatchesTheStraightforwardSweep) {
         SCOPED_TRACE(Describe(options));
         const std::vector<OperType> pairs = BuildOperationPairs(options);
         const auto expected = testing::ReferenceSweep(options, pairs);
-        Dudedur actual;
-        SweepProblems(options, pairs, actual);
-        ASSERT_EQ(actual.GroupCount(), static_cast<int32_t>(expected.size()));
+        const auto actual = testing::GroupsOf(Sweep(options));
+        ASSERT_EQ(actual.size(), expected.size());
+        int64_t total = 0;
         for (size_t g = 0; g < expected.size(); ++g) {
             SCOPED_TRACE("group " + std::to_string(g));
-            const auto& group = actual.groups[g];
+            total += static_cast<int64_t>(expected[g].problems.size());
+            const auto& group = actual[g];
             ASSERT_EQ(group.op1, expected[g].op1);
             ASSERT_EQ(group.op2, expected[g].op2);
             ASSERT_EQ(group.problems.size(), expected[g].problems.size());
             ASSERT_TRUE(std::equal(group.problems.begin(), group.problems.end(),
                                    expected[g].problems.begin()));
         }
+        EXPECT_EQ(CountCatalogue(options), total);
     }
 }
 
@@ -200,15 +210,15 @@ TEST(Sweep, WithinTenNothingCrosses) {
             Sweep(Options(kAll, true, brackets, false, 10, 20, TenCrossing::kWithout));
         const Dudedur with =
             Sweep(Options(kAll, true, brackets, false, 10, 20, TenCrossing::kWith));
-        EXPECT_EQ(without.groups, any.groups);
-        std::vector<DudedurZadaniaOperacja> multiplicative;
-        for (const auto& group : any.groups) {
+        EXPECT_EQ(testing::GroupsOf(without), testing::GroupsOf(any));
+        std::vector<testing::ReferenceGroup> multiplicative;
+        for (const auto& group : testing::GroupsOf(any)) {
             if (IsMultiplicative(group.op1) && IsMultiplicative(group.op2)) {
                 multiplicative.push_back(group);
             }
         }
         EXPECT_EQ(multiplicative.size(), 4u);
-        EXPECT_EQ(with.groups, multiplicative);
+        EXPECT_EQ(testing::GroupsOf(with), multiplicative);
     }
     const Dudedur additionWith =
         Sweep(Options({true}, false, false, false, 10, 20, TenCrossing::kWith));
@@ -220,9 +230,7 @@ TEST(Sweep, WithinTenNothingCrosses) {
 TEST(Sweep, FilteredGroupsStandInOrderOfTheirFirstKeptProblem) {
     const Dudedur catalogue = Sweep(Options(kAll, false, false, false, 20, 20, TenCrossing::kWith));
     const std::vector<OperType> expected = {{0, 3}, {0, 4}, {0, 1}, {0, 2}};
-    std::vector<OperType> actual;
-    for (const auto& group : catalogue.groups) actual.push_back({group.op1, group.op2});
-    EXPECT_EQ(actual, expected);
+    EXPECT_EQ(PairsOf(catalogue), expected);
     // 2 + 9 is the first sum that crosses, 11 - 2 the first difference.
     EXPECT_EQ(testing::ProblemText(catalogue.ProblemAt(2, 0)), "2 + 9 = 11");
     EXPECT_EQ(testing::ProblemText(catalogue.ProblemAt(3, 0)), "11 - 2 = 9");

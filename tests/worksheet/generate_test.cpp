@@ -22,6 +22,7 @@
 #include "model/sweep.h"
 #include "pdf/Pdfhdr.h"
 #include "pdf_text.h"
+#include "reference_sweep.h"
 #include "run_program.h"
 #include "scoped_environment.h"
 #include "temp_folder.h"
@@ -657,7 +658,7 @@ TEST_F(GenerateActionTest, WorksheetsAreThoseOfTheFilledCatalogue) {
         TRolePDF pdf;
         WorksheetSession session{filled, pdf};
         session.documentTime = session_.documentTime;
-        ASSERT_TRUE(BuildCatalogue(c.generation, filled).ok()) << c.name;
+        ASSERT_TRUE(testing::BuildReferenceCatalogue(c.generation, filled).ok()) << c.name;
         SeedRandom(c.seed);
         const Result<std::string> expected = WriteWorksheet(
             session, c.worksheet, c.generation.threeArguments, {.path = home_ / "filled.pdf"});

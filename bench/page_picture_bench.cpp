@@ -4,6 +4,8 @@
 // files' 150 dpi, and the PNG encoding on its own. The argument is the resolution in dpi.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include "model/catalogue.h"
 #include "model/catalogue_index.h"
 #include "model/random.h"

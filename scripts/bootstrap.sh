@@ -6,7 +6,8 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config git
-    qt6-base-dev qt6-translations-l10n libcairo2-dev libpango1.0-dev fonts-dejavu-core fonts-dejavu-extra
+    qt6-base-dev qt6-translations-l10n libcairo2-dev libpango1.0-dev zlib1g-dev
+    fonts-dejavu-core fonts-dejavu-extra
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
     poppler-utils qpdf mupdf-tools

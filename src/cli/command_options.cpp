@@ -7,6 +7,7 @@
 
 #include "frontend/form_request.h"
 #include "settings/option_keys.h"
+#include "worksheet/worksheet_pictures.h"
 
 namespace dudedur::cli {
 namespace {
@@ -255,9 +256,10 @@ std::string CommandHelp(Command command) {
                     "zapisz do PLIKU (domyślnie: zadania_<data>.pdf w folderze\n"
                     "Dudedur w dokumentach)") +
            HelpLine("--open", "otwórz gotowy dokument w przeglądarce PDF") +
-           HelpLine("--png FOLDER",
-                    "zapisz też każdą stronę jako obraz PNG (150 dpi) w FOLDERZE:\n"
-                    "strona_1.png, strona_2.png, …");
+           HelpLine("--png FOLDER", "zapisz też każdą stronę jako obraz PNG (" +
+                                        std::to_string(static_cast<int>(kPngDotsPerInch)) +
+                                        " dpi) w FOLDERZE:\n" + PageFileName(1) + ", " +
+                                        PageFileName(2) + ", …");
 }
 
 }  // namespace dudedur::cli

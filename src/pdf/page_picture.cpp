@@ -1,5 +1,7 @@
 #include "pdf/page_picture.h"
 
+#include <zlib.h>
+
 #include <cmath>
 
 #include "pdf/pango_canvas.h"
@@ -11,6 +13,28 @@ namespace {
 cairo_status_t AppendPng(void* closure, const unsigned char* data, unsigned int length) {
     static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
     return CAIRO_STATUS_SUCCESS;
+}
+
+void AppendBigEndian(std::string& out, uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>(value >> shift));
+}
+
+// A PNG chunk that tells viewers and word processors the picture's resolution, so that a page
+// pasted into a document comes out at its printed size. Cairo writes none.
+std::string ResolutionChunk(double dotsPerInch) {
+    constexpr double kMetresPerInch = 0.0254;
+    const auto perMetre = static_cast<uint32_t>(std::lround(dotsPerInch / kMetresPerInch));
+    std::string typeAndData = "pHYs";
+    AppendBigEndian(typeAndData, perMetre);  // across
+    AppendBigEndian(typeAndData, perMetre);  // down
+    typeAndData.push_back(1);                // the unit is the metre
+    std::string chunk;
+    AppendBigEndian(chunk, static_cast<uint32_t>(typeAndData.size() - 4));
+    chunk += typeAndData;
+    AppendBigEndian(
+        chunk, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typeAndData.data()),
+                                           static_cast<uInt>(typeAndData.size()))));
+    return chunk;
 }
 
 int32_t Pixels(int32_t points, double dotsPerInch) {
@@ -27,6 +51,12 @@ Result<std::string> PagePicture::PngData() const {
     std::string png;
     const cairo_status_t status = cairo_surface_write_to_png_stream(Surface(), &AppendPng, &png);
     if (status != CAIRO_STATUS_SUCCESS) return Status::Error(cairo_status_to_string(status));
+    // The signature (8 bytes) and the header chunk (25) come first; the resolution may follow.
+    constexpr size_t kAfterHeader = 8 + 25;
+    if (png.size() < kAfterHeader || png.compare(12, 4, "IHDR") != 0) {
+        return Status::Error("nieoczekiwany początek danych PNG");
+    }
+    png.insert(kAfterHeader, ResolutionChunk(dotsPerInch_));
     return png;
 }
 
@@ -56,7 +86,7 @@ PagePicture PictureDrawer::Draw(PagePoints size, double dotsPerInch, const DrawP
     canvas_->Bind(nullptr);
     cairo_destroy(context);
     cairo_surface_flush(surface);
-    return PagePicture(surface);
+    return PagePicture(surface, dotsPerInch);
 }
 
 }  // namespace dudedur

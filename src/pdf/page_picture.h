@@ -21,13 +21,15 @@ class PangoCanvas;
 // The pixels of one page: 24-bit RGB, white where nothing was drawn.
 class PagePicture {
   public:
-    explicit PagePicture(cairo_surface_t* surface) : surface_(surface) {}
+    PagePicture(cairo_surface_t* surface, double dotsPerInch)
+        : surface_(surface), dotsPerInch_(dotsPerInch) {}
 
     int32_t PixelWidth() const;
     int32_t PixelHeight() const;
     // The image, for a caller that shows or compares it; owned by the picture.
     cairo_surface_t* Surface() const { return surface_.get(); }
-    // The picture as PNG data.
+    double DotsPerInch() const { return dotsPerInch_; }
+    // The picture as PNG data, its resolution recorded in it.
     Result<std::string> PngData() const;
     // Writes the picture as a PNG file, replacing one of that name whole or not at all.
     Status WritePng(const std::string& path) const;
@@ -37,6 +39,7 @@ class PagePicture {
         void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
     };
     std::unique_ptr<cairo_surface_t, SurfaceUnref> surface_;
+    double dotsPerInch_;
 };
 
 // Draws pages as pictures. Keeps its canvas, and with it the laid-out texts, from page to page.

@@ -24,6 +24,15 @@ Status Reason(int error) { return Status::Error(std::strerror(error)); }
 // none is made beyond what the handler can list.
 Status TooManyAtOnce() { return Status::Error("zbyt wiele plików zapisywanych naraz"); }
 
+// Whether the open file grants a permission that `oldMode` does not; keeps errno.
+bool WidensAccess(int fd, mode_t oldMode) {
+    const int error = errno;
+    struct stat now {};
+    const bool widens = fstat(fd, &now) != 0 || (now.st_mode & ~oldMode & 07777) != 0;
+    errno = error;
+    return widens;
+}
+
 // A short hidden name in `folder`, whatever the length of the target's name.
 std::string TemporaryName(const std::string& folder) {
     static std::mt19937_64 generator{std::random_device{}()};
@@ -98,28 +107,31 @@ Result<FileReplacement> FileReplacement::Begin(const std::string& path, Existing
     if (file.fd_ < 0) {
         if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return Reason(errno);
         // No unnamed files here: a short hidden name, removed again on every way out.
+        // Each name is listed for the signal handler before the file is made, so that a signal
+        // at any moment after finds it.
         for (int attempt = 0; attempt < 100 && file.fd_ < 0; ++attempt) {
-            file.temporaryName_ = TemporaryName(file.folder_);
-            file.fd_ =
-                open(file.temporaryName_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (file.fd_ < 0 && errno != EEXIST) break;
+            const std::string name = TemporaryName(file.folder_);
+            if (!ListTemporaryFile(name)) return TooManyAtOnce();
+            file.fd_ = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (file.fd_ >= 0) {
+                file.temporaryName_ = name;
+                break;
+            }
+            const int error = errno;
+            UnlistTemporaryFile(name);
+            errno = error;
+            if (errno != EEXIST) break;
         }
-        if (file.fd_ < 0) {
-            file.temporaryName_.clear();
-            return Reason(errno);
-        }
-        if (!ListTemporaryFile(file.temporaryName_)) {
-            return TooManyAtOnce();
-        }
+        if (file.fd_ < 0) return Reason(errno);
     }
     if (exists && existing == ExistingTarget::kReplace) {
         // A replaced file keeps its permissions and, where the system allows, its owner.
         if (fchown(file.fd_, info.st_uid, info.st_gid) != 0) {
             // Not allowed for other users' files; the new file is then this user's.
         }
-        if (fchmod(file.fd_, info.st_mode & 07777) != 0) {
-            // The new content would not keep the old file's permissions, for instance open to
-            // other users a file that was private: the file stays as it was.
+        if (fchmod(file.fd_, info.st_mode & 07777) != 0 && WidensAccess(file.fd_, info.st_mode)) {
+            // Some file systems refuse permissions altogether; that is fine as long as the new
+            // content is not open to more users than the old file was: else it stays as it was.
             return Status::Error("nie można nadać nowemu plikowi uprawnień starego (" +
                                  std::string(std::strerror(errno)) + ")");
         }

@@ -126,6 +126,7 @@ int32_t PageCount(const Worksheet& worksheet) { return ProblemPageCount(workshee
 
 void DrawWorksheetPage(PageCanvas& canvas, const Worksheet& worksheet, int32_t page, int32_t width,
                        int32_t height) {
+    if (page < 1 || page > PageCount(worksheet)) return;
     StartPage(canvas);
     if (page > ProblemPageCount(worksheet)) {
         DrawAnswersPage(canvas, worksheet, page, width, height);

@@ -23,7 +23,8 @@ Paper WorksheetPaper(const Worksheet& worksheet);
 int32_t ProblemPageCount(const Worksheet& worksheet);
 int32_t PageCount(const Worksheet& worksheet);
 
-// Draws page `page` (from 1 to PageCount) on a canvas of width x height canvas units.
+// Draws page `page` (from 1 to PageCount) on a canvas of width x height canvas units; any other
+// page number draws nothing.
 void DrawWorksheetPage(PageCanvas& canvas, const Worksheet& worksheet, int32_t page, int32_t width,
                        int32_t height);
 

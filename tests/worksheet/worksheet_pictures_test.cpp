@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -165,6 +166,20 @@ TEST(WorksheetPictures, EveryPageIsWrittenAsAPngFileAt150Dpi) {
         EXPECT_EQ(cairo_image_surface_get_width(png.surface), 1755) << path;
         EXPECT_EQ(cairo_image_surface_get_height(png.surface), 1240) << path;
     }
+    // The files say their resolution: a pHYs chunk right after the header, 150 dpi being 5906
+    // pixels per metre both ways, with its checksum.
+    const std::string png = testing::ReadFile(expected[0]);
+    ASSERT_GT(png.size(), 33u + 21u);
+    const std::string chunk = png.substr(33, 21);
+    const std::string typeAndData = chunk.substr(4, 13);
+    const std::string perMetre = {'\x00', '\x00', '\x17', '\x12'};  // 5906
+    EXPECT_EQ(chunk.substr(0, 4), std::string({'\x00', '\x00', '\x00', '\x09'}));
+    EXPECT_EQ(typeAndData, "pHYs" + perMetre + perMetre + '\x01');
+    const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(typeAndData.data()), 13);
+    const std::string crcBytes = {static_cast<char>(crc >> 24), static_cast<char>(crc >> 16),
+                                  static_cast<char>(crc >> 8), static_cast<char>(crc)};
+    EXPECT_EQ(chunk.substr(17, 4), crcBytes);
+
     // Written again, the files are replaced, and no other file appears.
     ASSERT_TRUE(WriteWorksheetPictures(worksheet, target + "/").ok());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(target),

@@ -144,6 +144,11 @@ TEST(WorksheetPages, EachPageDrawnAloneIsThePageOfTheDocument) {
         const PageSizeUnits size = SizeOf(worksheet);
         EXPECT_EQ(size.width, pdf.GetPageWidth()) << shape.name;
         EXPECT_EQ(size.height, pdf.GetPageHeight()) << shape.name;
+        for (const int32_t outside : {0, -1, PageCount(worksheet) + 1}) {
+            RecordingCanvas nothing;
+            DrawWorksheetPage(nothing, worksheet, outside, size.width, size.height);
+            EXPECT_TRUE(nothing.calls.empty()) << shape.name << ", page " << outside;
+        }
         // Last page first, so that nothing a page before leaves on the canvas can help.
         for (int32_t page = PageCount(worksheet); page >= 1; --page) {
             RecordingCanvas alone;

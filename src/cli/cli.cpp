@@ -125,7 +125,7 @@ int RunGenerate(const std::vector<std::string>& args) {
         std::cerr << written.message() << '\n';
         return kExitRefused;
     }
-    if (session.repeatsRanOut) {
+    if (session.worksheet->repeatsRanOut) {
         std::cerr << "dudedur: opcje dają tylko " << model.ProblemCount()
                   << " różnych zadań, za mało, by się nie powtarzały; niektóre się powtarzają\n";
     }

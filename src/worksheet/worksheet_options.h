@@ -30,9 +30,6 @@ struct WorksheetSession {
     Dudedur& model;
     TRolePDF& pdf;
     std::time_t documentTime = 0;
-    // Whether the last worksheet had to repeat problems although its options forbid repeats:
-    // the catalogue held fewer problems than the scope needed.
-    bool repeatsRanOut = false;
     // The last worksheet drawn, whether or not its document could be written; null before the
     // first.
     std::shared_ptr<const Worksheet> worksheet = nullptr;

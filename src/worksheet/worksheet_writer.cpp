@@ -53,7 +53,6 @@ Result<std::string> WriteWorksheet(WorksheetSession& session, const WorksheetOpt
                                    bool threeArguments, const WorksheetFile& file) {
     auto worksheet = std::make_shared<Worksheet>(MakeWorksheet(
         session.model, options, threeArguments, session.documentTime, ProcessRandom()));
-    session.repeatsRanOut = worksheet->repeatsRanOut;
     session.worksheet = worksheet;
     return WriteWorksheetDocument(session.pdf, *worksheet, file);
 }

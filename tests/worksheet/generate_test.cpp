@@ -28,6 +28,7 @@
 #include "temp_folder.h"
 #include "worksheet/generate_action.h"
 #include "worksheet/output_file.h"
+#include "worksheet/worksheet.h"
 #include "worksheet/worksheet_writer.h"
 
 namespace dudedur {
@@ -664,7 +665,7 @@ TEST_F(GenerateActionTest, WorksheetsAreThoseOfTheFilledCatalogue) {
             session, c.worksheet, c.generation.threeArguments, {.path = home_ / "filled.pdf"});
         ASSERT_TRUE(expected.ok()) << c.name << ": " << expected.message();
 
-        EXPECT_EQ(session_.repeatsRanOut, session.repeatsRanOut) << c.name;
+        EXPECT_EQ(session_.worksheet->repeatsRanOut, session.worksheet->repeatsRanOut) << c.name;
         ASSERT_EQ(model_.SetCount(), filled.SetCount()) << c.name;
         for (int32_t m = 0; m < filled.SetCount(); ++m) {
             const Zestaw actual = model_.SetAt(m);

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "ini_file.h"
 #include "options_in_memory.h"
 #include "options_printer.h"
-#include "ini_file.h"
 #include "settings/option_keys.h"
 
 namespace dudedur::settings {

@@ -2,8 +2,8 @@
 // LoadSettings and SaveSettings do to a file, for tests that look at the text.
 #pragma once
 
-#include "settings/form_options.h"
 #include "ini_file.h"
+#include "settings/form_options.h"
 
 namespace dudedur::settings {
 

@@ -233,7 +233,7 @@ void FormZadaniaForm::SetTabOrder(QWidget* form) {
     // The bottom bar comes before the pages, so the generate button has the focus at first; then
     // the options, group box by group box, each box's in its own tab order.
     std::vector<QWidget*> order = {AdvGlowButtonGen, AdvGlowButton1, AdvOfficePager1};
-    for (const QGroupBox* group : {AdvGroupBox2, AdvGroupBox1, AdvGroupBox3, AdvGroupBox4}) {
+    for (const QGroupBox* group : GroupBoxesInTabOrder()) {
         std::vector<std::size_t> inGroup;
         for (std::size_t i = 0; i < settings::kOptions.size(); ++i) {
             if (Text(settings::kOptions[i].place.group) == group->objectName())
@@ -305,7 +305,7 @@ QComboBox* FormZadaniaForm::PickList(int32_t settings::FormOptions::*position) c
 }
 
 QGroupBox* FormZadaniaForm::GroupBox(std::string_view name) const {
-    for (QGroupBox* group : {AdvGroupBox2, AdvGroupBox1, AdvGroupBox3, AdvGroupBox4}) {
+    for (QGroupBox* group : GroupBoxesInTabOrder()) {
         if (group->objectName() == Text(name)) return group;
     }
     return nullptr;

@@ -72,6 +72,10 @@ struct FormZadaniaForm {
     void CreateCountLabel();
     void SetTabOrder(QWidget* form);
 
+    // The group boxes in the order the Tab key visits them.
+    std::array<QGroupBox*, 4> GroupBoxesInTabOrder() const {
+        return {AdvGroupBox2, AdvGroupBox1, AdvGroupBox3, AdvGroupBox4};
+    }
     // The group box of that object name.
     QGroupBox* GroupBox(std::string_view name) const;
 };

@@ -43,10 +43,6 @@ int32_t Pixels(int32_t points, double dotsPerInch) {
 
 }  // namespace
 
-int32_t PagePicture::PixelWidth() const { return cairo_image_surface_get_width(Surface()); }
-
-int32_t PagePicture::PixelHeight() const { return cairo_image_surface_get_height(Surface()); }
-
 Result<std::string> PagePicture::PngData() const {
     std::string png;
     const cairo_status_t status = cairo_surface_write_to_png_stream(Surface(), &AppendPng, &png);

@@ -24,11 +24,8 @@ class PagePicture {
     PagePicture(cairo_surface_t* surface, double dotsPerInch)
         : surface_(surface), dotsPerInch_(dotsPerInch) {}
 
-    int32_t PixelWidth() const;
-    int32_t PixelHeight() const;
     // The image, for a caller that shows or compares it; owned by the picture.
     cairo_surface_t* Surface() const { return surface_.get(); }
-    double DotsPerInch() const { return dotsPerInch_; }
     // The picture as PNG data, its resolution recorded in it.
     Result<std::string> PngData() const;
     // Writes the picture as a PNG file, replacing one of that name whole or not at all.

@@ -26,10 +26,12 @@ const Worksheet& HeaviestWorksheet() {
         Dudedur catalogue;
         if (!IndexCatalogue(generation, catalogue).ok()) std::abort();
         RandomSource random(7);
-        return MakeWorksheet(
-            catalogue,
-            {.setCount = 10, .problemsPerSet = 18, .twoSetsPerPage = true, .missingArgument = true},
-            true, 1733749507, random);
+        return MakeWorksheet(catalogue,
+                             {.setCount = 10,
+                              .problemsPerSet = 18,
+                              .twoSetsPerPage = true,
+                              .form = ExerciseForm::kArgument},
+                             true, 1733749507, random);
     }();
     return worksheet;
 }

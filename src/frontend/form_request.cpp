@@ -51,7 +51,7 @@ Result<GenerationOptions> GenerationOptionsFromForm(const settings::FormOptions&
 Result<WorksheetOptions> WorksheetOptionsFromForm(const settings::FormOptions& form,
                                                   const ListNumbers& given) {
     WorksheetOptions w;
-    w.missingArgument = form.AdvOfficeCheckBoxNiewiadoma;
+    w.form = form.AdvOfficeCheckBoxNiewiadoma ? ExerciseForm::kArgument : ExerciseForm::kResult;
     // Read in the order the generate button reads them: the page list, then the two counts.
     w.twoSetsPerPage = form.AdvComboBoxLiczbaNaStronie == 1;
     const Result<int32_t> problems =

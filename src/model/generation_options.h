@@ -7,6 +7,10 @@
 
 namespace dudedur {
 
+// Times tables as one bit per number 0 to 10: bit n keeps the table "przez n".
+using TableSet = uint16_t;
+inline constexpr TableSet kAllTables = 0x7FF;
+
 struct GenerationOptions {
     bool addition = true;         // "Dodawanie"
     bool subtraction = false;     // "Odejmowanie"
@@ -18,6 +22,9 @@ struct GenerationOptions {
     int32_t addRange = 10;        // "Dodawanie i odejmowanie w zakresie"
     int32_t mulRange = 20;        // "Mnożenie i dzielenie w zakresie"
     TenCrossing crossing = TenCrossing::kAny;  // "Przekraczanie progu dziesiątkowego"
+    int32_t minArgument = 0;       // "Najmniejsza liczba w zadaniu": every argument shown
+    int32_t minResult = 0;         // "Najmniejszy wynik"
+    TableSet tables = kAllTables;  // "Tabliczka mnożenia: przez …": factors and divisors
 };
 
 }  // namespace dudedur

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "common/status.h"
 #include "model/generation_options.h"
 #include "model/sweep.h"
+#include "worksheet/sheet_part.h"
 #include "worksheet/worksheet_options.h"
 
 namespace dudedur {
@@ -15,6 +17,9 @@ namespace dudedur {
 struct GenerateRequest {
     GenerationOptions generation;
     WorksheetOptions worksheet;
+    // A sheet in parts. When empty, the sheet is one part of `generation`, `worksheet.form` and
+    // `worksheet.problemsPerSet`, printed without an instruction line, as sheets always were.
+    std::vector<SheetPart> parts;
     // Where to write: `outputPath` when it is given, else a time-stamped name in `outputFolder`
     // (which ends with '/'; it is created when missing).
     std::string outputPath;

@@ -31,7 +31,8 @@ Worksheet MakeWorksheet(Dudedur& catalogue, const WorksheetOptions& options, boo
         for (int32_t j = 0; j < options.problemsPerSet; ++j) {
             const Dudedur::Drawn drawn = draws.Draw(catalogue, random);
             const BlankPosition blank = UniqueBlank(
-                drawn.problem, ChooseBlank(random, options.missingArgument, threeArguments),
+                drawn.problem,
+                ChooseBlank(random, options.form == ExerciseForm::kArgument, threeArguments),
                 threeArguments);
             set.rows.push_back({drawn.problem, drawn.group, drawn.index, blank});
             zestaw.Add(drawn.group, drawn.index, blank);

@@ -10,6 +10,7 @@
 
 #include "model/dudedur_zadanie.h"
 #include "model/zestaw.h"
+#include "worksheet/exercise_form.h"
 #include "worksheet/worksheet_options.h"
 
 namespace dudedur {
@@ -24,6 +25,11 @@ struct WorksheetRow {
     int32_t index = 0;
     // The element the pupil fills in, after the blank was moved to where one number fits.
     BlankPosition blank = kBlankResult;
+    // The part of the sheet the row belongs to (0 on a sheet of one part).
+    int32_t part = 0;
+    // In a comparison row: the sign the pupil writes and the number the exercise is compared with.
+    ComparisonSign sign = ComparisonSign::kNone;
+    int32_t compared = 0;
 };
 
 struct WorksheetSet {

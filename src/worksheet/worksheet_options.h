@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "model/problem_draw.h"
+#include "worksheet/exercise_form.h"
 
 namespace dudedur {
 
@@ -18,7 +19,7 @@ struct WorksheetOptions {
     int32_t setCount = 2;                         // "Liczba zestawów"
     int32_t problemsPerSet = 15;                  // "Liczba zadań w zestawie"
     bool twoSetsPerPage = true;                   // "Liczba zestawów na stronie" is "2"
-    bool missingArgument = false;                 // one missing argument instead of the result
+    ExerciseForm form = ExerciseForm::kResult;    // what the pupil fills in
     bool pupilLine = false;                       // "Linia na imię, datę i wynik" under every set
     RepeatScope repeats = RepeatScope::kAllowed;  // "Powtórzenia zadań"
 };

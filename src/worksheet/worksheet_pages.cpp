@@ -80,7 +80,7 @@ void DrawProblemSet(PageCanvas& canvas, const Worksheet& worksheet, int32_t i, i
     for (int32_t j = 0; j < rows; ++j) {
         const WorksheetRow& row = set.rows[j];
         DrawProblemRow(canvas, row.problem, j + 1, left, rowTop(j), row.blank,
-                       worksheet.threeArguments, options.missingArgument);
+                       worksheet.threeArguments, options.form != ExerciseForm::kResult);
     }
     if (options.pupilLine) {
         // Where the row after the last would stand: clear of the rows, above the footer.

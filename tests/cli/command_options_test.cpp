@@ -50,7 +50,7 @@ TEST(ParseCommandOptions, DefaultsAreTheWindowsFirstRun) {
     EXPECT_EQ(o.request.worksheet.problemsPerSet, 15);
     EXPECT_EQ(o.request.worksheet.setCount, 2);
     EXPECT_TRUE(o.request.worksheet.twoSetsPerPage);
-    EXPECT_FALSE(o.request.worksheet.missingArgument);
+    EXPECT_EQ(o.request.worksheet.form, ExerciseForm::kResult);
     EXPECT_FALSE(o.seed.has_value());
     EXPECT_TRUE(o.request.outputPath.empty());
     EXPECT_FALSE(o.request.open);
@@ -92,7 +92,7 @@ TEST(ParseCommandOptions, AcceptedOptions) {
          {"--missing", "--problems", "18", "--sets", "10", "--per-page", "1", "--seed", "7", "-o",
           "out file.pdf", "--open"},
          [](const CommandOptions& o) {
-             EXPECT_TRUE(o.request.worksheet.missingArgument);
+             EXPECT_EQ(o.request.worksheet.form, ExerciseForm::kArgument);
              EXPECT_EQ(o.request.worksheet.problemsPerSet, 18);
              EXPECT_EQ(o.request.worksheet.setCount, 10);
              EXPECT_FALSE(o.request.worksheet.twoSetsPerPage);

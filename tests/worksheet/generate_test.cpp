@@ -631,19 +631,19 @@ TEST_F(GenerateActionTest, WorksheetsAreThoseOfTheFilledCatalogue) {
         {"heaviest, missing, 10 sets of 18, two per page",
          1,
          {true, true, true, true, true, true, false, 100, 100},
-         {10, 18, true, true}},
+         {10, 18, true, ExerciseForm::kArgument}},
         {"three arguments with crossing, no repeats in the sheet",
          7,
          {true, true, false, false, true, false, false, 30, 20, TenCrossing::kWith},
-         {4, 15, false, false, false, RepeatScope::kWithinSheet}},
+         {4, 15, false, ExerciseForm::kResult, false, RepeatScope::kWithinSheet}},
         {"two arguments without crossing, missing, no repeats in a set",
          2024,
          {true, true, true, false, false, false, true, 20, 20, TenCrossing::kWithout},
-         {3, 10, true, true, false, RepeatScope::kWithinSet}},
+         {3, 10, true, ExerciseForm::kArgument, false, RepeatScope::kWithinSet}},
         {"27 products, repeats run out",
          5,
          {false, false, true, false, false, false, true, 10, 20},
-         {2, 18, true, false, false, RepeatScope::kWithinSheet}},
+         {2, 18, true, ExerciseForm::kResult, false, RepeatScope::kWithinSheet}},
     };
     for (const auto& c : cases) {
         GenerateRequest request;

@@ -103,7 +103,10 @@ TEST(WorksheetPictures, MatchThePdfPagesRenderedAtTheSameResolution) {
         bool threeArguments;
     } cases[] = {
         {"landscape, two sets to a page, three arguments",
-         {.setCount = 3, .problemsPerSet = 18, .twoSetsPerPage = true, .missingArgument = true},
+         {.setCount = 3,
+          .problemsPerSet = 18,
+          .twoSetsPerPage = true,
+          .form = ExerciseForm::kArgument},
          true},
         {"portrait, pupil line",
          {.setCount = 1, .twoSetsPerPage = false, .pupilLine = true},

@@ -76,13 +76,13 @@ struct Shape {
 const Shape kShapes[] = {
     {"defaults", {}, false},
     {"five sets, two to a page, 18 problems, missing argument",
-     {.setCount = 5, .problemsPerSet = 18, .twoSetsPerPage = true, .missingArgument = true},
+     {.setCount = 5, .problemsPerSet = 18, .twoSetsPerPage = true, .form = ExerciseForm::kArgument},
      false},
     {"three sets, one to a page, pupil line, no repeats in the sheet",
      {.setCount = 3,
       .problemsPerSet = 10,
       .twoSetsPerPage = false,
-      .missingArgument = true,
+      .form = ExerciseForm::kArgument,
       .pupilLine = true,
       .repeats = RepeatScope::kWithinSheet},
      true},
@@ -167,9 +167,9 @@ TEST(WorksheetPages, ARowWithEveryArgumentAmbiguousShowsTheBlankAtTheResult) {
     zero.Evaluate(20, 20);
     catalogue.AddProblem(zero);
     RandomSource random(5);
-    const Worksheet worksheet =
-        MakeWorksheet(catalogue, {.setCount = 1, .problemsPerSet = 10, .missingArgument = true},
-                      false, 0, random);
+    const Worksheet worksheet = MakeWorksheet(
+        catalogue, {.setCount = 1, .problemsPerSet = 10, .form = ExerciseForm::kArgument}, false, 0,
+        random);
     RecordingCanvas problems;
     DrawWorksheetPage(problems, worksheet, 1, 793, 1123);
     int32_t blanks = 0;

@@ -46,7 +46,7 @@ class WorksheetWriterTest : public ::testing::Test {
         options.setCount = sets;
         options.problemsPerSet = problems;
         options.twoSetsPerPage = twoPerPage;
-        options.missingArgument = missing;
+        options.form = missing ? ExerciseForm::kArgument : ExerciseForm::kResult;
         SeedRandom(2024);
         return WriteWorksheet(session_, options, three,
                               {.path = "/tmp/worksheet.pdf", .open = true});
@@ -253,7 +253,7 @@ TEST_F(WorksheetWriterTest, WithoutMissingArgumentOnlyGroupAndIndexAreDrawn) {
         for (int32_t k = 0; k < 18; ++k) EXPECT_EQ(single.SetAt(m).BlankAt(k), kBlankResult);
     }
     // With the missing argument the blanks still vary from row to row.
-    options.missingArgument = true;
+    options.form = ExerciseForm::kArgument;
     ASSERT_TRUE(WriteWorksheet(session, options, false, {.path = "/tmp/single.pdf"}).ok());
     std::map<int32_t, int> blanks;
     for (int32_t k = 0; k < 18; ++k) ++blanks[single.SetAt(0).BlankAt(k)];

@@ -1,0 +1,38 @@
+// The forms an exercise takes on the page: what the pupil fills in.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace dudedur {
+
+enum class ExerciseForm : int32_t {
+    kResult,    // "7 + 5 = __": the result
+    kArgument,  // "7 + __ = 12": one argument, where exactly one number fits
+    kMixed,     // the result or an argument, drawn for each row
+    kCompare,   // "7 + 5 __ 12": one of <, > and =
+};
+
+// The sign a comparison row asks for, as it prints.
+enum class ComparisonSign : char { kNone = 0, kLess = '<', kEqual = '=', kGreater = '>' };
+
+inline constexpr std::array<ExerciseForm, 4> kExerciseForms = {
+    ExerciseForm::kResult, ExerciseForm::kArgument, ExerciseForm::kMixed, ExerciseForm::kCompare};
+
+// The instruction a part of a sheet prints above its rows unless the teacher wrote another.
+constexpr std::string_view DefaultInstruction(ExerciseForm form) {
+    switch (form) {
+        case ExerciseForm::kResult:
+            return "Oblicz.";
+        case ExerciseForm::kArgument:
+            return "Uzupełnij okienka.";
+        case ExerciseForm::kMixed:
+            return "Uzupełnij.";
+        case ExerciseForm::kCompare:
+            return "Wpisz znak <, > lub =.";
+    }
+    return "";
+}
+
+}  // namespace dudedur

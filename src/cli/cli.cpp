@@ -145,8 +145,10 @@ int RunGenerate(const std::vector<std::string>& args) {
 // The sections and the number of options come from the option table.
 std::string SettingsHelp() {
     std::string sections;
-    for (const settings::Section section : settings::kSections) {
-        sections += (sections.empty() ? "[" : " i [") + std::string(SectionName(section)) + "]";
+    const std::size_t count = settings::kSections.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const char* separator = i == 0 ? "" : i + 1 == count ? " i " : ", ";
+        sections += separator + ("[" + std::string(SectionName(settings::kSections[i])) + "]");
     }
     return "Użycie: dudedur settings [--tsv]\n"
            "Wypisuje ścieżkę pliku ustawień i każdą zapisaną opcję okna\n"

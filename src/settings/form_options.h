@@ -45,11 +45,23 @@ enum class Section {
     // the file holds one of them already, so a user who never changes them keeps the file as it
     // always was; any unusable value loads as the default.
     kExtra,
+    // The options that choose which exercises a sheet holds and in what form, beyond the original
+    // program's: kept by the rule of kExtra.
+    kExercises,
 };
-inline constexpr std::array<Section, 2> kSections = {Section::kForm, Section::kExtra};
+inline constexpr std::array<Section, 3> kSections = {Section::kForm, Section::kExtra,
+                                                     Section::kExercises};
 
 constexpr std::string_view SectionName(Section section) {
-    return section == Section::kForm ? "Form" : "Dodatkowe";
+    switch (section) {
+        case Section::kForm:
+            return "Form";
+        case Section::kExtra:
+            return "Dodatkowe";
+        case Section::kExercises:
+            return "Zadania";
+    }
+    return "";
 }
 
 // Where an option's control stands: in a group box of one of the window's pages, at a place in

@@ -176,7 +176,7 @@ TEST_F(SettingsCommandTest, TsvReportsEveryOptionThatTheFileSets) {
 TEST_F(SettingsCommandTest, HelpCountsTheOptionsItPrints) {
     const ProgramRun help = Run({"settings", "--help"});
     ASSERT_EQ(help.exitStatus, 0) << help.err;
-    constexpr std::string_view kCount = "(sekcje [Form] i [Dodatkowe], liczba opcji: ";
+    constexpr std::string_view kCount = "(sekcje [Form], [Dodatkowe] i [Zadania], liczba opcji: ";
     const std::size_t at = help.out.find(kCount);
     ASSERT_NE(at, std::string::npos) << help.out;
     const std::size_t counted = std::stoul(help.out.substr(at + kCount.size()));

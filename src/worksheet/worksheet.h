@@ -43,8 +43,8 @@ struct WorksheetSet {
 struct WorksheetPart {
     bool threeArguments = false;  // the rows show slot 1 and the first operator
     ExerciseForm form = ExerciseForm::kResult;
-    int32_t problems = 0;     // the part's rows in every set
-    std::string instruction;  // the line above the part's rows; none when empty
+    int32_t problems = 0;          // the part's rows in every set
+    std::string instruction = {};  // the line above the part's rows; none when empty
 };
 
 struct Worksheet {

@@ -270,8 +270,9 @@ Status WriteIniValues(IniSource& text, IniSource& sameTextAgain, IniSink& out,
     for (const PlannedSection& section : planned) {
         for (std::size_t i = 0; i < section.stretches.size(); ++i) {
             const auto [begin, end] = section.stretches[i];
+            const bool keep = i == 0 && !section.keys.empty();
             insertions.push_back(
-                {begin, end - begin, i == 0 ? NewSection(section, lineEnds) : std::string()});
+                {begin, end - begin, keep ? NewSection(section, lineEnds) : std::string()});
             removedToTheEnd = removedToTheEnd || end == length;
         }
     }

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/status.h"
 #include "settings/form_options.h"
 #include "settings/ini_stream.h"
 
@@ -57,6 +58,12 @@ std::optional<int32_t> ListNumber(std::span<const std::string_view> entries, int
 // The value that a save writes for `option`: "1" or "0" for a flag, the position in decimal for a
 // list, "-1" for a list with no entry selected.
 std::string StoredValue(const Option& option, const FormOptions& options);
+
+// Whether `value`, read for `option`, is one that a save writes, as a number in any form that
+// reading takes ("0x1" is 1): a flag 0 or 1, a list's position within its list. Otherwise fails
+// with what the option takes, as `oczekiwano 0 albo 1, podano "2"`. For the strict reading of a
+// sheet file; the settings file itself is read leniently.
+Status CheckStoredValue(const Option& option, const std::string& value);
 
 // The (section, key) of every option, in the order of kOptions.
 inline constexpr std::array<IniKey, kOptions.size()> kOptionIniKeys = [] {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "pdf_text.h"
 #include "run_program.h"
 #include "temp_folder.h"
 
@@ -159,6 +160,31 @@ TEST_F(CommandLineTest, ASheetInPartsIsWrittenFromTheCommandLineAndFromASheetFil
     EXPECT_EQ(planRun.exitStatus, 0) << planRun.err;
     EXPECT_EQ(planRun.out, fromPlan + "\n");
     EXPECT_TRUE(std::filesystem::is_regular_file(fromPlan));
+
+    // Both sheets, set by set: "Oblicz." over six sums crossing ten within 20, the argument form's
+    // default instruction over seven products, the rows numbered 1 to 13 through the set; the
+    // same seed gives the same exercises from either.
+    auto setTexts = [](const std::string& path) {
+        std::vector<std::string> texts;
+        for (const testing::PdfPage& page : testing::ReadPdfPages(path)) {
+            for (const testing::PdfLine& line : page.Lines()) {
+                if (line.baseline > 100 && line.baseline < page.height - 50) {
+                    texts.push_back(line.Text());
+                }
+            }
+        }
+        return texts;
+    };
+    const std::vector<std::string> texts = setTexts(pdf);
+    EXPECT_EQ(texts, setTexts(fromPlan));
+    ASSERT_GE(texts.size(), 15u);
+    EXPECT_EQ(texts[0].rfind("Oblicz.", 0), 0u) << texts[0];
+    EXPECT_EQ(texts[7].rfind("Uzupełnij okienka.", 0), 0u) << texts[7];
+    for (int32_t row = 1; row <= 13; ++row) {
+        const std::string& text = texts[row <= 6 ? row : row + 1];
+        EXPECT_EQ(text.rfind(std::to_string(row) + ")", 0), 0u) << text;
+        EXPECT_NE(text.find(row <= 6 ? " + " : " \u2022 "), std::string::npos) << text;
+    }
 }
 
 TEST_F(CommandLineTest, ABadSheetOrSheetFileIsOneLineNamingWhatIsAtFault) {

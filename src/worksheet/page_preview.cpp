@@ -22,7 +22,7 @@ double FittingDotsPerInch(const Worksheet& worksheet, int32_t width, int32_t hei
     return std::max(std::min(across, down) * (1 - kRoundingMargin), 1.0);
 }
 
-PreviewPage DrawPreviewPage(PictureDrawer& drawer, const Worksheet& worksheet, int32_t page,
+PagePreview DrawPagePreview(PictureDrawer& drawer, const Worksheet& worksheet, int32_t page,
                             double dotsPerInch) {
     const Paper paper = WorksheetPaper(worksheet);
     std::vector<RowPlace> rows;

@@ -12,7 +12,7 @@ namespace dudedur {
 
 struct Worksheet;
 
-struct PreviewPage {
+struct PagePreview {
     PagePicture picture;
     double dotsPerInch = 0;
     // The exercises of a problem page in canvas units (kCanvasUnitsPerInch to the inch); none on
@@ -24,7 +24,7 @@ struct PreviewPage {
 double FittingDotsPerInch(const Worksheet& worksheet, int32_t width, int32_t height);
 
 // Page `page` (from 1 to PageCount) at `dotsPerInch`, drawn as DrawWorksheetPicture draws it.
-PreviewPage DrawPreviewPage(PictureDrawer& drawer, const Worksheet& worksheet, int32_t page,
+PagePreview DrawPagePreview(PictureDrawer& drawer, const Worksheet& worksheet, int32_t page,
                             double dotsPerInch);
 
 }  // namespace dudedur

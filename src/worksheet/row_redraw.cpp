@@ -82,8 +82,8 @@ bool RedrawRow(Worksheet& worksheet, std::span<const PartSource> parts, int32_t 
     const int32_t size = source.catalogue->GroupSize(target.group);
 
     int32_t index = DrawOtherIndex(
-        size, target.index,
-        UsedInScope(worksheet, parts, source.catalogue, target.group, set, row), random);
+        size, target.index, UsedInScope(worksheet, parts, source.catalogue, target.group, set, row),
+        random);
     if (index < 0) {
         // Every other problem of the group is in use: the scope gives way, as it does when a
         // sheet is made.

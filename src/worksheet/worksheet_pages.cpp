@@ -177,8 +177,7 @@ void DrawProblemSet(PageCanvas& canvas, const Worksheet& worksheet, int32_t i, i
     for (int32_t k = 0; k < static_cast<int32_t>(lines.size()); ++k) {
         const WorksheetPart& part = worksheet.parts[lines[k].part];
         if (lines[k].row < 0) {
-            DrawInstruction(canvas, part.instruction, left, layout.LineTop(k),
-                            layout.columnWidth);
+            DrawInstruction(canvas, part.instruction, left, layout.LineTop(k), layout.columnWidth);
             continue;
         }
         const WorksheetRow& row = set.rows[lines[k].row];
@@ -253,8 +252,8 @@ void DrawWorksheetPage(PageCanvas& canvas, const Worksheet& worksheet, int32_t p
     }
 }
 
-std::vector<RowPlace> ProblemRowPlaces(PageCanvas& canvas, const Worksheet& worksheet,
-                                       int32_t page, int32_t width, int32_t height) {
+std::vector<RowPlace> ProblemRowPlaces(PageCanvas& canvas, const Worksheet& worksheet, int32_t page,
+                                       int32_t width, int32_t height) {
     std::vector<RowPlace> places;
     if (page < 1 || page > ProblemPageCount(worksheet)) return places;
     const PageSets sets = SetsOnPage(worksheet, page);

@@ -43,8 +43,8 @@ struct RowPlace {
 // The exercises of page `page` from the top, set by set, where DrawWorksheetPage puts them on a
 // canvas of the same size, measured with `canvas` (whose font it changes); none on the answers
 // page or a page out of range.
-std::vector<RowPlace> ProblemRowPlaces(PageCanvas& canvas, const Worksheet& worksheet,
-                                       int32_t page, int32_t width, int32_t height);
+std::vector<RowPlace> ProblemRowPlaces(PageCanvas& canvas, const Worksheet& worksheet, int32_t page,
+                                       int32_t width, int32_t height);
 
 // The place among `places` that holds the point (x, y), or null.
 const RowPlace* RowAt(const std::vector<RowPlace>& places, int32_t x, int32_t y);

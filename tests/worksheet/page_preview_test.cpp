@@ -45,20 +45,20 @@ struct Layout {
 // every line of words (headings, instructions, the page frame) lies in none.
 TEST(ProblemRowPlacesTest, AgreeWithThePrintedRowsOnEveryLayout) {
     TempFolder folder;
-    for (const Layout& layout : {Layout{"one per page", 15, false, false},
-                                 Layout{"two per page, 18", 18, true, false},
-                                 Layout{"two per page, in parts", 12, true, true}}) {
+    for (const Layout& layout :
+         {Layout{"one per page", 15, false, false}, Layout{"two per page, 18", 18, true, false},
+          Layout{"two per page, in parts", 12, true, true}}) {
         SCOPED_TRACE(layout.name);
         GenerateRequest request;
-        request.worksheet = {.setCount = 3,
-                             .problemsPerSet = layout.problems,
-                             .twoSetsPerPage = layout.twoPerPage};
+        request.worksheet = {
+            .setCount = 3, .problemsPerSet = layout.problems, .twoSetsPerPage = layout.twoPerPage};
         if (layout.inParts) {
             GenerationOptions products;
             products.addition = false;
             products.multiplication = true;
-            request.parts = {{.generation = request.generation, .problems = 6, .instruction = "Oblicz."},
-                             {.generation = products, .problems = 6, .instruction = "Mnóż."}};
+            request.parts = {
+                {.generation = request.generation, .problems = 6, .instruction = "Oblicz."},
+                {.generation = products, .problems = 6, .instruction = "Mnóż."}};
         }
         const Worksheet worksheet = Sheet(request);
         const std::string path = folder.path() + "/sheet.pdf";
@@ -69,8 +69,8 @@ TEST(ProblemRowPlacesTest, AgreeWithThePrintedRowsOnEveryLayout) {
 
         PictureDrawer drawer;
         for (int32_t page = 1; page <= PageCount(worksheet); ++page) {
-            const PreviewPage preview =
-                DrawPreviewPage(drawer, worksheet, page, kCanvasUnitsPerInch);
+            const PagePreview preview =
+                DrawPagePreview(drawer, worksheet, page, kCanvasUnitsPerInch);
             if (page > ProblemPageCount(worksheet)) {
                 EXPECT_TRUE(preview.rows.empty());
                 continue;
@@ -103,8 +103,7 @@ TEST(ProblemRowPlacesTest, AgreeWithThePrintedRowsOnEveryLayout) {
                     }
                     ++labels;
                     ASSERT_NE(place, nullptr) << text;
-                    const int32_t set =
-                        (page - 1) * (layout.twoPerPage ? 2 : 1) + (right ? 1 : 0);
+                    const int32_t set = (page - 1) * (layout.twoPerPage ? 2 : 1) + (right ? 1 : 0);
                     EXPECT_EQ(place->set, set) << text;
                     EXPECT_EQ(place->row + 1, std::stoi(text.substr(0, bracket))) << text;
                 }
@@ -124,7 +123,7 @@ TEST(FittingDotsPerInchTest, FitsThePaperIntoThePane) {
     PictureDrawer drawer;
     for (const Worksheet* worksheet : {&landscape, &portrait}) {
         const double dpi = FittingDotsPerInch(*worksheet, 545, 366);
-        const PreviewPage page = DrawPreviewPage(drawer, *worksheet, 2, dpi);
+        const PagePreview page = DrawPagePreview(drawer, *worksheet, 2, dpi);
         const int width = cairo_image_surface_get_width(page.picture.Surface());
         const int height = cairo_image_surface_get_height(page.picture.Surface());
         EXPECT_LE(width, 545);

@@ -1,5 +1,7 @@
 // A sheet made first and written later: the catalogues a request owns, the sheet made from them,
 // the writing of a made sheet, and one exercise drawn anew in a made sheet.
+#include "worksheet/sheet_draft.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,7 +21,6 @@
 #include "worksheet/generate_action.h"
 #include "worksheet/output_file.h"
 #include "worksheet/row_redraw.h"
-#include "worksheet/sheet_draft.h"
 #include "worksheet/worksheet.h"
 
 namespace dudedur {

@@ -89,6 +89,14 @@ TEST_F(PreviewTest, IsMadeOnlyOnceOpenedThenShowsAndFollowsTheOptions) {
     EXPECT_EQ(preview->Sheet()->sets[0].rows.size(), 15u);
     ExpectShows(*preview, 1);
     EXPECT_EQ(PageNumber(*window), QStringLiteral("Strona 1 z 2"));
+    // Every control of the page says what it is to a screen reader.
+    EXPECT_EQ(preview->Picture()->accessibleName(), QStringLiteral("Podgląd arkusza"));
+    for (const char* name :
+         {"ButtonPoprzedniaStrona", "ButtonNastepnaStrona", "ButtonLosujPonownie"}) {
+        const auto* button = window->findChild<QPushButton*>(QString::fromUtf8(name));
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_FALSE(button->accessibleName().isEmpty()) << name;
+    }
 
     // Four sets of multiplications: three pages, the last the answers.
     ui.CBDodawanie()->setChecked(false);

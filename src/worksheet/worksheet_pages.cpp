@@ -130,26 +130,46 @@ void DrawInstruction(PageCanvas& canvas, const std::string& instruction, int32_t
     canvas.font = rows;
 }
 
+// Where the lines of set i stand on its page. Made with the rows' font set on the canvas, and
+// leaves it set.
+struct SetLayout {
+    std::vector<SetLine> lines;
+    LinePitch pitch;
+    int32_t left = 0;         // the rows' labels end here
+    int32_t columnWidth = 0;  // what an instruction may take from left - kInstructionFromSetLeft
+    int32_t textHeight = 0;   // of "hp" in the rows' font
+
+    int32_t LineTop(int32_t k) const { return (textHeight + pitch.spacing) * k + kFirstRowTop; }
+};
+
+SetLayout LayOutSet(PageCanvas& canvas, const Worksheet& worksheet, int32_t i, int32_t width,
+                    int32_t height) {
+    const WorksheetOptions& options = worksheet.options;
+    const WorksheetSet& set = worksheet.sets[i];
+    SetLayout layout;
+    layout.lines = SetLines(worksheet, set);
+    canvas.font.name = kWorksheetFontName;
+    layout.pitch = SetLinePitch(canvas, worksheet, static_cast<int32_t>(layout.lines.size()),
+                                static_cast<int32_t>(set.rows.size()), height);
+    canvas.font.size = layout.pitch.fontSize;
+    canvas.font.charset = kCharsetWestern;
+    layout.left = (options.twoSetsPerPage && i % 2 == 1) ? width / 2 : kSetLeft;
+    layout.columnWidth =
+        (options.twoSetsPerPage ? width / 2 : width) - kSetLeft - kInstructionFromSetLeft;
+    layout.textHeight = canvas.TextHeight("hp");
+    return layout;
+}
+
 // Set i of the worksheet with its heading, its rows under their parts' instructions and the
 // pupil's line, then the page frame.
 void DrawProblemSet(PageCanvas& canvas, const Worksheet& worksheet, int32_t i, int32_t page,
                     int32_t width, int32_t height) {
     const WorksheetOptions& options = worksheet.options;
     const WorksheetSet& set = worksheet.sets[i];
-    const std::vector<SetLine> lines = SetLines(worksheet, set);
+    const SetLayout layout = LayOutSet(canvas, worksheet, i, width, height);
+    const std::vector<SetLine>& lines = layout.lines;
     const int32_t rows = static_cast<int32_t>(set.rows.size());
-    canvas.font.name = kWorksheetFontName;
-    const LinePitch pitch =
-        SetLinePitch(canvas, worksheet, static_cast<int32_t>(lines.size()), rows, height);
-    canvas.font.size = pitch.fontSize;
-    canvas.font.charset = kCharsetWestern;
-    const int32_t left = (options.twoSetsPerPage && i % 2 == 1) ? width / 2 : kSetLeft;
-    const int32_t columnWidth =
-        (options.twoSetsPerPage ? width / 2 : width) - kSetLeft - kInstructionFromSetLeft;
-    // The top of line k of the set, measured in the rows' font.
-    auto lineTop = [&](int32_t k) {
-        return (canvas.TextHeight("hp") + pitch.spacing) * k + kFirstRowTop;
-    };
+    const int32_t left = layout.left;
 
     const std::string heading = "Zestaw nr: " + NumberText(i + 1);
     canvas.TextOut(left + kSetHeadingRightFromLeft - canvas.TextWidth(heading), kSetHeadingTop,
@@ -157,18 +177,30 @@ void DrawProblemSet(PageCanvas& canvas, const Worksheet& worksheet, int32_t i, i
     for (int32_t k = 0; k < static_cast<int32_t>(lines.size()); ++k) {
         const WorksheetPart& part = worksheet.parts[lines[k].part];
         if (lines[k].row < 0) {
-            DrawInstruction(canvas, part.instruction, left, lineTop(k), columnWidth);
+            DrawInstruction(canvas, part.instruction, left, layout.LineTop(k), layout.columnWidth);
             continue;
         }
         const WorksheetRow& row = set.rows[lines[k].row];
-        DrawProblemRow(canvas, row.problem, lines[k].row + 1, left, lineTop(k), row.blank,
+        DrawProblemRow(canvas, row.problem, lines[k].row + 1, left, layout.LineTop(k), row.blank,
                        part.threeArguments, part.form != ExerciseForm::kResult);
     }
     if (options.pupilLine) {
         // Where the line after the last would stand: clear of the rows, above the footer.
-        DrawPupilLine(canvas, left, lineTop(static_cast<int32_t>(lines.size())), rows);
+        DrawPupilLine(canvas, left, layout.LineTop(static_cast<int32_t>(lines.size())), rows);
     }
     DrawPageDecorations(canvas, width, height, page, false, worksheet.documentTime);
+}
+
+// The sets a problem page shows: from `first` up to, not including, `end`.
+struct PageSets {
+    int32_t first = 0;
+    int32_t end = 0;
+};
+
+PageSets SetsOnPage(const Worksheet& worksheet, int32_t page) {
+    const int32_t perPage = SetsPerPage(worksheet);
+    const int32_t first = (page - 1) * perPage;
+    return {first, std::min(first + perPage, static_cast<int32_t>(worksheet.sets.size()))};
 }
 
 void DrawAnswersPage(PageCanvas& canvas, const Worksheet& worksheet, int32_t page, int32_t width,
@@ -214,10 +246,43 @@ void DrawWorksheetPage(PageCanvas& canvas, const Worksheet& worksheet, int32_t p
         DrawAnswersPage(canvas, worksheet, page, width, height);
         return;
     }
-    const int32_t perPage = SetsPerPage(worksheet);
-    const int32_t first = (page - 1) * perPage;
-    const int32_t end = std::min(first + perPage, static_cast<int32_t>(worksheet.sets.size()));
-    for (int32_t i = first; i < end; ++i) DrawProblemSet(canvas, worksheet, i, page, width, height);
+    const PageSets sets = SetsOnPage(worksheet, page);
+    for (int32_t i = sets.first; i < sets.end; ++i) {
+        DrawProblemSet(canvas, worksheet, i, page, width, height);
+    }
+}
+
+std::vector<RowPlace> ProblemRowPlaces(PageCanvas& canvas, const Worksheet& worksheet, int32_t page,
+                                       int32_t width, int32_t height) {
+    std::vector<RowPlace> places;
+    if (page < 1 || page > ProblemPageCount(worksheet)) return places;
+    const PageSets sets = SetsOnPage(worksheet, page);
+    for (int32_t i = sets.first; i < sets.end; ++i) {
+        const SetLayout layout = LayOutSet(canvas, worksheet, i, width, height);
+        // A row's band reaches half the spacing above and below its text, across its column.
+        const int32_t halfSpacing = layout.pitch.spacing / 2;
+        const int32_t columnLeft = layout.left - kInstructionFromSetLeft;
+        for (int32_t k = 0; k < static_cast<int32_t>(layout.lines.size()); ++k) {
+            if (layout.lines[k].row < 0) continue;
+            const int32_t top = layout.LineTop(k);
+            places.push_back({.set = i,
+                              .row = layout.lines[k].row,
+                              .left = columnLeft,
+                              .top = top - halfSpacing,
+                              .right = columnLeft + layout.columnWidth,
+                              .bottom = top + layout.textHeight + halfSpacing});
+        }
+    }
+    return places;
+}
+
+const RowPlace* RowAt(const std::vector<RowPlace>& places, int32_t x, int32_t y) {
+    for (const RowPlace& place : places) {
+        if (x >= place.left && x < place.right && y >= place.top && y < place.bottom) {
+            return &place;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace dudedur

@@ -1,19 +1,11 @@
 #include "worksheet/worksheet.h"
 
-#include "model/blank_position.h"
 #include "model/catalogue.h"
 #include "model/problem_draw.h"
 #include "model/random.h"
+#include "worksheet/row_form.h"
 
 namespace dudedur {
-namespace {
-
-BlankPosition ChooseBlank(RandomSource& random, bool missingArgument, bool threeArguments) {
-    if (!missingArgument) return kBlankResult;
-    return threeArguments ? random.InRange(1, 3) : random.InRange(2, 3);
-}
-
-}  // namespace
 
 Worksheet MakeWorksheet(Dudedur& catalogue, const WorksheetOptions& options, bool threeArguments,
                         std::time_t documentTime, RandomSource& random) {
@@ -30,12 +22,14 @@ Worksheet MakeWorksheet(Dudedur& catalogue, const WorksheetOptions& options, boo
         Zestaw zestaw;
         for (int32_t j = 0; j < options.problemsPerSet; ++j) {
             const Dudedur::Drawn drawn = draws.Draw(catalogue, random);
-            const BlankPosition blank = UniqueBlank(
-                drawn.problem,
-                ChooseBlank(random, options.form == ExerciseForm::kArgument, threeArguments),
-                threeArguments);
-            set.rows.push_back({drawn.problem, drawn.group, drawn.index, blank});
-            zestaw.Add(drawn.group, drawn.index, blank);
+            const RowForm form = DrawRowForm(drawn.problem, options.form, threeArguments, random);
+            set.rows.push_back({.problem = drawn.problem,
+                                .group = drawn.group,
+                                .index = drawn.index,
+                                .blank = form.blank,
+                                .sign = form.sign,
+                                .compared = form.compared});
+            zestaw.Add(drawn.group, drawn.index, form.blank);
         }
         catalogue.AddSet(zestaw);
         worksheet.sets.push_back(std::move(set));

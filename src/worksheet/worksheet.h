@@ -49,9 +49,8 @@ struct Worksheet {
 // Draws `options.setCount` sets of `options.problemsPerSet` rows from the catalogue, which must
 // hold at least one problem, and records them in its set list as well. Per row, in this order:
 // the group, the problem within the group (each drawn again while the repeats scope forbids
-// the one drawn), and, with the missing-argument option, the blank's slot (1 to 3 with three
-// arguments, else 2 or 3). The slot then moves, without drawing, to where exactly one number
-// fits, or to the result. Nothing else is drawn.
+// the one drawn), then the draws of the row's form (DrawRowForm, row_form.h). Nothing else is
+// drawn.
 Worksheet MakeWorksheet(Dudedur& catalogue, const WorksheetOptions& options, bool threeArguments,
                         std::time_t documentTime, RandomSource& random);
 

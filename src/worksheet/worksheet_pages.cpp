@@ -79,8 +79,8 @@ void DrawProblemSet(PageCanvas& canvas, const Worksheet& worksheet, int32_t i, i
     const int32_t rows = static_cast<int32_t>(set.rows.size());
     for (int32_t j = 0; j < rows; ++j) {
         const WorksheetRow& row = set.rows[j];
-        DrawProblemRow(canvas, row.problem, j + 1, left, rowTop(j), row.blank,
-                       worksheet.threeArguments, options.form != ExerciseForm::kResult);
+        DrawWorksheetRow(canvas, row, j + 1, left, rowTop(j), worksheet.threeArguments,
+                         options.form);
     }
     if (options.pupilLine) {
         // Where the row after the last would stand: clear of the rows, above the footer.
@@ -103,8 +103,8 @@ void DrawAnswersPage(PageCanvas& canvas, const Worksheet& worksheet, int32_t pag
         const std::vector<WorksheetRow>& rows = worksheet.sets[m].rows;
         for (int32_t k = 0; k < static_cast<int32_t>(rows.size()); ++k) {
             const int32_t top = (canvas.TextHeight("hp") + kAnswerRowSpacing) * k + block.top;
-            DrawAnswerRow(canvas, rows[k].problem, k + 1, block.left, top, rows[k].blank,
-                          worksheet.threeArguments);
+            DrawWorksheetAnswerRow(canvas, rows[k], k + 1, block.left, top,
+                                   worksheet.threeArguments, worksheet.options.form);
         }
     }
     DrawPageDecorations(canvas, width, height, page, true, worksheet.documentTime);

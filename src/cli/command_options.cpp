@@ -155,6 +155,10 @@ Result<CommandOptions> ParseCommandOptions(Command command, const std::vector<st
                 }
                 if (option->tick == &FormOptions::AdvOfficeCheckBoxNawiasy) bracketsGiven = true;
                 form.*option->tick = true;
+                // --missing is the other name of --form argument.
+                if (option->tick == &FormOptions::AdvOfficeCheckBoxNiewiadoma) {
+                    settings::TickMissingArgument(form, true);
+                }
                 continue;
             }
             const std::string accepts = Accepts(option->flag);
@@ -173,6 +177,9 @@ Result<CommandOptions> ParseCommandOptions(Command command, const std::vector<st
                 return BadValue(arg, accepts, *text);
             }
             form.*option->position = static_cast<int32_t>(word - option->flag.words.begin());
+            if (option->position == &FormOptions::AdvComboBoxFormaZadania) {
+                settings::PickForm(form, form.AdvComboBoxFormaZadania);
+            }
         } else if (arg == "--settings") {
             form = loadStored();
             settings::ApplyBracketsRule(form);

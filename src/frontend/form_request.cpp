@@ -18,12 +18,26 @@ Result<int32_t> ListValue(const settings::FormOptions& form, const ListNumbers& 
     return Status::Error("Lista \"" + std::string(option.caption) + "\" nie ma wybranej pozycji");
 }
 
+// The form the list picks; the result form with the missing-argument box ticked, as files
+// written before the list keep the argument form, is the argument form.
+ExerciseForm FormOf(settings::FormOptions form) {
+    settings::ApplyFormRule(form);
+    const int32_t position = form.AdvComboBoxFormaZadania;
+    if (position < 0 || position >= static_cast<int32_t>(kExerciseForms.size())) {
+        return ExerciseForm::kResult;
+    }
+    return kExerciseForms[static_cast<std::size_t>(position)];
+}
+
 }  // namespace
 
 // The lists of "Więcej opcji" hold their choices in the order of the model's values.
 static_assert(settings::kCrossingEntries.size() == 3 && static_cast<int>(TenCrossing::kWith) == 2);
 static_assert(settings::kRepeatEntries.size() == 3 &&
               static_cast<int>(RepeatScope::kWithinSheet) == 2);
+static_assert(settings::kFormEntries.size() == kExerciseForms.size() &&
+              kExerciseForms[settings::kArgumentFormPosition] == ExerciseForm::kArgument &&
+              kExerciseForms[settings::kResultFormPosition] == ExerciseForm::kResult);
 
 Result<GenerationOptions> GenerationOptionsFromForm(const settings::FormOptions& form,
                                                     const ListNumbers& given) {
@@ -51,7 +65,7 @@ Result<GenerationOptions> GenerationOptionsFromForm(const settings::FormOptions&
 Result<WorksheetOptions> WorksheetOptionsFromForm(const settings::FormOptions& form,
                                                   const ListNumbers& given) {
     WorksheetOptions w;
-    w.form = form.AdvOfficeCheckBoxNiewiadoma ? ExerciseForm::kArgument : ExerciseForm::kResult;
+    w.form = FormOf(form);
     // Read in the order the generate button reads them: the page list, then the two counts.
     w.twoSetsPerPage = form.AdvComboBoxLiczbaNaStronie == 1;
     const Result<int32_t> problems =

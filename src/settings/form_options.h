@@ -39,7 +39,7 @@ inline constexpr std::array<std::string_view, 4> kFormEntries = {
 inline constexpr std::array<std::string_view, 3> kCrossingWords = {"any", "without", "with"};
 inline constexpr std::array<std::string_view, 3> kRepeatWords = {"", "set", "sheet"};
 inline constexpr std::array<std::string_view, 4> kFormWords = {"result", "argument", "mixed",
-                                                              "compare"};
+                                                               "compare"};
 
 // The sections of the settings file, in the order a save writes them.
 enum class Section {

@@ -146,9 +146,9 @@ void DrawComparisonRow(PageCanvas& canvas, const DudedurZadanie& problem, int32_
     DrawRightAligned(canvas, layout.slotRight[4], top, NumberText(compared));
 }
 
-void DrawComparisonAnswerRow(PageCanvas& canvas, const DudedurZadanie& problem,
-                             int32_t rowNumber, int32_t left, int32_t top, ComparisonSign sign,
-                             int32_t compared, bool threeArguments) {
+void DrawComparisonAnswerRow(PageCanvas& canvas, const DudedurZadanie& problem, int32_t rowNumber,
+                             int32_t left, int32_t top, ComparisonSign sign, int32_t compared,
+                             bool threeArguments) {
     const RowLayout layout = Layout(left, kAnswerGrid, kAnswerResultShift);
     DrawAnswerExercise(canvas, problem, rowNumber, layout, left, top, kNoBlank, threeArguments);
     SetAnswerMark(canvas, true);
@@ -157,8 +157,8 @@ void DrawComparisonAnswerRow(PageCanvas& canvas, const DudedurZadanie& problem,
     DrawRightAligned(canvas, layout.slotRight[4], top, NumberText(compared));
 }
 
-void DrawWorksheetRow(PageCanvas& canvas, const WorksheetRow& row, int32_t rowNumber,
-                      int32_t left, int32_t top, bool threeArguments, ExerciseForm form) {
+void DrawWorksheetRow(PageCanvas& canvas, const WorksheetRow& row, int32_t rowNumber, int32_t left,
+                      int32_t top, bool threeArguments, ExerciseForm form) {
     if (form == ExerciseForm::kCompare) {
         DrawComparisonRow(canvas, row.problem, rowNumber, left, top, row.compared, threeArguments);
         return;

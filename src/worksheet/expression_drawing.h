@@ -64,15 +64,15 @@ void DrawComparisonRow(PageCanvas& canvas, const DudedurZadanie& problem, int32_
 
 // Draws a comparison row's answer form: everything black but the sign, which is red. Leaves the
 // canvas font black.
-void DrawComparisonAnswerRow(PageCanvas& canvas, const DudedurZadanie& problem,
-                             int32_t rowNumber, int32_t left, int32_t top, ComparisonSign sign,
-                             int32_t compared, bool threeArguments);
+void DrawComparisonAnswerRow(PageCanvas& canvas, const DudedurZadanie& problem, int32_t rowNumber,
+                             int32_t left, int32_t top, ComparisonSign sign, int32_t compared,
+                             bool threeArguments);
 
 // Draws a row of a worksheet on a problem page or on the answers page, as its form asks: a
 // comparison row with the two above, any other with DrawProblemRow or DrawAnswerRow. In a mixed
 // row the result is blank only when the row's blank is the result.
-void DrawWorksheetRow(PageCanvas& canvas, const WorksheetRow& row, int32_t rowNumber,
-                      int32_t left, int32_t top, bool threeArguments, ExerciseForm form);
+void DrawWorksheetRow(PageCanvas& canvas, const WorksheetRow& row, int32_t rowNumber, int32_t left,
+                      int32_t top, bool threeArguments, ExerciseForm form);
 void DrawWorksheetAnswerRow(PageCanvas& canvas, const WorksheetRow& row, int32_t rowNumber,
                             int32_t left, int32_t top, bool threeArguments, ExerciseForm form);
 

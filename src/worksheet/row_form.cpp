@@ -38,7 +38,8 @@ RowForm Comparison(int32_t result, RandomSource& random) {
     const int32_t least = std::min(kLeastCompared, result);
     const int32_t most = std::max(kMostCompared, result);
     for (;;) {
-        const ComparisonSign sign = kSigns[EqualChance(random, static_cast<int32_t>(kSigns.size()))];
+        const ComparisonSign sign =
+            kSigns[EqualChance(random, static_cast<int32_t>(kSigns.size()))];
         if (sign == ComparisonSign::kEqual) return {.sign = sign, .compared = result};
         const int32_t allowed = OffsetsAllowed(sign, result, least, most);
         if (allowed == 0) continue;

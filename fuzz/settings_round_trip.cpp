@@ -39,8 +39,9 @@ FormOptions OptionsFromBytes(std::string_view bytes) {
 }
 
 // What loading gives for saved options: a position outside its list comes back as no entry in
-// section Form and as the default in the others.
+// section Form and as the default in the others, and the form as AsWritten leaves it.
 FormOptions AsLoaded(FormOptions options) {
+    options = settings::AsWritten(options);
     const FormOptions defaults;
     for (const settings::Option& key : kOptions) {
         if (key.position != nullptr && !settings::ListEntry(key.entries, options.*key.position)) {

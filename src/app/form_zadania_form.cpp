@@ -56,7 +56,10 @@ TFormZadaniaForm::TFormZadaniaForm(WindowServices services, QWidget* parent)
     SettingsFolder = prepared.settingsFolder;
     SettingsFile = prepared.settingsFile;
     OutputFolder = prepared.outputFolder;
-    ShowFormOptions(prepared.options);
+    // The form list in step with the missing-argument box, which older files hold alone.
+    FormOptions shown = prepared.options;
+    settings::ApplyFormRule(shown);
+    ShowFormOptions(shown);
     AdvOfficeCheckBoxTrzSkladnikiClick();
 
     setWindowTitle(QStringLiteral("Dudedur wersja: ") + QString::fromStdString(ProgramVersion));
@@ -102,6 +105,15 @@ void TFormZadaniaForm::ConnectHandlers() {
     // clicked, not toggled: loading the options must not run the rule box by box.
     connect(ui_.CheckBox(&FormOptions::AdvOfficeCheckBoxTrzSkladniki), &QCheckBox::clicked, this,
             [this] { RunGuarded([this] { AdvOfficeCheckBoxTrzSkladnikiClick(); }); });
+    connect(ui_.CheckBox(&FormOptions::AdvOfficeCheckBoxNiewiadoma), &QCheckBox::clicked, this,
+            [this](bool ticked) {
+                RunGuarded([this, ticked] { AdvOfficeCheckBoxNiewiadomaClick(ticked); });
+            });
+    // activated, not currentIndexChanged: only the user's choice moves the box.
+    connect(ui_.PickList(&FormOptions::AdvComboBoxFormaZadania), &QComboBox::activated, this,
+            [this](int position) {
+                RunGuarded([this, position] { AdvComboBoxFormaZadaniaChange(position); });
+            });
     connect(ui_.AdvOfficePager1, &QTabWidget::currentChanged, this,
             [this] { RunGuarded([this] { AdvOfficePager1Change(); }); });
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
@@ -229,6 +241,25 @@ void TFormZadaniaForm::AdvOfficeCheckBoxTrzSkladnikiClick() {
         ui_.CheckBox(&FormOptions::AdvOfficeCheckBoxTrzSkladniki)->isChecked();
     if (!threeArguments) brackets->setChecked(false);
     brackets->setEnabled(threeArguments);
+}
+
+void TFormZadaniaForm::AdvOfficeCheckBoxNiewiadomaClick(bool ticked) {
+    FormOptions options = ReadFormOptions();
+    settings::TickMissingArgument(options, ticked);
+    ShowForm(options);
+}
+
+void TFormZadaniaForm::AdvComboBoxFormaZadaniaChange(int32_t position) {
+    FormOptions options = ReadFormOptions();
+    settings::PickForm(options, position);
+    ShowForm(options);
+}
+
+void TFormZadaniaForm::ShowForm(const FormOptions& options) {
+    ui_.CheckBox(&FormOptions::AdvOfficeCheckBoxNiewiadoma)
+        ->setChecked(options.AdvOfficeCheckBoxNiewiadoma);
+    SelectPosition(ui_.PickList(&FormOptions::AdvComboBoxFormaZadania),
+                   options.AdvComboBoxFormaZadania);
 }
 
 void TFormZadaniaForm::AdvOfficePager1Change() {

@@ -52,6 +52,9 @@ class TFormZadaniaForm : public QWidget {
     void AdvGlowButton1Click();
     void AdvGlowButtonGenClick();
     void AdvOfficeCheckBoxTrzSkladnikiClick();
+    // The form list and the missing-argument box follow each other (settings::PickForm).
+    void AdvOfficeCheckBoxNiewiadomaClick(bool ticked);
+    void AdvComboBoxFormaZadaniaChange(int32_t position);
     void AdvOfficePager1Change();
     // Counts the exercises for the options the controls show, off the window's thread.
     void UpdateCount();
@@ -77,6 +80,8 @@ class TFormZadaniaForm : public QWidget {
     void ShowFailure(const Status& failure);
     void ShowProgress(int32_t position, int32_t maximum);
     void ShowCount(int64_t count, const WorksheetOptions& print);
+    // Sets the form list and the missing-argument box; runs no handler.
+    void ShowForm(const settings::FormOptions& options);
 
     Ui::FormZadaniaForm ui_;
     WindowServices services_;

@@ -169,7 +169,7 @@ void FormZadaniaForm::CreateGroupBoxes() {
     AdvGroupBox1 = AddGroupBox(settings, "AdvGroupBox1", "  Opcje zadań  ", {12, 80, 545, 187});
     AdvGroupBox3 = AddGroupBox(settings, "AdvGroupBox3", "  Opcje wydruku  ", {12, 277, 545, 113});
     AdvGroupBox4 =
-        AddGroupBox(AdvOfficePageWiecej, "AdvGroupBox4", "  Więcej opcji  ", {12, 12, 545, 112});
+        AddGroupBox(AdvOfficePageWiecej, "AdvGroupBox4", "  Więcej opcji  ", {12, 12, 545, 139});
 }
 
 void FormZadaniaForm::CreateOptionControls() {

@@ -173,6 +173,7 @@ int RunSettings(const std::vector<std::string>& args) {
     const std::string path = settings::SettingsFile();
     settings::FormOptions options = settings::LoadSettings(path);
     settings::ApplyBracketsRule(options);
+    settings::ApplyFormRule(options);
     std::cout << (tsv ? settings::SettingsTsv(options) : settings::DescribeSettings(path, options));
     return Finish();
 }

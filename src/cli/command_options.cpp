@@ -167,6 +167,10 @@ Result<ParsedArguments> ParseArguments(Command command, const std::vector<std::s
                 }
                 if (option->tick == &FormOptions::AdvOfficeCheckBoxNawiasy) bracketsGiven = true;
                 form.*option->tick = true;
+                // --missing is the other name of --form argument.
+                if (option->tick == &FormOptions::AdvOfficeCheckBoxNiewiadoma) {
+                    settings::TickMissingArgument(form, true);
+                }
                 continue;
             }
             const std::string accepts = Accepts(option->flag);
@@ -185,6 +189,9 @@ Result<ParsedArguments> ParseArguments(Command command, const std::vector<std::s
                 return BadValue(arg, accepts, *text);
             }
             form.*option->position = static_cast<int32_t>(word - option->flag.words.begin());
+            if (option->position == &FormOptions::AdvComboBoxFormaZadania) {
+                settings::PickForm(form, form.AdvComboBoxFormaZadania);
+            }
         } else if (arg == "--settings") {
             form = loadStored();
             settings::ApplyBracketsRule(form);

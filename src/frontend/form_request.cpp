@@ -18,9 +18,15 @@ Result<int32_t> ListValue(const settings::FormOptions& form, const ListNumbers& 
     return Status::Error("Lista \"" + std::string(option.caption) + "\" nie ma wybranej pozycji");
 }
 
-// The form of exercise the options choose.
-ExerciseForm FormOf(const settings::FormOptions& form) {
-    return form.AdvOfficeCheckBoxNiewiadoma ? ExerciseForm::kArgument : ExerciseForm::kResult;
+// The form the list picks; the result form with the missing-argument box ticked, as files
+// written before the list keep the argument form, is the argument form.
+ExerciseForm FormOf(settings::FormOptions form) {
+    settings::ApplyFormRule(form);
+    const int32_t position = form.AdvComboBoxFormaZadania;
+    if (position < 0 || position >= static_cast<int32_t>(kExerciseForms.size())) {
+        return ExerciseForm::kResult;
+    }
+    return kExerciseForms[static_cast<std::size_t>(position)];
 }
 
 bool HasOperation(const settings::FormOptions& form) {
@@ -36,6 +42,9 @@ static_assert(settings::kMaxParts == kMaxSheetParts && settings::kMaxPartRows ==
 static_assert(settings::kCrossingEntries.size() == 3 && static_cast<int>(TenCrossing::kWith) == 2);
 static_assert(settings::kRepeatEntries.size() == 3 &&
               static_cast<int>(RepeatScope::kWithinSheet) == 2);
+static_assert(settings::kFormEntries.size() == kExerciseForms.size() &&
+              kExerciseForms[settings::kArgumentFormPosition] == ExerciseForm::kArgument &&
+              kExerciseForms[settings::kResultFormPosition] == ExerciseForm::kResult);
 
 Result<GenerationOptions> GenerationOptionsFromForm(const settings::FormOptions& form,
                                                     const ListNumbers& given) {

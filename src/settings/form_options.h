@@ -31,10 +31,15 @@ inline constexpr std::array<std::string_view, 3> kCrossingEntries = {
     "dowolnie", "bez przekraczania", "z przekraczaniem"};
 inline constexpr std::array<std::string_view, 3> kRepeatEntries = {
     "dozwolone", "bez powtórzeń w zestawie", "bez powtórzeń w arkuszu"};
+// The forms of an exercise, in the order of ExerciseForm.
+inline constexpr std::array<std::string_view, 4> kFormEntries = {
+    "wynik", "brakujący argument", "wynik lub brakujący argument", "porównanie: <, > lub ="};
 
 // The words the command line takes for a list, by position; an empty word has none.
 inline constexpr std::array<std::string_view, 3> kCrossingWords = {"any", "without", "with"};
 inline constexpr std::array<std::string_view, 3> kRepeatWords = {"", "set", "sheet"};
+inline constexpr std::array<std::string_view, 4> kFormWords = {"result", "argument", "mixed",
+                                                               "compare"};
 
 // The sections of the settings file, in the order a save writes them.
 enum class Section {
@@ -128,15 +133,17 @@ struct FormOptions {
     int32_t AdvComboBoxPrzekraczanie = OptionDefault("AdvComboBoxPrzekraczanie");
     int32_t AdvComboBoxPowtorzenia = OptionDefault("AdvComboBoxPowtorzenia");
     bool AdvOfficeCheckBoxLiniaUcznia = OptionDefault("AdvOfficeCheckBoxLiniaUcznia") != 0;
+    int32_t AdvComboBoxFormaZadania = OptionDefault("AdvComboBoxFormaZadania");
 
     friend bool operator==(const FormOptions&, const FormOptions&) = default;
 };
 
 // Every option, in the order a save writes the keys of each section: in [Form] the eight flags
 // (operations first), then the five lists; in [Dodatkowe] the options of the page "Więcej
-// opcji", whose defaults leave the worksheets of the options above unchanged. Loading reads
-// [Form]'s task options, then its lists, then its operations, then [Dodatkowe].
-inline constexpr std::array<Option, 16> kOptions = {{
+// opcji", whose defaults leave the worksheets of the options above unchanged; in [Zadania] the
+// options that choose the exercises and their form. Loading reads [Form]'s task options, then
+// its lists, then its operations, then [Dodatkowe], then [Zadania].
+inline constexpr std::array<Option, 17> kOptions = {{
     {.key = "CBDodawanie",
      .readOrder = 9,
      .caption = "Dodawanie",
@@ -179,7 +186,8 @@ inline constexpr std::array<Option, 16> kOptions = {{
      .readOrder = 2,
      .caption = "Zadania z jednym brakującym argumentem  np.   3  +  __  =  34",
      .place = {"AdvGroupBox1", 50, 70, 365, 20, 2},
-     .flag = {FlagGroup::kPrintOptions, "--missing", "zadania z jednym brakującym argumentem"},
+     .flag = {FlagGroup::kPrintOptions, "--missing",
+              "zadania z jednym brakującym argumentem\n(to samo co --form argument)"},
      .tick = &FormOptions::AdvOfficeCheckBoxNiewiadoma},
     {.key = "AdvOfficeCheckBoxPominZeroIJeden",
      .readOrder = 3,
@@ -265,6 +273,18 @@ inline constexpr std::array<Option, 16> kOptions = {{
      .flag = {FlagGroup::kPrintOptions, "--pupil-line",
               "linia na imię, datę i wynik pod każdym zestawem"},
      .tick = &FormOptions::AdvOfficeCheckBoxLiniaUcznia},
+    // Kept in step with the missing-argument box (PickForm, TickMissingArgument).
+    {.key = "AdvComboBoxFormaZadania",
+     .section = Section::kExercises,
+     .readOrder = 16,
+     .caption = "Forma zadania",
+     .entries = kFormEntries,
+     .place = {"AdvGroupBox4", 232, 105, 200, 21, 3},
+     .flag = {FlagGroup::kPrintOptions, "--form",
+              "forma zadania: wynik (domyślnie), brakujący argument,\n"
+              "wynik lub argument losowo albo porównanie z liczbą",
+              kFormWords},
+     .position = &FormOptions::AdvComboBoxFormaZadania},
 }};
 
 constexpr int32_t OptionDefault(std::string_view key) {
@@ -278,6 +298,32 @@ constexpr int32_t OptionDefault(std::string_view key) {
 // arguments are off.
 inline void ApplyBracketsRule(FormOptions& options) {
     if (!options.AdvOfficeCheckBoxTrzSkladniki) options.AdvOfficeCheckBoxNawiasy = false;
+}
+
+// The form list and the missing-argument box say one thing two ways and are kept in step: the
+// box is ticked exactly when the form is the argument form. Files written before the list have
+// only the box, so a ticked box with the result form stands for the argument form.
+inline constexpr int32_t kResultFormPosition = 0;
+inline constexpr int32_t kArgumentFormPosition = 1;
+
+// Picks a form; the box follows it.
+inline void PickForm(FormOptions& options, int32_t position) {
+    options.AdvComboBoxFormaZadania = position;
+    options.AdvOfficeCheckBoxNiewiadoma = position == kArgumentFormPosition;
+}
+
+// Ticks or clears the box; the form follows it: the argument form, or the result form.
+inline void TickMissingArgument(FormOptions& options, bool ticked) {
+    PickForm(options, ticked ? kArgumentFormPosition : kResultFormPosition);
+}
+
+// Brings the two in step as loaded: a ticked box with the result form is the argument form.
+inline void ApplyFormRule(FormOptions& options) {
+    if (options.AdvOfficeCheckBoxNiewiadoma &&
+        options.AdvComboBoxFormaZadania == kResultFormPosition) {
+        options.AdvComboBoxFormaZadania = kArgumentFormPosition;
+    }
+    PickForm(options, options.AdvComboBoxFormaZadania);
 }
 
 }  // namespace dudedur::settings

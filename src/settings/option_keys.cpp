@@ -93,8 +93,17 @@ FormOptions OptionsFromValues(std::span<const std::optional<std::string>> values
     return options;
 }
 
-std::vector<IniSectionValues> ValuesToWrite(const FormOptions& options,
+FormOptions AsWritten(FormOptions options) {
+    if (options.AdvOfficeCheckBoxNiewiadoma &&
+        options.AdvComboBoxFormaZadania == kArgumentFormPosition) {
+        options.AdvComboBoxFormaZadania = kResultFormPosition;
+    }
+    return options;
+}
+
+std::vector<IniSectionValues> ValuesToWrite(const FormOptions& shown,
                                             std::span<const std::optional<std::string>> stored) {
+    const FormOptions options = AsWritten(shown);
     std::vector<IniSectionValues> sections;
     for (const Section section : kSections) {
         bool wanted = section == Section::kForm;

@@ -79,9 +79,15 @@ inline constexpr std::array<IniKey, kOptions.size()> kOptionIniKeys = [] {
 // outside its list loads as no entry in [Form] and as the default in [Dodatkowe].
 FormOptions OptionsFromValues(std::span<const std::optional<std::string>> values);
 
-// What a save writes, section by section, each in the table's order: [Form] always, any other
-// section when one of its options is not at its default or `stored` (the values the file holds
-// now, read for kOptionIniKeys) holds one of its keys.
+// The options as a save writes them: with the missing-argument box ticked, the argument form is
+// written as the result form, since the box alone keeps it, as files did before the form list.
+// So the file of a user who never picks another form stays as it was; loading brings the two in
+// step again (ApplyFormRule).
+FormOptions AsWritten(FormOptions options);
+
+// What a save writes for AsWritten(options), section by section, each in the table's order:
+// [Form] always, any other section when one of its options is not at its default or `stored`
+// (the values the file holds now, read for kOptionIniKeys) holds one of its keys.
 std::vector<IniSectionValues> ValuesToWrite(const FormOptions& options,
                                             std::span<const std::optional<std::string>> stored);
 

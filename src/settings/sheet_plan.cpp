@@ -36,9 +36,10 @@ std::vector<IniSectionValues> PartValuesToWrite(std::span<const PartOptions> par
         IniSectionValues section{.section = kPartSections[place], .values = {}, .whole = true};
         if (place < parts.size()) {
             const PartOptions& part = parts[place];
+            const FormOptions options = AsWritten(part.options);
             for (const std::size_t index : kPartOptionIndices) {
                 section.values.push_back(
-                    {kOptions[index].key, StoredValue(kOptions[index], part.options)});
+                    {kOptions[index].key, StoredValue(kOptions[index], options)});
             }
             section.values.push_back({kPartProblemsKey, std::to_string(part.problems)});
             if (part.instruction) {

@@ -1,6 +1,7 @@
 #include "worksheet/expression_drawing.h"
 
 #include "pdf/page_canvas.h"
+#include "worksheet/worksheet.h"
 
 namespace dudedur {
 namespace {
@@ -26,12 +27,51 @@ RowLayout Layout(int32_t left, RowGrid grid, int32_t resultShift) {
     return layout;
 }
 
+// A BlankPosition that names no element: every number of the exercise is shown.
+constexpr BlankPosition kNoBlank = 0;
+
 void DrawRightAligned(PageCanvas& canvas, int32_t right, int32_t top, const std::string& text) {
     canvas.TextOut(right - canvas.TextWidth(text), top, text);
 }
 
 void DrawRowLabel(PageCanvas& canvas, int32_t rowNumber, int32_t left, int32_t top) {
     DrawRightAligned(canvas, left, top, NumberText(rowNumber) + ")");
+}
+
+// The problem form up to the third slot: the label, the arguments with "__" at `blank`, and the
+// operators.
+void DrawProblemExercise(PageCanvas& canvas, const DudedurZadanie& problem, int32_t rowNumber,
+                         const RowLayout& layout, int32_t left, int32_t top, BlankPosition blank,
+                         bool threeArguments) {
+    DrawRowLabel(canvas, rowNumber, left, top);
+    if (threeArguments) {
+        DrawRightAligned(canvas, layout.slotRight[1], top, ArgumentText(problem, 1, blank == 1));
+        canvas.TextOut(layout.operatorLeft[1], top, OperatorText(problem.op1));
+    }
+    DrawRightAligned(canvas, layout.slotRight[2], top, ArgumentText(problem, 2, blank == 2));
+    canvas.TextOut(layout.operatorLeft[2], top, OperatorText(problem.op2));
+    DrawRightAligned(canvas, layout.slotRight[3], top, ArgumentText(problem, 3, blank == 3));
+}
+
+// The answer form up to the third slot, the argument at `blank` in red, the canvas font left
+// black.
+void DrawAnswerExercise(PageCanvas& canvas, const DudedurZadanie& problem, int32_t rowNumber,
+                        const RowLayout& layout, int32_t left, int32_t top, BlankPosition blank,
+                        bool threeArguments) {
+    DrawRowLabel(canvas, rowNumber, left, top);
+    if (threeArguments) {
+        SetAnswerMark(canvas, blank == 1);
+        DrawRightAligned(canvas, layout.slotRight[1], top, ArgumentText(problem, 1, false));
+        SetAnswerMark(canvas, false);
+        canvas.TextOut(layout.operatorLeft[1], top, OperatorText(problem.op1));
+    }
+    SetAnswerMark(canvas, blank == 2);
+    DrawRightAligned(canvas, layout.slotRight[2], top, ArgumentText(problem, 2, false));
+    SetAnswerMark(canvas, false);
+    canvas.TextOut(layout.operatorLeft[2], top, OperatorText(problem.op2));
+    SetAnswerMark(canvas, blank == 3);
+    DrawRightAligned(canvas, layout.slotRight[3], top, ArgumentText(problem, 3, false));
+    SetAnswerMark(canvas, false);
 }
 
 }  // namespace
@@ -66,6 +106,11 @@ std::string ArgumentText(const DudedurZadanie& problem, int32_t slot, bool blank
     return text;
 }
 
+std::string ComparisonText(ComparisonSign sign) {
+    if (sign == ComparisonSign::kNone) return std::string(kComparisonBlank);
+    return std::string{' ', static_cast<char>(sign), ' '};
+}
+
 void SetAnswerMark(PageCanvas& canvas, bool marked) {
     canvas.font.color = marked ? kRed : kBlack;
     canvas.font.style = FontStyle{};
@@ -75,14 +120,7 @@ void DrawProblemRow(PageCanvas& canvas, const DudedurZadanie& problem, int32_t r
                     int32_t left, int32_t top, BlankPosition blank, bool threeArguments,
                     bool missingArgument) {
     const RowLayout layout = Layout(left, kProblemGrid, 0);
-    DrawRowLabel(canvas, rowNumber, left, top);
-    if (threeArguments) {
-        DrawRightAligned(canvas, layout.slotRight[1], top, ArgumentText(problem, 1, blank == 1));
-        canvas.TextOut(layout.operatorLeft[1], top, OperatorText(problem.op1));
-    }
-    DrawRightAligned(canvas, layout.slotRight[2], top, ArgumentText(problem, 2, blank == 2));
-    canvas.TextOut(layout.operatorLeft[2], top, OperatorText(problem.op2));
-    DrawRightAligned(canvas, layout.slotRight[3], top, ArgumentText(problem, 3, blank == 3));
+    DrawProblemExercise(canvas, problem, rowNumber, layout, left, top, blank, threeArguments);
     canvas.TextOut(layout.equalsLeft, top, " = ");
     // The result is the blank without the missing-argument option, and with it where no
     // argument slot has exactly one answer.
@@ -93,24 +131,51 @@ void DrawProblemRow(PageCanvas& canvas, const DudedurZadanie& problem, int32_t r
 void DrawAnswerRow(PageCanvas& canvas, const DudedurZadanie& problem, int32_t rowNumber,
                    int32_t left, int32_t top, BlankPosition blank, bool threeArguments) {
     const RowLayout layout = Layout(left, kAnswerGrid, kAnswerResultShift);
-    DrawRowLabel(canvas, rowNumber, left, top);
-    if (threeArguments) {
-        SetAnswerMark(canvas, blank == 1);
-        DrawRightAligned(canvas, layout.slotRight[1], top, ArgumentText(problem, 1, false));
-        SetAnswerMark(canvas, false);
-        canvas.TextOut(layout.operatorLeft[1], top, OperatorText(problem.op1));
-    }
-    SetAnswerMark(canvas, blank == 2);
-    DrawRightAligned(canvas, layout.slotRight[2], top, ArgumentText(problem, 2, false));
-    SetAnswerMark(canvas, false);
-    canvas.TextOut(layout.operatorLeft[2], top, OperatorText(problem.op2));
-    SetAnswerMark(canvas, blank == 3);
-    DrawRightAligned(canvas, layout.slotRight[3], top, ArgumentText(problem, 3, false));
-    SetAnswerMark(canvas, false);
+    DrawAnswerExercise(canvas, problem, rowNumber, layout, left, top, blank, threeArguments);
     canvas.TextOut(layout.equalsLeft, top, " = ");
     SetAnswerMark(canvas, blank == kBlankResult);
     DrawRightAligned(canvas, layout.slotRight[4], top, ArgumentText(problem, 4, false));
     SetAnswerMark(canvas, false);
+}
+
+void DrawComparisonRow(PageCanvas& canvas, const DudedurZadanie& problem, int32_t rowNumber,
+                       int32_t left, int32_t top, int32_t compared, bool threeArguments) {
+    const RowLayout layout = Layout(left, kProblemGrid, 0);
+    DrawProblemExercise(canvas, problem, rowNumber, layout, left, top, kNoBlank, threeArguments);
+    canvas.TextOut(layout.equalsLeft, top, std::string(kComparisonBlank));
+    DrawRightAligned(canvas, layout.slotRight[4], top, NumberText(compared));
+}
+
+void DrawComparisonAnswerRow(PageCanvas& canvas, const DudedurZadanie& problem, int32_t rowNumber,
+                             int32_t left, int32_t top, ComparisonSign sign, int32_t compared,
+                             bool threeArguments) {
+    const RowLayout layout = Layout(left, kAnswerGrid, kAnswerResultShift);
+    DrawAnswerExercise(canvas, problem, rowNumber, layout, left, top, kNoBlank, threeArguments);
+    SetAnswerMark(canvas, true);
+    canvas.TextOut(layout.equalsLeft, top, ComparisonText(sign));
+    SetAnswerMark(canvas, false);
+    DrawRightAligned(canvas, layout.slotRight[4], top, NumberText(compared));
+}
+
+void DrawWorksheetRow(PageCanvas& canvas, const WorksheetRow& row, int32_t rowNumber, int32_t left,
+                      int32_t top, bool threeArguments, ExerciseForm form) {
+    if (form == ExerciseForm::kCompare) {
+        DrawComparisonRow(canvas, row.problem, rowNumber, left, top, row.compared, threeArguments);
+        return;
+    }
+    // With an argument slot possible, the result is blank only where the blank is.
+    DrawProblemRow(canvas, row.problem, rowNumber, left, top, row.blank, threeArguments,
+                   form != ExerciseForm::kResult);
+}
+
+void DrawWorksheetAnswerRow(PageCanvas& canvas, const WorksheetRow& row, int32_t rowNumber,
+                            int32_t left, int32_t top, bool threeArguments, ExerciseForm form) {
+    if (form == ExerciseForm::kCompare) {
+        DrawComparisonAnswerRow(canvas, row.problem, rowNumber, left, top, row.sign, row.compared,
+                                threeArguments);
+        return;
+    }
+    DrawAnswerRow(canvas, row.problem, rowNumber, left, top, row.blank, threeArguments);
 }
 
 }  // namespace dudedur

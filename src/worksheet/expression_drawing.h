@@ -1,16 +1,21 @@
 // One exercise drawn as a row of text: the problem form with a blank "__" where the pupil
-// writes, and the answer form with every value filled in and the pupil's value in red.
+// writes, and the answer form with every value filled in and the pupil's value in red. A
+// comparison row reads the exercise, a blank and a number, "7 + 5 __ 12"; its answer shows the
+// sign in red in the blank's place.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "model/dudedur_zadanie.h"
 #include "model/zestaw.h"
+#include "worksheet/exercise_form.h"
 
 namespace dudedur {
 
 class PageCanvas;
+struct WorksheetRow;
 
 // The geometry of a row, in canvas units: column width and gap.
 struct RowGrid {
@@ -32,6 +37,11 @@ std::string OperatorText(int32_t op);
 // bracket mode glues to it; "__" in place of the number when `blank`. Empty outside 1 to 4.
 std::string ArgumentText(const DudedurZadanie& problem, int32_t slot, bool blank);
 
+// What a comparison row draws where other rows draw " = ": the pupil's blank on a problem page,
+// the sign between two spaces (" < ") on the answers page; the blank for kNone.
+inline constexpr std::string_view kComparisonBlank = " __ ";
+std::string ComparisonText(ComparisonSign sign);
+
 // Sets the font colour to red when marked, else black, and the style to regular either way.
 void SetAnswerMark(PageCanvas& canvas, bool marked);
 
@@ -46,5 +56,24 @@ void DrawProblemRow(PageCanvas& canvas, const DudedurZadanie& problem, int32_t r
 // font black.
 void DrawAnswerRow(PageCanvas& canvas, const DudedurZadanie& problem, int32_t rowNumber,
                    int32_t left, int32_t top, BlankPosition blank, bool threeArguments);
+
+// Draws a comparison row's problem form: the exercise with nothing blank, the blank in place of
+// the equals sign, and `compared` in the result's column.
+void DrawComparisonRow(PageCanvas& canvas, const DudedurZadanie& problem, int32_t rowNumber,
+                       int32_t left, int32_t top, int32_t compared, bool threeArguments);
+
+// Draws a comparison row's answer form: everything black but the sign, which is red. Leaves the
+// canvas font black.
+void DrawComparisonAnswerRow(PageCanvas& canvas, const DudedurZadanie& problem, int32_t rowNumber,
+                             int32_t left, int32_t top, ComparisonSign sign, int32_t compared,
+                             bool threeArguments);
+
+// Draws a row of a worksheet on a problem page or on the answers page, as its form asks: a
+// comparison row with the two above, any other with DrawProblemRow or DrawAnswerRow. In a mixed
+// row the result is blank only when the row's blank is the result.
+void DrawWorksheetRow(PageCanvas& canvas, const WorksheetRow& row, int32_t rowNumber, int32_t left,
+                      int32_t top, bool threeArguments, ExerciseForm form);
+void DrawWorksheetAnswerRow(PageCanvas& canvas, const WorksheetRow& row, int32_t rowNumber,
+                            int32_t left, int32_t top, bool threeArguments, ExerciseForm form);
 
 }  // namespace dudedur

@@ -7,6 +7,7 @@
 #include "model/catalogue.h"
 #include "model/problem_draw.h"
 #include "model/random.h"
+#include "worksheet/row_form.h"
 
 namespace dudedur {
 namespace {
@@ -62,16 +63,6 @@ int32_t DrawOtherIndex(int32_t size, int32_t current, const std::vector<int32_t>
 
 }  // namespace
 
-void DrawRowForm(WorksheetRow& row, const WorksheetPart& part, RandomSource& random) {
-    BlankPosition drawn = kBlankResult;
-    if (part.form == ExerciseForm::kArgument) {
-        drawn = part.threeArguments ? random.InRange(1, 3) : random.InRange(2, 3);
-    }
-    row.blank = UniqueBlank(row.problem, drawn, part.threeArguments);
-    row.sign = ComparisonSign::kNone;
-    row.compared = 0;
-}
-
 bool RedrawRow(Worksheet& worksheet, std::span<const PartSource> parts, int32_t set, int32_t row,
                RandomSource& random) {
     if (set < 0 || set >= static_cast<int32_t>(worksheet.sets.size())) return false;
@@ -93,7 +84,11 @@ bool RedrawRow(Worksheet& worksheet, std::span<const PartSource> parts, int32_t 
     }
     target.index = index;
     target.problem = source.catalogue->ProblemAt(target.group, index);
-    DrawRowForm(target, source.part, random);
+    const RowForm form =
+        DrawRowForm(target.problem, source.part.form, source.part.threeArguments, random);
+    target.blank = form.blank;
+    target.sign = form.sign;
+    target.compared = form.compared;
     return true;
 }
 

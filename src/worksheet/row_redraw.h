@@ -11,14 +11,9 @@ namespace dudedur {
 
 class RandomSource;
 
-// Draws what a row's form leaves to chance, for a row of `part` showing `row.problem`: today the
-// blank (the result, or with the missing-argument form a slot moved to where one number fits),
-// and no comparison.
-void DrawRowForm(WorksheetRow& row, const WorksheetPart& part, RandomSource& random);
-
 // Replaces row `row` of set `set` with another problem of the same catalogue group (so the same
 // operation pair, bracket mode and shape), drawn from `random`, in the same part and form, its
-// form drawn again with DrawRowForm. `parts` are the sheet's parts with the catalogues the sheet
+// form drawn again (row_form.h). `parts` are the sheet's parts with the catalogues the sheet
 // was drawn from, in the sheet's order. The repeats scope of the sheet's options holds: a problem
 // used elsewhere in the set, or the sheet, sharing the row's catalogue is taken only when the
 // group has no other; then `repeatsRanOut` is set. Returns false, changing nothing, when the

@@ -3,18 +3,13 @@
 #include <algorithm>
 #include <map>
 
-#include "model/blank_position.h"
 #include "model/catalogue.h"
 #include "model/problem_draw.h"
 #include "model/random.h"
+#include "worksheet/row_form.h"
 
 namespace dudedur {
 namespace {
-
-BlankPosition ChooseBlank(RandomSource& random, bool missingArgument, bool threeArguments) {
-    if (!missingArgument) return kBlankResult;
-    return threeArguments ? random.InRange(1, 3) : random.InRange(2, 3);
-}
 
 // What a catalogue keeps while the sets are drawn: its repeats scope and its entry of the set
 // being drawn.
@@ -55,18 +50,16 @@ Worksheet MakeWorksheet(std::span<const PartSource> parts, const WorksheetOption
             CatalogueDraws& draws = catalogues.at(parts[p].catalogue);
             for (int32_t j = 0; j < part.problems; ++j) {
                 const Dudedur::Drawn drawn = draws.guard.Draw(*parts[p].catalogue, random);
-                const BlankPosition blank = UniqueBlank(
-                    drawn.problem,
-                    ChooseBlank(random, part.form == ExerciseForm::kArgument, part.threeArguments),
-                    part.threeArguments);
+                const RowForm form =
+                    DrawRowForm(drawn.problem, part.form, part.threeArguments, random);
                 set.rows.push_back({.problem = drawn.problem,
                                     .group = drawn.group,
                                     .index = drawn.index,
-                                    .blank = blank,
+                                    .blank = form.blank,
                                     .part = p,
-                                    .sign = ComparisonSign::kNone,
-                                    .compared = 0});
-                draws.zestaw.Add(drawn.group, drawn.index, blank);
+                                    .sign = form.sign,
+                                    .compared = form.compared});
+                draws.zestaw.Add(drawn.group, drawn.index, form.blank);
             }
         }
         for (auto& [catalogue, draws] : catalogues) catalogue->AddSet(draws.zestaw);

@@ -67,10 +67,9 @@ struct PartSource {
 // Draws `options.setCount` sets; each holds the parts in order, `part.problems` rows of each.
 // Each catalogue records the rows drawn from it in its set list, a list entry per set. Per row,
 // in this order: the group, the problem within the group (each drawn again while the repeats
-// scope forbids the one drawn), and, with the missing-argument form, the blank's slot (1 to 3
-// with three arguments, else 2 or 3). The slot then moves, without drawing, to where exactly one
-// number fits, or to the result. Nothing else is drawn. The worksheet's `options.problemsPerSet`
-// is the rows of a set, its parts together.
+// scope forbids the one drawn), then the draws of the row's form in its part's form
+// (DrawRowForm, row_form.h). Nothing else is drawn. The worksheet's `options.problemsPerSet` is
+// the rows of a set, its parts together.
 Worksheet MakeWorksheet(std::span<const PartSource> parts, const WorksheetOptions& options,
                         std::time_t documentTime, RandomSource& random);
 

@@ -181,8 +181,8 @@ void DrawProblemSet(PageCanvas& canvas, const Worksheet& worksheet, int32_t i, i
             continue;
         }
         const WorksheetRow& row = set.rows[lines[k].row];
-        DrawProblemRow(canvas, row.problem, lines[k].row + 1, left, layout.LineTop(k), row.blank,
-                       part.threeArguments, part.form != ExerciseForm::kResult);
+        DrawWorksheetRow(canvas, row, lines[k].row + 1, left, layout.LineTop(k),
+                         part.threeArguments, part.form);
     }
     if (options.pupilLine) {
         // Where the line after the last would stand: clear of the rows, above the footer.
@@ -217,8 +217,9 @@ void DrawAnswersPage(PageCanvas& canvas, const Worksheet& worksheet, int32_t pag
         const std::vector<WorksheetRow>& rows = worksheet.sets[m].rows;
         for (int32_t k = 0; k < static_cast<int32_t>(rows.size()); ++k) {
             const int32_t top = (canvas.TextHeight("hp") + kAnswerRowSpacing) * k + block.top;
-            DrawAnswerRow(canvas, rows[k].problem, k + 1, block.left, top, rows[k].blank,
-                          worksheet.parts[rows[k].part].threeArguments);
+            const WorksheetPart& part = worksheet.parts[rows[k].part];
+            DrawWorksheetAnswerRow(canvas, rows[k], k + 1, block.left, top, part.threeArguments,
+                                   part.form);
         }
     }
     DrawPageDecorations(canvas, width, height, page, true, worksheet.documentTime);

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "window_fixture.h"
@@ -122,6 +123,94 @@ TEST_F(WindowTest, TooFewExercisesForNoRepeatsAreShownInRed) {
                               std::string("Pasujących zadań: 27 – za mało, by się nie powtarzały"),
                               5000);
     EXPECT_NE(ui.LabelPasujace()->styleSheet().toStdString(), "");
+}
+
+// The form list and the missing-argument box on the first page.
+struct FormControls {
+    explicit FormControls(const QWidget& window)
+        : list(window.findChild<QComboBox*>(QStringLiteral("AdvComboBoxFormaZadania"))),
+          missing(window.findChild<QCheckBox*>(QStringLiteral("AdvOfficeCheckBoxNiewiadoma"))) {
+        EXPECT_NE(list, nullptr);
+        EXPECT_NE(missing, nullptr);
+    }
+    QComboBox* list;
+    QCheckBox* missing;
+};
+
+TEST_F(WindowTest, TheFormListAndTheMissingArgumentBoxFollowEachOther) {
+    const auto window = MakeWindow();
+    const FormControls form(*window);
+    ASSERT_TRUE(form.list && form.missing);
+    ASSERT_EQ(form.list->count(), 4);
+    EXPECT_EQ(form.list->currentText().toStdString(), "wynik");
+    EXPECT_FALSE(form.missing->isChecked());
+
+    // The user's choices, by keyboard and mouse, each followed by what both controls show.
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        int position;
+        bool missing;
+    } steps[] = {
+        {"the list's last entry", [&] { QTest::keyClick(form.list, Qt::Key_End); }, 3, false},
+        {"tick the box", [&] { form.missing->click(); }, 1, true},
+        {"clear the box", [&] { form.missing->click(); }, 0, false},
+        {"the next entry", [&] { QTest::keyClick(form.list, Qt::Key_Down); }, 1, true},
+        {"the next entry again", [&] { QTest::keyClick(form.list, Qt::Key_Down); }, 2, false},
+        {"tick the box over mixed", [&] { form.missing->click(); }, 1, true},
+        {"the first entry", [&] { QTest::keyClick(form.list, Qt::Key_Home); }, 0, false},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        EXPECT_EQ(form.list->currentIndex(), step.position) << step.step;
+        EXPECT_EQ(form.missing->isChecked(), step.missing) << step.step;
+    }
+}
+
+TEST_F(WindowTest, TheFormIsSavedInItsSectionOnlyWhenNotTheDefault) {
+    {
+        const auto window = MakeWindow();
+        window->close();
+    }
+    EXPECT_EQ(FileText(SettingsFile()).find("Zadania"), std::string::npos);
+    {
+        const auto window = MakeWindow();
+        QTest::keyClick(FormControls(*window).list, Qt::Key_End);
+        window->close();
+    }
+    const std::string text = FileText(SettingsFile());
+    EXPECT_NE(text.find("AdvOfficeCheckBoxNiewiadoma=0\n"), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with("[Zadania]\nAdvComboBoxFormaZadania=3\n")) << text;
+    const auto again = MakeWindow();
+    EXPECT_EQ(FormControls(*again).list->currentIndex(), 3);
+    EXPECT_EQ(again->ReadFormOptions().AdvComboBoxFormaZadania, 3);
+}
+
+// A file from before the form list holds the ticked box alone: the list shows the argument form.
+TEST_F(WindowTest, AnOlderFilesMissingArgumentBoxShowsTheArgumentForm) {
+    WriteSettings("[Form]\nAdvOfficeCheckBoxNiewiadoma=1\n");
+    const auto window = MakeWindow();
+    const FormControls form(*window);
+    EXPECT_TRUE(form.missing->isChecked());
+    EXPECT_EQ(form.list->currentText().toStdString(), "brakujący argument");
+}
+
+// The list stands in the box "Więcej opcji" below the pupil's line, the box grown to hold it and
+// ending above y = 200 on its page.
+TEST_F(WindowTest, TheFormListStandsBelowThePupilsLine) {
+    const auto window = MakeWindow();
+    const Controls ui(*window);
+    const FormControls form(*window);
+    QWidget* group = form.list->parentWidget();
+    EXPECT_EQ(group->objectName().toStdString(), "AdvGroupBox4");
+    EXPECT_EQ(group->parentWidget(), ui.AdvOfficePageWiecej());
+    EXPECT_GT(form.list->y(), ui.AdvOfficeCheckBoxLiniaUcznia()->geometry().bottom());
+    EXPECT_LE(form.list->geometry().bottom(), group->height());
+    EXPECT_LT(group->geometry().bottom(), 200);
+    const auto* label = window->findChild<QLabel*>(QStringLiteral("AdvComboBoxFormaZadaniaLabel"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text().toStdString(), "Forma zadania");
+    EXPECT_EQ(label->buddy(), form.list);
 }
 
 }  // namespace

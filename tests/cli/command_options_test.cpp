@@ -177,6 +177,47 @@ TEST(ParseCommandOptions, SettingsBringTheOptionsOfTheirOwnSection) {
     EXPECT_TRUE(parsed.value().request.worksheet.pupilLine);
 }
 
+// --form picks the form; --missing is its other name for the argument form, and the later of
+// the two wins. Stored options with the missing-argument box ticked and the result form, as
+// files written before the form list hold them, give the argument form.
+TEST(ParseCommandOptions, FormsAndTheMissingArgumentFlag) {
+    const auto storedMissing = [] {
+        settings::FormOptions form;
+        form.AdvOfficeCheckBoxNiewiadoma = true;
+        return form;
+    };
+    const auto storedCompare = [] {
+        settings::FormOptions form;
+        form.AdvComboBoxFormaZadania = 3;
+        return form;
+    };
+    const struct {
+        std::vector<std::string> args;
+        StoredFormLoader stored;
+        ExerciseForm form;
+    } cases[] = {
+        {{}, Stored, ExerciseForm::kResult},
+        {{"--form", "result"}, Stored, ExerciseForm::kResult},
+        {{"--form", "argument"}, Stored, ExerciseForm::kArgument},
+        {{"--form", "mixed"}, Stored, ExerciseForm::kMixed},
+        {{"--form", "compare"}, Stored, ExerciseForm::kCompare},
+        {{"--missing"}, Stored, ExerciseForm::kArgument},
+        {{"--form", "compare", "--missing"}, Stored, ExerciseForm::kArgument},
+        {{"--missing", "--form", "mixed"}, Stored, ExerciseForm::kMixed},
+        {{"--missing", "--form", "result"}, Stored, ExerciseForm::kResult},
+        {{"--settings"}, storedMissing, ExerciseForm::kArgument},
+        {{"--settings", "--form", "result"}, storedMissing, ExerciseForm::kResult},
+        {{"--settings"}, storedCompare, ExerciseForm::kCompare},
+        {{"--form", "mixed", "--settings"}, storedCompare, ExerciseForm::kCompare},
+    };
+    for (const auto& c : cases) {
+        const Result<CommandOptions> parsed =
+            ParseCommandOptions(Command::kGenerate, c.args, c.stored);
+        ASSERT_TRUE(parsed.ok()) << Join(c.args) << parsed.message();
+        EXPECT_EQ(parsed.value().request.worksheet.form, c.form) << Join(c.args);
+    }
+}
+
 TEST(ParseCommandOptions, RejectedOptionsNameTheOptionAndWhatItAccepts) {
     const struct {
         Command command;
@@ -232,6 +273,13 @@ TEST(ParseCommandOptions, RejectedOptionsNameTheOptionAndWhatItAccepts) {
          {"--no-repeats", "set"},
          "--no-repeats: nieznana opcja (zobacz --help)"},
         {Command::kCatalogue, {"--pupil-line"}, "--pupil-line: nieznana opcja (zobacz --help)"},
+        {Command::kGenerate,
+         {"--form", "sideways"},
+         "--form: oczekiwano result, argument, mixed albo compare, podano \"sideways\""},
+        {Command::kGenerate,
+         {"--form"},
+         "--form: brak wartości; oczekiwano result, argument, mixed albo compare"},
+        {Command::kCatalogue, {"--form", "compare"}, "--form: nieznana opcja (zobacz --help)"},
     };
     for (const auto& c : cases) {
         const Result<CommandOptions> parsed = ParseCommandOptions(c.command, c.args, Stored);

@@ -60,7 +60,7 @@ TEST_F(SettingsCommandTest, FirstRunPrintsThePathAndTheDefaults) {
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 17u) << "the path and the sixteen options\n" << run.out;
+    ASSERT_EQ(lines.size(), 18u) << "the path and the seventeen options\n" << run.out;
     EXPECT_EQ(lines[0], "Plik ustawień: " + SettingsFile());
     EXPECT_FALSE(std::filesystem::exists(SettingsFile())) << "reading must not create the file";
 }
@@ -70,11 +70,12 @@ TEST_F(SettingsCommandTest, EachOptionShowsItsValueAndMeaning) {
         "[Form]\r\nCBMnozenie=2\r\nCBDodawanie=nie\r\nAdvOfficeCheckBoxNawiasy=1\r\n"
         "ComboZakresDodawanie=4\r\nComboZakresOdejmowanie=7\r\nAdvComboBoxLiczbaZadan=0x2\r\n"
         "AdvComboBoxLiczbaZestawow=-1\r\nAdvComboBoxLiczbaNaStronie=0\r\n"
-        "[Dodatkowe]\r\nAdvComboBoxPowtorzenia=1\r\nAdvOfficeCheckBoxLiniaUcznia=5\r\n");
+        "[Dodatkowe]\r\nAdvComboBoxPowtorzenia=1\r\nAdvOfficeCheckBoxLiniaUcznia=5\r\n"
+        "[Zadania]\r\nAdvComboBoxFormaZadania=3\r\n");
     const ProgramRun run = Run({"settings"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 17u) << run.out;
+    ASSERT_EQ(lines.size(), 18u) << run.out;
 
     struct Expected {
         const char* key;
@@ -101,6 +102,7 @@ TEST_F(SettingsCommandTest, EachOptionShowsItsValueAndMeaning) {
         {"AdvComboBoxPrzekraczanie", "0", "Przekraczanie progu dziesiątkowego: \"dowolnie\""},
         {"AdvComboBoxPowtorzenia", "1", "Powtórzenia zadań: \"bez powtórzeń w zestawie\""},
         {"AdvOfficeCheckBoxLiniaUcznia", "1", "Linia na imię, datę i wynik: zaznaczone"},
+        {"AdvComboBoxFormaZadania", "3", "Forma zadania: \"porównanie: <, > lub =\""},
     };
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         const std::string& line = lines[i + 1];
@@ -136,13 +138,15 @@ TEST_F(SettingsCommandTest, TsvPrintsEveryOptionInWriteOrderAndNothingElse) {
               "AdvComboBoxLiczbaNaStronie\t-1\n"
               "AdvComboBoxPrzekraczanie\t0\n"
               "AdvComboBoxPowtorzenia\t0\n"
-              "AdvOfficeCheckBoxLiniaUcznia\t0\n");
+              "AdvOfficeCheckBoxLiniaUcznia\t0\n"
+              "AdvComboBoxFormaZadania\t0\n");
 }
 
-// A file that sets every option of both sections away from its default, in an order of its own:
+// A file that sets every option of every section away from its default, in an order of its own:
 // each one is reported, in the order a save writes them.
 TEST_F(SettingsCommandTest, TsvReportsEveryOptionThatTheFileSets) {
     StoreSettings(
+        "[Zadania]\nAdvComboBoxFormaZadania=1\n"
         "[Dodatkowe]\nAdvOfficeCheckBoxLiniaUcznia=1\nAdvComboBoxPowtorzenia=2\n"
         "AdvComboBoxPrzekraczanie=1\n"
         "[Form]\nAdvComboBoxLiczbaNaStronie=0\nAdvComboBoxLiczbaZestawow=6\n"
@@ -169,7 +173,8 @@ TEST_F(SettingsCommandTest, TsvReportsEveryOptionThatTheFileSets) {
               "AdvComboBoxLiczbaNaStronie\t0\n"
               "AdvComboBoxPrzekraczanie\t1\n"
               "AdvComboBoxPowtorzenia\t2\n"
-              "AdvOfficeCheckBoxLiniaUcznia\t1\n");
+              "AdvOfficeCheckBoxLiniaUcznia\t1\n"
+              "AdvComboBoxFormaZadania\t1\n");
 }
 
 // The help names both sections and counts as many options as the command prints.

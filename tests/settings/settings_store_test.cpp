@@ -327,3 +327,98 @@ TEST(ExtraOptions, AMissingKeyOrABadValueGivesTheDefault) {
 
 }  // namespace
 }  // namespace dudedur::settings
+
+namespace dudedur::settings {
+namespace {
+
+// The form list sits in [Zadania], written only once it leaves its default or the file holds it.
+TEST(ExerciseOptions, TheFormIsWrittenOnlyWhenItIsNotTheDefault) {
+    FormOptions missing;
+    missing.AdvOfficeCheckBoxNiewiadoma = true;
+    IniFile old{""};
+    WriteOptions(old, missing);
+    EXPECT_EQ(old.text().find("Zadania"), std::string::npos)
+        << "the missing-argument box alone keeps the file as it always was\n"
+        << old.text();
+    // As the window shows such a file, the list on the argument form, it saves the same bytes.
+    FormOptions shown = ReadOptions(old);
+    ApplyFormRule(shown);
+    ASSERT_EQ(shown.AdvComboBoxFormaZadania, kArgumentFormPosition);
+    const std::string before = old.text();
+    WriteOptions(old, shown);
+    EXPECT_EQ(old.text(), before);
+
+    FormOptions compare;
+    compare.AdvComboBoxFormaZadania = 3;
+    IniFile ini{""};
+    WriteOptions(ini, compare);
+    EXPECT_EQ(ini.text(), std::string(kFirstSave) + "[Zadania]\nAdvComboBoxFormaZadania=3\n");
+    EXPECT_EQ(ReadOptions(ini), compare);
+
+    WriteOptions(ini, FormOptions{});
+    EXPECT_EQ(ini.text(), std::string(kFirstSave) + "[Zadania]\nAdvComboBoxFormaZadania=0\n");
+
+    for (const char* bad : {"4", "-1", "porównanie", ""}) {
+        const FormOptions read = ReadOptions(
+            IniFile(std::string(kFirstSave) + "[Zadania]\nAdvComboBoxFormaZadania=" + bad + "\n"));
+        EXPECT_EQ(read.AdvComboBoxFormaZadania, 0) << bad;
+    }
+}
+
+// The form list and the missing-argument box follow each other.
+TEST(ExerciseOptions, TheFormAndTheMissingArgumentBoxAreKeptInStep) {
+    const struct {
+        const char* name;
+        void (*change)(FormOptions&);
+        FormOptions from;
+        int32_t form;
+        bool missing;
+    } cases[] = {
+        {"pick argument", [](FormOptions& o) { PickForm(o, 1); }, {}, 1, true},
+        {"pick compare",
+         [](FormOptions& o) { PickForm(o, 3); },
+         {.AdvOfficeCheckBoxNiewiadoma = true},
+         3,
+         false},
+        {"pick result",
+         [](FormOptions& o) { PickForm(o, 0); },
+         {.AdvOfficeCheckBoxNiewiadoma = true},
+         0,
+         false},
+        {"tick",
+         [](FormOptions& o) { TickMissingArgument(o, true); },
+         {.AdvComboBoxFormaZadania = 2},
+         1,
+         true},
+        {"clear",
+         [](FormOptions& o) { TickMissingArgument(o, false); },
+         {.AdvOfficeCheckBoxNiewiadoma = true, .AdvComboBoxFormaZadania = 1},
+         0,
+         false},
+        {"an older file's ticked box",
+         ApplyFormRule,
+         {.AdvOfficeCheckBoxNiewiadoma = true},
+         1,
+         true},
+        {"a ticked box with another form",
+         ApplyFormRule,
+         {.AdvOfficeCheckBoxNiewiadoma = true, .AdvComboBoxFormaZadania = 2},
+         2,
+         false},
+        {"the argument form without the box",
+         ApplyFormRule,
+         {.AdvComboBoxFormaZadania = 1},
+         1,
+         true},
+        {"defaults", ApplyFormRule, {}, 0, false},
+    };
+    for (const auto& c : cases) {
+        FormOptions options = c.from;
+        c.change(options);
+        EXPECT_EQ(options.AdvComboBoxFormaZadania, c.form) << c.name;
+        EXPECT_EQ(options.AdvOfficeCheckBoxNiewiadoma, c.missing) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace dudedur::settings

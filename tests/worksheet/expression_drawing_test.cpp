@@ -7,6 +7,7 @@
 
 #include "problem_text.h"
 #include "recording_pdf.h"
+#include "worksheet/worksheet.h"
 
 namespace dudedur {
 namespace {
@@ -222,6 +223,127 @@ TEST(DrawProblemRow, NumbersOfDifferentWidthsShareTheirRightEdges) {
     }
     EXPECT_EQ(texts[6].text, "10)");
     EXPECT_EQ(rightEdge(texts[6]), 80);
+}
+
+// A comparison row: the exercise with nothing blank, the blank where " = " stands in the other
+// rows, and the number in the result's column; the answer shows the sign in red there.
+TEST(DrawWorksheetRow, AComparisonReadsExerciseBlankAndNumber) {
+    const struct {
+        std::string name;
+        WorksheetRow row;
+        bool three;
+        std::vector<Placed> problem;  // x offsets from L on the problem grid
+        std::vector<Placed> answer;   // x offsets from L on the answer grid
+    } cases[] = {
+        {"7 + 5 < 14",
+         {.problem = testing::TwoArguments(7, kOpAdd, 5, 12),
+          .sign = ComparisonSign::kLess,
+          .compared = 14},
+         false,
+         {{"1)", Right(0, "1)", 14)},
+          {"7", Right(160, "7", 14)},
+          {" + ", 170},
+          {"5", Right(250, "5", 14)},
+          {" __ ", 260},
+          {"14", Right(340, "14", 14)}},
+         {{"1)", Right(0, "1)", 8)},
+          {"7", Right(66, "7", 8)},
+          {" + ", 69},
+          {"5", Right(102, "5", 8)},
+          {" < ", 105, true},
+          {"14", Right(145, "14", 8)}}},
+        {"(3 + 4) • 2 = 14, brackets kept",
+         {.problem = testing::ThreeArguments(3, kOpAdd, 4, kOpMul, 2, kBracketsLeft, 14),
+          .sign = ComparisonSign::kEqual,
+          .compared = 14},
+         true,
+         {{"1)", Right(0, "1)", 14)},
+          {"(3", Right(70, "(3", 14)},
+          {" + ", 80},
+          {"4)", Right(160, "4)", 14)},
+          {" \u2022 ", 170},
+          {"2", Right(250, "2", 14)},
+          {" __ ", 260},
+          {"14", Right(340, "14", 14)}},
+         {{"1)", Right(0, "1)", 8)},
+          {"(3", Right(30, "(3", 8)},
+          {" + ", 33},
+          {"4)", Right(66, "4)", 8)},
+          {" \u2022 ", 69},
+          {"2", Right(102, "2", 8)},
+          {" = ", 105, true},
+          {"14", Right(145, "14", 8)}}},
+        {"100 - 0 > 95",
+         {.problem = testing::TwoArguments(100, kOpSub, 0, 100),
+          .sign = ComparisonSign::kGreater,
+          .compared = 95},
+         false,
+         {{"1)", Right(0, "1)", 14)},
+          {"100", Right(160, "100", 14)},
+          {" - ", 170},
+          {"0", Right(250, "0", 14)},
+          {" __ ", 260},
+          {"95", Right(340, "95", 14)}},
+         {{"1)", Right(0, "1)", 8)},
+          {"100", Right(66, "100", 8)},
+          {" - ", 69},
+          {"0", Right(102, "0", 8)},
+          {" > ", 105, true},
+          {"95", Right(145, "95", 8)}}},
+    };
+    const int32_t L = 80;
+    for (const auto& c : cases) {
+        RecordingCanvas problem;
+        problem.font.size = 14;
+        DrawWorksheetRow(problem, c.row, 1, L, 110, c.three, ExerciseForm::kCompare);
+        std::vector<Placed> expected = c.problem;
+        for (Placed& p : expected) p.x += L;
+        EXPECT_EQ(Placements(problem, 110), expected) << c.name;
+
+        RecordingCanvas answer;
+        answer.font.size = 8;
+        DrawWorksheetAnswerRow(answer, c.row, 1, L, 70, c.three, ExerciseForm::kCompare);
+        expected = c.answer;
+        for (Placed& p : expected) p.x += L;
+        EXPECT_EQ(Placements(answer, 70), expected) << c.name;
+        EXPECT_EQ(answer.font.color, kBlack) << c.name;
+    }
+}
+
+// The other forms draw as DrawProblemRow and DrawAnswerRow do; in a mixed row the result is blank
+// only when the row's blank is the result.
+TEST(DrawWorksheetRow, OtherFormsDrawTheirBlankWhereItIs) {
+    const DudedurZadanie problem = testing::TwoArguments(7, kOpAdd, 5, 12);
+    const struct {
+        ExerciseForm form;
+        BlankPosition blank;
+        std::vector<std::string> texts;
+        std::string red;  // on the answers page
+    } cases[] = {
+        {ExerciseForm::kResult, kBlankResult, {"2)", "7", " + ", "5", " = ", "__"}, "12"},
+        {ExerciseForm::kArgument, 3, {"2)", "7", " + ", "__", " = ", "12"}, "5"},
+        {ExerciseForm::kArgument, kBlankResult, {"2)", "7", " + ", "5", " = ", "__"}, "12"},
+        {ExerciseForm::kMixed, 2, {"2)", "__", " + ", "5", " = ", "12"}, "7"},
+        {ExerciseForm::kMixed, kBlankResult, {"2)", "7", " + ", "5", " = ", "__"}, "12"},
+    };
+    for (const auto& c : cases) {
+        const WorksheetRow row{.problem = problem, .blank = c.blank};
+        const std::string name = "form " + std::to_string(static_cast<int>(c.form)) + ", blank " +
+                                 std::to_string(c.blank);
+        RecordingCanvas drawn;
+        DrawWorksheetRow(drawn, row, 2, 80, 0, false, c.form);
+        std::vector<std::string> texts;
+        for (const Placed& placed : Placements(drawn, 0)) texts.push_back(placed.text);
+        EXPECT_EQ(texts, c.texts) << name;
+
+        RecordingCanvas answer;
+        DrawWorksheetAnswerRow(answer, row, 2, 80, 0, false, c.form);
+        std::vector<std::string> red;
+        for (const Placed& placed : Placements(answer, 0)) {
+            if (placed.red) red.push_back(placed.text);
+        }
+        EXPECT_EQ(red, std::vector<std::string>{c.red}) << name;
+    }
 }
 
 }  // namespace

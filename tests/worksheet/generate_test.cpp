@@ -49,6 +49,9 @@ struct Shape {
     bool twoPerPage = true;
     bool missing = false;
     bool threeArguments = false;
+    // Mixed rows have their blank at the result or an argument; compare rows read
+    // "7 + 5 __ 12".
+    ExerciseForm form = ExerciseForm::kResult;
 };
 
 // The value of an expression of whole numbers with + - • : and brackets, in the usual order of
@@ -175,16 +178,55 @@ std::string CheckDecorations(const PdfPage& page, int pageNumber, bool answers) 
     return header.substr(std::min(header.size(), title.size() + 1));
 }
 
+// How many numbers the expression `text` holds.
+long NumberCount(const std::string& text) {
+    const std::regex number("[0-9]+");
+    return std::distance(std::sregex_iterator(text.begin(), text.end(), number),
+                         std::sregex_iterator());
+}
+
+// Checks a comparison row: the problem row reads the exercise, the blank and a number; the
+// answer row the same with the true sign in red in the blank's place, the number 1 to 5 from
+// the exercise's value for "<" and ">", and within 0 to 100.
+void CheckComparison(const PdfLine& problemRow, const PdfLine& answerRow, const Shape& shape) {
+    const std::string problem = problemRow.Compact();
+    SCOPED_TRACE("problem " + problem + ", answer " + answerRow.CompactMarked());
+    const std::smatch row = [&] {
+        std::smatch match;
+        EXPECT_TRUE(std::regex_match(problem, match, std::regex(R"(([0-9]+)\)(.*)__([0-9]+))")));
+        return match;
+    }();
+    ASSERT_FALSE(row.empty());
+    const std::string label = row[1].str();
+    const std::string exercise = row[2].str();
+    const long number = std::stol(row[3].str());
+    EXPECT_EQ(NumberCount(exercise), shape.threeArguments ? 3 : 2);
+    const std::optional<long> value = Evaluator(exercise).Evaluate();
+    ASSERT_TRUE(value.has_value()) << exercise;
+    const std::string sign = *value < number ? "<" : *value > number ? ">" : "=";
+    EXPECT_EQ(answerRow.CompactMarked(),
+              label + ")" + exercise + "[" + sign + "]" + std::to_string(number));
+    EXPECT_LE(std::labs(*value - number), 5);
+    EXPECT_GE(number, 0);
+    EXPECT_LE(number, 100);
+}
+
 // Checks that the answer row shows the problem row with the blank filled in red, bracket
 // included, and that its arithmetic is right.
 void CheckAnswer(const PdfLine& problemRow, const PdfLine& answerRow, const Shape& shape) {
+    if (shape.form == ExerciseForm::kCompare) {
+        CheckComparison(problemRow, answerRow, shape);
+        return;
+    }
     const std::string problem = problemRow.Compact();
     const std::string answer = answerRow.Compact();
     SCOPED_TRACE("problem " + problem + ", answer " + answerRow.CompactMarked());
     const size_t blank = problem.find("__");
     ASSERT_NE(blank, std::string::npos);
     EXPECT_EQ(problem.find("__", blank + 2), std::string::npos);
-    EXPECT_EQ(problem.ends_with("=__"), !shape.missing);
+    if (shape.form != ExerciseForm::kMixed) {
+        EXPECT_EQ(problem.ends_with("=__"), !shape.missing);
+    }
 
     ASSERT_EQ(answer.compare(0, blank, problem, 0, blank), 0);
     size_t digitsEnd = blank;
@@ -215,10 +257,7 @@ void CheckAnswer(const PdfLine& problemRow, const PdfLine& answerRow, const Shap
     ASSERT_TRUE(expected.has_value()) << left;
     EXPECT_EQ(std::to_string(*expected), answer.substr(equals + 1));
 
-    const std::regex number("[0-9]+");
-    const auto numbers = std::distance(std::sregex_iterator(left.begin(), left.end(), number),
-                                       std::sregex_iterator());
-    EXPECT_EQ(numbers, shape.threeArguments ? 3 : 2);
+    EXPECT_EQ(NumberCount(left), shape.threeArguments ? 3 : 2);
 }
 
 // Reads back a whole worksheet and checks every page of it. Returns the date and time that its
@@ -340,6 +379,18 @@ const WorksheetCase kWorksheetCases[] = {
      {"--sub", "--div", "--skip-zero-one", "--add-range", "40", "--mul-range", "20", "--sets", "8",
       "--per-page", "1", "--problems", "15"},
      {8, 15, false, false, false}},
+    {"ComparisonsTwoArguments",
+     {"--add", "--sub", "--form", "compare", "--add-range", "100", "--sets", "5", "--problems",
+      "18"},
+     {5, 18, true, false, false, ExerciseForm::kCompare}},
+    {"ComparisonsThreeArgumentsBracketsOnePage",
+     {"--add", "--mul", "--div", "--three", "--brackets", "--form", "compare", "--add-range", "20",
+      "--mul-range", "30", "--sets", "2", "--per-page", "1"},
+     {2, 15, false, false, true, ExerciseForm::kCompare}},
+    {"MixedThreeArguments",
+     {"--sub", "--mul", "--three", "--form", "mixed", "--add-range", "30", "--mul-range", "40",
+      "--sets", "4", "--problems", "10"},
+     {4, 10, true, false, true, ExerciseForm::kMixed}},
 };
 
 class GenerateWorksheetCase : public GenerateCommandTest,
@@ -393,6 +444,26 @@ TEST_F(GenerateCommandTest, TheSameSeedGivesTheSameProblems) {
     EXPECT_NE(texts[0].find("Zestaw nr: 2"), std::string::npos);
 }
 
+// --missing is the other name of --form argument: the same seed gives the same pages.
+TEST_F(GenerateCommandTest, MissingIsTheArgumentForm) {
+    std::vector<std::string> texts;
+    for (const std::vector<std::string>& form :
+         {std::vector<std::string>{"--missing"}, std::vector<std::string>{"--form", "argument"}}) {
+        const std::string path = home_ / (form.front().substr(2) + ".pdf");
+        std::vector<std::string> args = {"generate", "-o",    path,    "--seed",
+                                         "2468",     "--add", "--mul", "--three"};
+        args.insert(args.end(), form.begin(), form.end());
+        ASSERT_EQ(RunDudedur(args, Environment()).exitStatus, 0);
+        std::string text;
+        for (const PdfPage& page : ReadPdfPages(path)) {
+            for (const PdfLine& line : BodyLines(page, 0, 1e9)) text += line.CompactMarked() + "\n";
+        }
+        texts.push_back(text);
+    }
+    EXPECT_EQ(texts[0], texts[1]);
+    EXPECT_NE(texts[0].find("Zestaw:2"), std::string::npos) << texts[0];
+}
+
 TEST_F(GenerateCommandTest, OpensTheDocumentOnlyWhenAsked) {
     // A stand-in for the desktop's opener that notes what it was given.
     const std::string bin = home_ / "bin";
@@ -423,8 +494,15 @@ TEST_F(GenerateCommandTest, BadInputWritesAndRemovesNothing) {
         old << "old";
     }
     const std::vector<std::vector<std::string>> cases = {
-        {"--problems", "19"}, {"--sets", "0"}, {"--per-page", "3"}, {"--seed", "x"}, {"--brackets"},
-        {"--bogus"},          {"-o"},
+        {"--problems", "19"},
+        {"--sets", "0"},
+        {"--per-page", "3"},
+        {"--seed", "x"},
+        {"--brackets"},
+        {"--bogus"},
+        {"-o"},
+        {"--form", "sideways"},
+        {"--form"},
     };
     for (const auto& bad : cases) {
         std::vector<std::string> args = {"generate", "-o", path};

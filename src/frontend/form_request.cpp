@@ -24,6 +24,8 @@ Result<int32_t> ListValue(const settings::FormOptions& form, const ListNumbers& 
 static_assert(settings::kCrossingEntries.size() == 3 && static_cast<int>(TenCrossing::kWith) == 2);
 static_assert(settings::kRepeatEntries.size() == 3 &&
               static_cast<int>(RepeatScope::kWithinSheet) == 2);
+// The row of times tables holds bit n for the table of n, as the model does.
+static_assert(settings::kAllTimesTables == kAllTables);
 
 Result<GenerationOptions> GenerationOptionsFromForm(const settings::FormOptions& form,
                                                     const ListNumbers& given) {
@@ -45,6 +47,9 @@ Result<GenerationOptions> GenerationOptionsFromForm(const settings::FormOptions&
     g.mulRange = mulRange.value();
     // The list's entries stand in the order of the choices.
     g.crossing = static_cast<TenCrossing>(form.AdvComboBoxPrzekraczanie);
+    g.minArgument = form.AdvSpinEditNajmniejszaLiczba;
+    g.minResult = form.AdvSpinEditNajmniejszyWynik;
+    g.tables = form.AdvOfficeCheckGroupTabliczka & kAllTables;
     return g;
 }
 

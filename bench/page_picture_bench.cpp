@@ -1,7 +1,8 @@
 // One worksheet page drawn as a picture, as the window's preview and `generate --png` draw it:
 // a problem page and the answers page of the heaviest worksheet (10 sets of 18 problems with
-// three arguments and brackets, two sets to a page), at a preview's resolution and at the PNG
-// files' 150 dpi, and the PNG encoding on its own. The argument is the resolution in dpi.
+// three arguments and brackets, two sets to a page), fitted to the window's preview pane, at 72
+// dpi and at the PNG files' 150 dpi, and the PNG encoding on its own; and the preview's whole
+// work after a change of the options. The argument, where there is one, is the resolution in dpi.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -9,6 +10,8 @@
 #include "model/catalogue.h"
 #include "model/catalogue_index.h"
 #include "model/random.h"
+#include "worksheet/page_preview.h"
+#include "worksheet/sheet_draft.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/worksheet_pages.h"
 #include "worksheet/worksheet_pictures.h"
@@ -61,6 +64,53 @@ void BM_PngOfAProblemPage(benchmark::State& state) {
     }
 }
 
+// The window's preview pane, in pixels: the page is fitted into it.
+constexpr int32_t kPreviewWidth = 545;
+constexpr int32_t kPreviewHeight = 368;
+
+// A page as the preview draws it: fitted to the pane, with where its exercises stand.
+void DrawPreviewPage(benchmark::State& state, int32_t page) {
+    const Worksheet& worksheet = HeaviestWorksheet();
+    PictureDrawer drawer;
+    const double dpi = FittingDotsPerInch(worksheet, kPreviewWidth, kPreviewHeight);
+    for (auto _ : state) {
+        PagePreview preview = DrawPagePreview(drawer, worksheet, page, dpi);
+        benchmark::DoNotOptimize(preview.picture.Surface());
+    }
+    state.counters["dpi"] = dpi;
+}
+
+void BM_PreviewProblemPage(benchmark::State& state) { DrawPreviewPage(state, 1); }
+void BM_PreviewAnswersPage(benchmark::State& state) {
+    DrawPreviewPage(state, PageCount(HeaviestWorksheet()));
+}
+
+// What the preview's worker does after a change of the options, from the request to the first
+// page's picture: index the catalogues, draw the sheet, draw the page. The heaviest options:
+// every operation, three arguments with brackets, both ranges 100, 10 sets of 18.
+void BM_PreviewOfAChange(benchmark::State& state) {
+    GenerateRequest request;
+    request.generation.addition = request.generation.subtraction =
+        request.generation.multiplication = request.generation.division = true;
+    request.generation.threeArguments = request.generation.brackets = true;
+    request.generation.addRange = request.generation.mulRange = 100;
+    request.worksheet = {.setCount = 10, .problemsPerSet = 18, .twoSetsPerPage = true};
+    PictureDrawer drawer;
+    uint64_t seed = 0;
+    for (auto _ : state) {
+        Result<RequestCatalogues> catalogues = RequestCatalogues::Index(request);
+        RandomSource random(++seed);
+        const Worksheet worksheet =
+            MakeRequestedWorksheet(catalogues.value(), request, 1733749507, random);
+        PagePreview preview = DrawPagePreview(
+            drawer, worksheet, 1, FittingDotsPerInch(worksheet, kPreviewWidth, kPreviewHeight));
+        benchmark::DoNotOptimize(preview.picture.Surface());
+    }
+}
+
+BENCHMARK(BM_PreviewProblemPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewAnswersPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewOfAChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProblemPagePicture)->Arg(72)->Arg(150)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnswersPagePicture)->Arg(72)->Arg(150)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PngOfAProblemPage)->Unit(benchmark::kMillisecond);

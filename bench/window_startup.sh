@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # How long the window takes to come up: from starting a program until its main window is mapped
 # on a private Xvfb display, the median of several starts, for each program named. Each program
-# is started with a fresh user (no settings file) and killed once its window shows.
+# is started with a fresh user (no settings file) and killed once its window shows. The first
+# program is the reference that the others' medians are divided by.
 #
-#   bench/window_startup.sh [program ...]    (default: build/release/src/dudedur-window)
+#   bench/window_startup.sh [program ...]
+#
+# By default the reference is an empty Qt Widgets window of the main window's size
+# (build/release/bench/dudedur_empty_window), then build/release/src/dudedur-window.
 #
 # Environment: DUDEDUR_RUNS (starts per program, default 15), DUDEDUR_SAMPLES (when set, every
 # sample on stderr). Needs Xvfb and xev (scripts/bootstrap.sh installs xvfb and x11-utils).
@@ -12,7 +16,8 @@ set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 runs=${DUDEDUR_RUNS:-15}
 programs=("$@")
-[ ${#programs[@]} -gt 0 ] || programs=("$repo/build/release/src/dudedur-window")
+[ ${#programs[@]} -gt 0 ] ||
+    programs=("$repo/build/release/bench/dudedur_empty_window" "$repo/build/release/src/dudedur-window")
 
 for tool in Xvfb xev stdbuf; do
     command -v "$tool" >/dev/null || { echo "$tool is missing: install xvfb and x11-utils" >&2; exit 1; }
@@ -60,11 +65,14 @@ for _ in $(seq "$runs"); do
     done
 done
 
-echo "| program | median start to window (ms) | min | max |"
-echo "|---|---|---|---|"
+echo "| program | median start to window (ms) | min | max | to the first |"
+echo "|---|---|---|---|---|"
+reference=
 for program in "${programs[@]}"; do
     [ -z "${DUDEDUR_SAMPLES:-}" ] || echo "$program: ${samples[$program]}" >&2
     sorted=$(tr ' ' '\n' <<<"${samples[$program]}" | sed '/^$/d' | sort -n)
     median=$(sed -n "$(((runs + 1) / 2))p" <<<"$sorted")
-    echo "| \`$program\` | $median | $(head -1 <<<"$sorted") | $(tail -1 <<<"$sorted") |"
+    [ -n "$reference" ] || reference=$median
+    ratio=$(awk -v m="$median" -v r="$reference" 'BEGIN { printf "%.2f", (r > 0 ? m / r : 0) }')
+    echo "| \`$program\` | $median | $(head -1 <<<"$sorted") | $(tail -1 <<<"$sorted") | $ratio |"
 done

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Makes the README's pictures from real runs: the main window in its first-run state on Qt's
 # offscreen platform (docs/window.png), the same at twice the size as with a display scaled to
-# 200 % (docs/window_scaled.png), and page 1 of a worksheet (docs/worksheet.png).
+# 200 % (docs/window_scaled.png), its pages "Więcej opcji" and "Podgląd"
+# (docs/window_more_options.png, docs/window_preview.png), and page 1 of a worksheet
+# (docs/worksheet.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,6 +17,8 @@ QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 "$build/src/app/dudedur_window_shot"
     docs/window_scaled.png
 QT_QPA_PLATFORM=offscreen "$build/src/app/dudedur_window_shot" docs/window_more_options.png \
     AdvOfficePageWiecej
+QT_QPA_PLATFORM=offscreen "$build/src/app/dudedur_window_shot" docs/window_preview.png \
+    AdvOfficePagePodglad
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -22,4 +26,5 @@ trap 'rm -rf "$work"' EXIT
 HOME="$work" XDG_CONFIG_HOME="$work/.config" \
     "$build/src/dudedur" generate --seed 1 -o "$work/worksheet.pdf" >/dev/null 2>&1
 pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$work/worksheet.pdf" docs/worksheet
-echo "docs/window.png docs/window_scaled.png docs/window_more_options.png docs/worksheet.png"
+echo "docs/window.png docs/window_scaled.png docs/window_more_options.png docs/window_preview.png"
+echo "docs/worksheet.png"

@@ -19,10 +19,12 @@
 #include <exception>
 
 #include "app/accessibility.h"
+#include "app/preview_page.h"
 #include "common/build_info.h"
 #include "frontend/form_request.h"
 #include "model/catalogue_count.h"
 #include "settings/option_keys.h"
+#include "worksheet/sheet_draft.h"
 
 namespace dudedur::app {
 namespace {
@@ -127,19 +129,24 @@ void TFormZadaniaForm::ConnectHandlers() {
             focusLeftProgram_ = false;  // a window of the program, such as a box
         }
     });
-    // Every option change updates the count of exercises that fit.
-    const auto updateCount = [this] { RunGuarded([this] { UpdateCount(); }); };
+    // Every option change updates the count of exercises that fit, and the preview.
+    const auto optionChanged = [this] {
+        RunGuarded([this] {
+            UpdateCount();
+            RefreshPreview();
+        });
+    };
     for (const settings::Option& option : settings::kOptions) {
         if (option.tick != nullptr) {
-            connect(ui_.CheckBox(option), &QCheckBox::toggled, this, updateCount);
+            connect(ui_.CheckBox(option), &QCheckBox::toggled, this, optionChanged);
         } else if (option.number != nullptr) {
-            connect(ui_.SpinBox(option), &QSpinBox::valueChanged, this, updateCount);
+            connect(ui_.SpinBox(option), &QSpinBox::valueChanged, this, optionChanged);
         } else if (option.numbers != nullptr) {
             for (QCheckBox* box : ui_.NumberBoxes(option)) {
-                connect(box, &QCheckBox::toggled, this, updateCount);
+                connect(box, &QCheckBox::toggled, this, optionChanged);
             }
         } else {
-            connect(ui_.PickList(option), &QComboBox::currentIndexChanged, this, updateCount);
+            connect(ui_.PickList(option), &QComboBox::currentIndexChanged, this, optionChanged);
         }
     }
     UpdateCount();
@@ -193,7 +200,11 @@ void TFormZadaniaForm::FormClose() {
 void TFormZadaniaForm::AdvGlowButton1Click() { close(); }
 
 void TFormZadaniaForm::AdvGlowButtonGenClick() {
-    Result<GenerateRequest> request = RequestFromForm(ReadFormOptions());
+    if (preview_ != nullptr) {
+        WritePreviewedSheet();
+        return;
+    }
+    Result<GenerateRequest> request = CurrentRequest();
     if (!request.ok()) {
         model.ClearGroups();
         ShowFailure(request.status());
@@ -210,6 +221,32 @@ void TFormZadaniaForm::AdvGlowButtonGenClick() {
     if (!written.ok()) ShowFailure(written.status());
 }
 
+void TFormZadaniaForm::WritePreviewedSheet() {
+    Result<GenerateRequest> request = CurrentRequest();
+    if (!request.ok()) {
+        ShowFailure(request.status());
+        return;
+    }
+    request.value().outputFolder = OutputFolder;
+    request.value().open = true;
+    // The sheet of the options shown: the preview follows every change, so its newest sheet is
+    // theirs, waited for when it is still being made.
+    const Result<std::shared_ptr<const Worksheet>> sheet = preview_->SettledSheet();
+    if (!sheet.ok()) {
+        ShowFailure(sheet.status());
+        return;
+    }
+    WorksheetSession session{model, RolePDF1, DocumentTime};
+    const Result<std::string> written =
+        WriteMadeWorksheet(request.value(), *sheet.value(), session);
+    DocumentTime = session.documentTime;
+    if (!written.ok()) ShowFailure(written.status());
+}
+
+Result<GenerateRequest> TFormZadaniaForm::CurrentRequest() const {
+    return RequestFromForm(ReadFormOptions());
+}
+
 void TFormZadaniaForm::AdvOfficeCheckBoxTrzSkladnikiClick() {
     QCheckBox* brackets = ui_.CheckBox(&FormOptions::AdvOfficeCheckBoxNawiasy);
     const bool threeArguments =
@@ -221,6 +258,7 @@ void TFormZadaniaForm::AdvOfficeCheckBoxTrzSkladnikiClick() {
 void TFormZadaniaForm::AdvOfficePager1Change() {
     const bool help = ui_.AdvOfficePager1->currentWidget() == ui_.AdvOfficePage1;
     if (help) ShowHelpPageOnce();
+    if (ui_.AdvOfficePager1->currentWidget() == ui_.AdvOfficePagePodglad) ShowPreviewPageOnce();
     // Shown on both options pages, hidden on the help page.
     ui_.AdvGlowButtonGen->setVisible(!help);
     ui_.LabelPasujace->setVisible(!help);
@@ -231,6 +269,19 @@ void TFormZadaniaForm::ShowHelpPageOnce() {
     ui_.SetupHelpPage(this);
     ConnectLink(ui_.HTMLabel4);
     ConnectLink(ui_.HTMLabelNowaWersja);
+}
+
+void TFormZadaniaForm::ShowPreviewPageOnce() {
+    if (preview_ != nullptr) return;
+    preview_ = new PreviewPage([this] { return CurrentRequest(); }, ui_.AdvOfficePagePodglad);
+    preview_->setGeometry(ui_.AdvOfficePagePodglad->rect());
+    Ui::GiveFormFont(this, preview_);
+    preview_->show();  // a child added to a page already shown stays hidden until told
+    preview_->Refresh();
+}
+
+void TFormZadaniaForm::RefreshPreview() {
+    if (preview_ != nullptr) preview_->Refresh();
 }
 
 void TFormZadaniaForm::OpenLink(const QString& target) {

@@ -20,6 +20,8 @@ class QLabel;
 
 namespace dudedur::app {
 
+class PreviewPage;
+
 class TFormZadaniaForm : public QWidget {
     Q_OBJECT
 
@@ -61,6 +63,14 @@ class TFormZadaniaForm : public QWidget {
     void RunGuarded(const std::function<void()>& handler);
     // Lays the help page out the first time it is shown.
     void ShowHelpPageOnce();
+    // Builds the preview page the first time it is shown, and makes its first sheet.
+    void ShowPreviewPageOnce();
+    // Makes a new preview sheet for changed options, once the preview exists.
+    void RefreshPreview();
+    // The generate request of the options the window shows.
+    Result<GenerateRequest> CurrentRequest() const;
+    // Writes the preview's sheet as "Generuj zadania" writes a sheet.
+    void WritePreviewedSheet();
     void OpenLink(const QString& target);
     void ShowMessage(const std::string& text);
     void ShowError(const std::string& message);
@@ -85,6 +95,9 @@ class TFormZadaniaForm : public QWidget {
     bool focusLeftProgram_ = false;
     // The latest count asked for; answers to older ones are dropped.
     int countRequest_ = 0;
+    // The preview, made when its page is first opened; until then "Generuj zadania" makes a
+    // sheet of its own.
+    PreviewPage* preview_ = nullptr;
 };
 
 }  // namespace dudedur::app

@@ -122,14 +122,6 @@ QWidget* AddNumberBoxes(QGroupBox* group, const settings::Option& option) {
     return row;
 }
 
-// A style sheet stops fonts passing from a widget to its children, so each control below
-// `parent` without a font of its own is given the form's.
-void GiveFormFont(const QWidget* form, QWidget* parent) {
-    for (QWidget* child : parent->findChildren<QWidget*>()) {
-        if (!child->testAttribute(Qt::WA_SetFont)) child->setFont(form->font());
-    }
-}
-
 constexpr const char* kDescriptionHtml =
     "<br>Program komputerowy <b>Dudedur</b> umożliwia generowanie zestawów zadań z zakresu "
     "następujących operacji:<br>"
@@ -160,6 +152,12 @@ QLabel* AddRichLabel(QWidget* page, const char* name, const QString& html) {
 }
 
 }  // namespace
+
+void GiveFormFont(const QWidget* form, QWidget* parent) {
+    for (QWidget* child : parent->findChildren<QWidget*>()) {
+        if (!child->testAttribute(Qt::WA_SetFont)) child->setFont(form->font());
+    }
+}
 
 void FormZadaniaForm::SetupUi(QWidget* form) {
     CreateForm(form);
@@ -207,6 +205,8 @@ void FormZadaniaForm::CreatePages() {
         AddPage(AdvOfficePager1, "AdvOfficePagerTesty", QStringLiteral("    &Ustawienia     "));
     AdvOfficePageWiecej =
         AddPage(AdvOfficePager1, "AdvOfficePageWiecej", QStringLiteral("  &Więcej opcji  "));
+    AdvOfficePagePodglad =
+        AddPage(AdvOfficePager1, "AdvOfficePagePodglad", QStringLiteral("  P&odgląd  "));
     AdvOfficePage1 = AddPage(AdvOfficePager1, "AdvOfficePage1", QStringLiteral("  &Pomoc   "));
 }
 

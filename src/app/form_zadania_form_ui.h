@@ -27,9 +27,10 @@ struct FormZadaniaForm {
     QFrame* Panel1 = nullptr;
     QFrame* Panel2 = nullptr;
     QTabWidget* AdvOfficePager1 = nullptr;
-    QWidget* AdvOfficePagerTesty = nullptr;  // "Ustawienia"
-    QWidget* AdvOfficePageWiecej = nullptr;  // "Więcej opcji"
-    QWidget* AdvOfficePage1 = nullptr;       // "Pomoc"
+    QWidget* AdvOfficePagerTesty = nullptr;   // "Ustawienia"
+    QWidget* AdvOfficePageWiecej = nullptr;   // "Więcej opcji"
+    QWidget* AdvOfficePagePodglad = nullptr;  // "Podgląd": empty until first opened
+    QWidget* AdvOfficePage1 = nullptr;        // "Pomoc"
     // The group boxes that hold the options' controls, in the window's tab order.
     QGroupBox* AdvGroupBox2 = nullptr;  // the operations
     QGroupBox* AdvGroupBox1 = nullptr;  // the task options
@@ -86,5 +87,9 @@ struct FormZadaniaForm {
     // The group box of that object name.
     QGroupBox* GroupBox(std::string_view name) const;
 };
+
+// Gives each control below `parent` without a font of its own the form's: a style sheet stops
+// fonts passing from a widget to its children.
+void GiveFormFont(const QWidget* form, QWidget* parent);
 
 }  // namespace dudedur::app::Ui

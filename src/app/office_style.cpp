@@ -51,7 +51,7 @@ void SetSpinBoxColours(QWidget* spinBox) {
 // a bold one would widen the tab and move the others whenever the page changes.
 QString OfficeBlueStyleSheet() {
     return QStringLiteral(R"(
-#AdvOfficePagerTesty, #AdvOfficePageWiecej, #AdvOfficePage1 {
+#AdvOfficePagerTesty, #AdvOfficePageWiecej, #AdvOfficePagePodglad, #AdvOfficePage1 {
     background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #DAEAFD, stop: 1 #C4DAFA);
     border: 1px solid #8DB2E3;
 }

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
                 ->setCurrentWidget(page);
         }
     }
-    // The count of fitting exercises arrives from a worker thread.
+    // The count of fitting exercises, and the preview's sheet, arrive from worker threads.
     QThreadPool::globalInstance()->waitForDone();
     QApplication::processEvents();
     if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {

@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <string_view>
+#include <utility>
 
+#include "cli/sheet_arguments.h"
 #include "frontend/form_request.h"
 #include "settings/option_keys.h"
+#include "settings/sheet_plan.h"
+#include "settings/sheet_plan_file.h"
 #include "worksheet/worksheet_pictures.h"
 
 namespace dudedur::cli {
@@ -140,15 +145,22 @@ Status BadValue(const std::string& option, const std::string& accepts, const std
     return Status::Error(option + ": oczekiwano " + accepts + ", podano \"" + given + "\"");
 }
 
-}  // namespace
-
-Result<CommandOptions> ParseCommandOptions(Command command, const std::vector<std::string>& args,
-                                           const StoredFormLoader& loadStored) {
-    const bool generate = command == Command::kGenerate;
-    CommandOptions options;
+// What the arguments say, before the window's conversions.
+struct ParsedArguments {
+    CommandOptions options;  // without the request's generation and worksheet options
     // The options as the window would hold them, with the numbers given in place of list entries.
     FormOptions form;
     ListNumbers numbers;
+};
+
+// Reads the arguments in order (see ParseCommandOptions).
+Result<ParsedArguments> ParseArguments(Command command, const std::vector<std::string>& args,
+                                       const StoredFormLoader& loadStored) {
+    const bool generate = command == Command::kGenerate;
+    ParsedArguments parsed;
+    CommandOptions& options = parsed.options;
+    FormOptions& form = parsed.form;
+    ListNumbers& numbers = parsed.numbers;
     bool fromSettings = false;
     bool operationGiven = false;
     bool bracketsGiven = false;
@@ -163,7 +175,7 @@ Result<CommandOptions> ParseCommandOptions(Command command, const std::vector<st
 
         if (arg == "--help" || arg == "-h") {
             options.help = true;
-            return options;
+            return parsed;
         } else if (const Option* option = OptionOfFlag(arg, command)) {
             if (option->tick != nullptr) {
                 if (option->flag.group == FlagGroup::kOperations) {
@@ -245,6 +257,210 @@ Result<CommandOptions> ParseCommandOptions(Command command, const std::vector<st
         if (bracketsGiven) return Status::Error("--brackets: działa tylko razem z --three");
         form.AdvOfficeCheckBoxNawiasy = false;  // brackets are only in force with three arguments
     }
+    return parsed;
+}
+
+// --- A sheet in parts, and a sheet from a sheet file ----------------------------------------
+
+// Whether `args` holds the option `name` where an option stands.
+bool Mentions(const std::vector<std::string>& args, std::string_view name) {
+    const std::vector<std::size_t> places = OptionPlaces(args);
+    return std::any_of(places.begin(), places.end(),
+                       [&](std::size_t place) { return args[place] == name; });
+}
+
+bool AsksForHelp(const SheetArguments& split) {
+    if (Mentions(split.sheet, "--help") || Mentions(split.sheet, "-h")) return true;
+    return std::any_of(split.parts.begin(), split.parts.end(), [](const auto& part) {
+        return Mentions(part, "--help") || Mentions(part, "-h");
+    });
+}
+
+CommandOptions Help() {
+    CommandOptions options;
+    options.help = true;
+    return options;
+}
+
+// One line: a refusal meant for a message box may be several.
+std::string OneLine(std::string text) {
+    for (std::size_t found = text.find("\n\n"); found != std::string::npos;
+         found = text.find("\n\n", found)) {
+        text.replace(found, 2, " ");
+    }
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+Status NotWith(std::string_view option, std::string_view other, std::string_view why = "") {
+    return Status::Error(std::string(option) + ": nie działa razem z " + std::string(other) +
+                         std::string(why));
+}
+
+Status OnlyInAPart(std::string_view option) {
+    return Status::Error(std::string(option) + ": opcja części arkusza; podaj ją po " +
+                         std::string(kPartOption));
+}
+
+// The options of one part: the part's flags go through ParseArguments on their own;
+// `--instruction` is the part's alone, and the number of `--problems` is the part's count.
+Result<settings::PartOptions> ParsePart(const std::vector<std::string>& args, ListNumbers& numbers,
+                                        const StoredFormLoader& loadStored) {
+    std::optional<std::string> instruction;
+    std::vector<std::string> rest;
+    for (const std::size_t place : OptionPlaces(args)) {
+        const std::string& arg = args[place];
+        const bool hasValue = place + 1 < args.size() && TakesValue(arg);
+        if (arg == kInstructionOption) {
+            if (!hasValue) {
+                return Status::Error(arg + ": brak wartości; oczekiwano tekstu polecenia");
+            }
+            const std::string& text = args[place + 1];
+            if (text.find_first_of("\r\n") != std::string::npos) {
+                return Status::Error(arg + ": polecenie to jeden wiersz, bez znaku końca wiersza");
+            }
+            if (!settings::IsUtf8(text)) {
+                return Status::Error(arg + ": tekst polecenia nie jest zapisany w UTF-8");
+            }
+            instruction = text;
+            continue;
+        }
+        if (arg == "--settings" || arg == kPlanOption) return NotWith(arg, kPartOption);
+        if (!IsPartOption(arg) && IsGenerateOption(arg) && arg != "--help" && arg != "-h") {
+            return Status::Error(arg + ": opcja całego arkusza; podaj ją przed pierwszym " +
+                                 std::string(kPartOption));
+        }
+        rest.push_back(arg);
+        if (hasValue) rest.push_back(args[place + 1]);
+    }
+    Result<ParsedArguments> read = ParseArguments(Command::kGenerate, rest, loadStored);
+    if (!read.ok()) return read.status();
+    settings::PartOptions part;
+    part.options = read.value().form;
+    numbers = std::move(read.value().numbers);
+    // The part's own count, not the entry of the set's list that the flag stands for elsewhere.
+    const std::string_view problemsKey =
+        settings::OptionOf(&FormOptions::AdvComboBoxLiczbaZadan).key;
+    if (const auto problems = numbers.find(problemsKey); problems != numbers.end()) {
+        part.problems = problems->second;
+        numbers.erase(problems);
+    }
+    part.instruction = std::move(instruction);
+    return part;
+}
+
+Result<CommandOptions> ParseSheetInParts(const SheetArguments& split,
+                                         const StoredFormLoader& loadStored) {
+    if (AsksForHelp(split)) return Help();
+    for (const std::size_t place : OptionPlaces(split.sheet)) {
+        const std::string& arg = split.sheet[place];
+        if (IsPartOption(arg)) return OnlyInAPart(arg);
+        if (arg == "--settings") return NotWith(arg, kPartOption);
+    }
+    if (split.parts.size() > static_cast<std::size_t>(kMaxSheetParts)) {
+        return Status::Error(std::string(kPartOption) + ": arkusz ma najwyżej " +
+                             std::to_string(kMaxSheetParts) + " części");
+    }
+    Result<ParsedArguments> sheet = ParseArguments(Command::kGenerate, split.sheet, loadStored);
+    if (!sheet.ok()) return sheet.status();
+
+    std::vector<settings::PartOptions> given;
+    std::vector<ListNumbers> numbers(split.parts.size());
+    int32_t rows = 0;
+    for (std::size_t place = 0; place < split.parts.size(); ++place) {
+        if (split.parts[place].empty()) {
+            return Status::Error(std::string(kPartOption) + ": część " + std::to_string(place + 1) +
+                                 " jest pusta; podaj po " + std::string(kPartOption) +
+                                 " jej działania i opcje");
+        }
+        Result<settings::PartOptions> part =
+            ParsePart(split.parts[place], numbers[place], loadStored);
+        if (!part.ok()) return part.status();
+        rows += part.value().problems;
+        given.push_back(std::move(part).value());
+    }
+    if (rows > kMaxRowsPerSet) {
+        return Status::Error("--problems: części mają razem " + std::to_string(rows) +
+                             " zadań, a zestaw mieści najwyżej " + std::to_string(kMaxRowsPerSet));
+    }
+    std::vector<SheetPart> parts;
+    for (std::size_t place = 0; place < given.size(); ++place) {
+        Result<SheetPart> part = SheetPartFromForm(given[place], numbers[place]);
+        if (!part.ok()) {
+            return Status::Error(std::string(kPartOption) + ": część " + std::to_string(place + 1) +
+                                 ": " + OneLine(part.message()));
+        }
+        parts.push_back(std::move(part).value());
+    }
+    Result<GenerateRequest> request =
+        RequestFromParts(sheet.value().form, std::move(parts), sheet.value().numbers);
+    if (!request.ok()) return Status::Error(std::string(kPartOption) + ": " + request.message());
+    CommandOptions options = std::move(sheet.value().options);
+    request.value().outputPath = options.request.outputPath;
+    request.value().open = options.request.open;
+    options.request = std::move(request).value();
+    return options;
+}
+
+Result<CommandOptions> ParseSheetFromPlan(const SheetArguments& split,
+                                          const StoredFormLoader& loadStored) {
+    if (AsksForHelp(split)) return Help();
+    if (!split.parts.empty()) {
+        return NotWith(kPartOption, kPlanOption, "; części są w pliku arkusza");
+    }
+    std::optional<std::string> path;
+    std::vector<std::string> rest;
+    const std::vector<std::string>& args = split.sheet;
+    for (const std::size_t place : OptionPlaces(args)) {
+        const std::string& arg = args[place];
+        const bool hasValue = place + 1 < args.size() && TakesValue(arg);
+        if (arg == kPlanOption) {
+            if (!hasValue || args[place + 1].empty()) {
+                return Status::Error(arg + ": brak wartości; oczekiwano ścieżki pliku arkusza");
+            }
+            if (path) return Status::Error(arg + ": podano dwa razy");
+            path = args[place + 1];
+            continue;
+        }
+        if (IsGenerateOption(arg) && !GoesWithPlan(arg)) {
+            return NotWith(arg, kPlanOption, "; opcje arkusza są w pliku arkusza");
+        }
+        rest.push_back(arg);
+        if (hasValue) rest.push_back(args[place + 1]);
+    }
+    Result<ParsedArguments> read = ParseArguments(Command::kGenerate, rest, loadStored);
+    if (!read.ok()) return read.status();
+    const Result<settings::SheetPlan> plan = settings::ReadSheetPlan(*path);
+    if (!plan.ok()) return Status::Error(std::string(kPlanOption) + ": " + OneLine(plan.message()));
+    Result<GenerateRequest> request = RequestFromPlan(plan.value());
+    if (!request.ok()) {
+        return Status::Error(std::string(kPlanOption) + ": " + *path + ": " +
+                             OneLine(request.message()));
+    }
+    CommandOptions options = std::move(read.value().options);
+    request.value().outputPath = options.request.outputPath;
+    request.value().open = options.request.open;
+    options.request = std::move(request).value();
+    return options;
+}
+
+}  // namespace
+
+Result<CommandOptions> ParseCommandOptions(Command command, const std::vector<std::string>& args,
+                                           const StoredFormLoader& loadStored) {
+    const bool generate = command == Command::kGenerate;
+    if (generate) {
+        const SheetArguments split = SplitAtParts(args);
+        if (Mentions(split.sheet, kPlanOption)) return ParseSheetFromPlan(split, loadStored);
+        if (!split.parts.empty()) return ParseSheetInParts(split, loadStored);
+        if (Mentions(args, kInstructionOption)) return OnlyInAPart(kInstructionOption);
+    }
+    Result<ParsedArguments> read = ParseArguments(command, args, loadStored);
+    if (!read.ok()) return read.status();
+    CommandOptions options = std::move(read.value().options);
+    if (options.help) return options;
+    const FormOptions& form = read.value().form;
+    const ListNumbers& numbers = read.value().numbers;
     // Through the window's own conversions; only stored options can lack a list's entry, and
     // `catalogue` reads no print list, so an empty one does not matter there.
     const Result<GenerationOptions> generation = GenerationOptionsFromForm(form, numbers);
@@ -257,6 +473,38 @@ Result<CommandOptions> ParseCommandOptions(Command command, const std::vector<st
     }
     return options;
 }
+
+namespace {
+
+// The help of a sheet in parts and of --plan, for `generate`.
+std::string PartsHelp() {
+    const std::string parts = std::to_string(kMaxSheetParts);
+    const std::string rows = std::to_string(kMaxRowsPerSet);
+    return "Arkusz w częściach (najwyżej " + parts + " części, razem najwyżej " + rows +
+           " zadań w zestawie):\n" +
+           HelpLine(kPartOption,
+                    "zaczyna część; działania, opcje zadań, --missing, --problems\n"
+                    "i --instruction po nim należą do tej części (bez działania:\n"
+                    "samo dodawanie); opcje arkusza (--sets, --per-page,\n"
+                    "--pupil-line, --no-repeats, --seed, -o, --open, --png)\n"
+                    "stoją przed pierwszym --part, opcje części tylko po nim") +
+           HelpLine("--problems N", "w części: liczba jej zadań (1-" + rows + ", domyślnie " +
+                                        std::to_string(settings::kDefaultPartProblems) + ")") +
+           HelpLine(std::string(kInstructionOption) + " TEKST",
+                    "w części: polecenie nad jej zadaniami (domyślnie według\n"
+                    "formy, np. \"" +
+                        std::string(DefaultInstruction(ExerciseForm::kResult)) + "\", \"" +
+                        std::string(DefaultInstruction(ExerciseForm::kArgument)) +
+                        "\");\npusty TEKST: bez polecenia") +
+           HelpLine(std::string(kPlanOption) + " PLIK",
+                    "arkusz z pliku arkusza (INI w UTF-8 z kluczami pliku\n"
+                    "ustawień i sekcjami [" +
+                        std::string(settings::kPartSections.front()) + "] … [" +
+                        std::string(settings::kPartSections.back()) +
+                        "]); razem z nim\ntylko --seed, -o, --open i --png");
+}
+
+}  // namespace
 
 std::string CommandHelp(Command command) {
     const std::string common = "Działania (bez żadnego: samo dodawanie):\n" +
@@ -291,7 +539,8 @@ std::string CommandHelp(Command command) {
            HelpLine("--png FOLDER", "zapisz też każdą stronę jako obraz PNG (" +
                                         std::to_string(static_cast<int>(kPngDotsPerInch)) +
                                         " dpi) w FOLDERZE:\n" + PageFileName(1) + ", " +
-                                        PageFileName(2) + ", …");
+                                        PageFileName(2) + ", …") +
+           PartsHelp();
 }
 
 }  // namespace dudedur::cli

@@ -37,6 +37,15 @@ using StoredFormLoader = std::function<settings::FormOptions()>;
 // result comes through the window's own conversions (for `catalogue` only the generation
 // options, so a print list without an entry does not matter there). Without any operation given,
 // addition alone. Fails with one line naming the option and what it accepts.
+//
+// For `generate`, `--part` starts a part (sheet_arguments.h): each part's options are read as
+// above on their own, `--problems` gives the part's number of problems (6 when not given) and
+// `--instruction` its instruction line (its form's own when not given, none when empty), and the
+// request's `parts` are filled. A part's option before the first `--part`, a sheet's option in a
+// part, `--settings` with parts, an empty part, more than four parts and parts of more than 18
+// problems together are refused. `--plan FILE` takes the whole sheet from a sheet file
+// (settings/sheet_plan_file.h); only `--seed`, `-o`, `--open` and `--png` go with it, and a bad
+// file is refused with the message that names its line and key.
 Result<CommandOptions> ParseCommandOptions(Command command, const std::vector<std::string>& args,
                                            const StoredFormLoader& loadStored);
 

@@ -18,7 +18,19 @@ Result<int32_t> ListValue(const settings::FormOptions& form, const ListNumbers& 
     return Status::Error("Lista \"" + std::string(option.caption) + "\" nie ma wybranej pozycji");
 }
 
+// The form of exercise the options choose.
+ExerciseForm FormOf(const settings::FormOptions& form) {
+    return form.AdvOfficeCheckBoxNiewiadoma ? ExerciseForm::kArgument : ExerciseForm::kResult;
+}
+
+bool HasOperation(const settings::FormOptions& form) {
+    return form.CBDodawanie || form.CBOdejmowanie || form.CBMnozenie || form.CBDzielenie;
+}
+
 }  // namespace
+
+// The settings store and the worksheet hold the same limits of a sheet in parts.
+static_assert(settings::kMaxParts == kMaxSheetParts && settings::kMaxPartRows == kMaxRowsPerSet);
 
 // The lists of "Więcej opcji" hold their choices in the order of the model's values.
 static_assert(settings::kCrossingEntries.size() == 3 && static_cast<int>(TenCrossing::kWith) == 2);
@@ -56,7 +68,7 @@ Result<GenerationOptions> GenerationOptionsFromForm(const settings::FormOptions&
 Result<WorksheetOptions> WorksheetOptionsFromForm(const settings::FormOptions& form,
                                                   const ListNumbers& given) {
     WorksheetOptions w;
-    w.form = form.AdvOfficeCheckBoxNiewiadoma ? ExerciseForm::kArgument : ExerciseForm::kResult;
+    w.form = FormOf(form);
     // Read in the order the generate button reads them: the page list, then the two counts.
     w.twoSetsPerPage = form.AdvComboBoxLiczbaNaStronie == 1;
     const Result<int32_t> problems =
@@ -75,9 +87,7 @@ Result<WorksheetOptions> WorksheetOptionsFromForm(const settings::FormOptions& f
 Result<GenerateRequest> RequestFromForm(const settings::FormOptions& form) {
     // No operation ticked is refused before a list is read, so a list without an entry does
     // not hide that message.
-    if (!form.CBDodawanie && !form.CBOdejmowanie && !form.CBMnozenie && !form.CBDzielenie) {
-        return Status::Refusal(kNoOperationMessage);
-    }
+    if (!HasOperation(form)) return Status::Refusal(kNoOperationMessage);
     GenerateRequest request;
     Result<GenerationOptions> generation = GenerationOptionsFromForm(form);
     if (!generation.ok()) return generation.status();
@@ -86,6 +96,66 @@ Result<GenerateRequest> RequestFromForm(const settings::FormOptions& form) {
     request.generation = generation.value();
     request.worksheet = worksheet.value();
     return request;
+}
+
+Result<SheetPart> SheetPartFromForm(const settings::PartOptions& part, const ListNumbers& given) {
+    if (!HasOperation(part.options)) return Status::Refusal(kNoOperationMessage);
+    if (part.problems < 1 || part.problems > kMaxRowsPerSet) {
+        return Status::Refusal("Część arkusza ma od 1 do " + std::to_string(kMaxRowsPerSet) +
+                               " zadań, a nie " + std::to_string(part.problems) + ".");
+    }
+    Result<GenerationOptions> generation = GenerationOptionsFromForm(part.options, given);
+    if (!generation.ok()) return generation.status();
+    SheetPart sheetPart;
+    sheetPart.generation = generation.value();
+    sheetPart.form = FormOf(part.options);
+    sheetPart.problems = part.problems;
+    sheetPart.instruction =
+        part.instruction.value_or(std::string(DefaultInstruction(sheetPart.form)));
+    return sheetPart;
+}
+
+Result<GenerateRequest> RequestFromParts(const settings::FormOptions& sheet,
+                                         std::vector<SheetPart> parts, const ListNumbers& given) {
+    if (parts.empty()) return Status::Refusal("Arkusz w częściach nie ma żadnej części.");
+    if (parts.size() > static_cast<std::size_t>(kMaxSheetParts)) {
+        return Status::Refusal("Arkusz może mieć najwyżej " + std::to_string(kMaxSheetParts) +
+                               " części.");
+    }
+    int32_t rows = 0;
+    for (const SheetPart& part : parts) rows += part.problems;
+    if (rows > kMaxRowsPerSet) {
+        return Status::Refusal("Części mają razem " + std::to_string(rows) +
+                               " zadań, a zestaw mieści najwyżej " +
+                               std::to_string(kMaxRowsPerSet) +
+                               ".\n\nZmniejsz liczbę zadań "
+                               "w częściach.");
+    }
+    ListNumbers counts = given;
+    counts[settings::OptionOf(&settings::FormOptions::AdvComboBoxLiczbaZadan).key] = rows;
+    Result<WorksheetOptions> worksheet = WorksheetOptionsFromForm(sheet, counts);
+    if (!worksheet.ok()) return worksheet.status();
+    GenerateRequest request;
+    request.worksheet = worksheet.value();
+    request.generation = parts.front().generation;
+    request.worksheet.form = parts.front().form;
+    request.parts = std::move(parts);
+    return request;
+}
+
+Result<GenerateRequest> RequestFromPlan(const settings::SheetPlan& plan) {
+    if (plan.parts.empty()) return RequestFromForm(plan.options);
+    std::vector<SheetPart> parts;
+    for (std::size_t place = 0; place < plan.parts.size(); ++place) {
+        Result<SheetPart> part = SheetPartFromForm(plan.parts[place]);
+        if (!part.ok()) {
+            const std::string message =
+                "Część " + std::to_string(place + 1) + ": " + part.message();
+            return part.status().IsRefusal() ? Status::Refusal(message) : Status::Error(message);
+        }
+        parts.push_back(std::move(part).value());
+    }
+    return RequestFromParts(plan.options, std::move(parts));
 }
 
 }  // namespace dudedur

@@ -6,11 +6,14 @@
 #include <cstdint>
 #include <map>
 #include <string_view>
+#include <vector>
 
 #include "common/status.h"
 #include "model/generation_options.h"
 #include "settings/form_options.h"
+#include "settings/sheet_plan.h"
 #include "worksheet/generate_action.h"
+#include "worksheet/sheet_part.h"
 #include "worksheet/worksheet_options.h"
 
 namespace dudedur {
@@ -36,5 +39,26 @@ Result<WorksheetOptions> WorksheetOptionsFromForm(const settings::FormOptions& f
 // ticked, before any list is read; then the two conversions above, the generation options first.
 // The output place and opening are left to the caller.
 Result<GenerateRequest> RequestFromForm(const settings::FormOptions& form);
+
+// One part of a sheet in parts (settings/sheet_plan.h): the generation options of its options
+// (GenerationOptionsFromForm), its form, its number of problems, and its instruction: its own,
+// or DefaultInstruction of its form when it has none. An empty instruction stays empty: the part
+// is printed without an instruction line. Refuses with kNoOperationMessage when no operation is
+// ticked, and when the number of problems is not from 1 to kMaxRowsPerSet.
+Result<SheetPart> SheetPartFromForm(const settings::PartOptions& part,
+                                    const ListNumbers& given = {});
+
+// A sheet of `parts`, in that order: the print options of `sheet` (WorksheetOptionsFromForm;
+// the problems of a set are the parts' together, whatever its list says), with the generation
+// options and the form of the first part as the request's own. Refuses no parts, more than
+// kMaxSheetParts, and parts whose problems add up to more than kMaxRowsPerSet.
+Result<GenerateRequest> RequestFromParts(const settings::FormOptions& sheet,
+                                         std::vector<SheetPart> parts,
+                                         const ListNumbers& given = {});
+
+// A whole sheet, as the window holds it or a sheet file gives it: RequestFromForm for a sheet
+// without parts; otherwise each part by SheetPartFromForm, its refusal led by the part's place
+// ("Część 2: …"), and then RequestFromParts.
+Result<GenerateRequest> RequestFromPlan(const settings::SheetPlan& plan);
 
 }  // namespace dudedur

@@ -25,6 +25,8 @@ struct GenerationOptions {
     int32_t minArgument = 0;       // "Najmniejsza liczba w zadaniu": every argument shown
     int32_t minResult = 0;         // "Najmniejszy wynik"
     TableSet tables = kAllTables;  // "Tabliczka mnożenia: przez …": factors and divisors
+
+    friend bool operator==(const GenerationOptions&, const GenerationOptions&) = default;
 };
 
 }  // namespace dudedur

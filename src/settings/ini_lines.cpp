@@ -46,12 +46,15 @@ class IniLineScanner {
 
 IniLineScanner::IniLineScanner(std::size_t nameLimit, std::size_t valueLimit, uint64_t start)
     : nameLimit_(nameLimit), valueLimit_(valueLimit), offset_(start) {
+    line_.begin = start;
     line_.name.reserve(nameLimit_);
     line_.valueHead.reserve(valueLimit_);
 }
 
 void IniLineScanner::BeginLine() {
     line_.kind = IniLine::Kind::kOther;
+    ++line_.number;
+    line_.begin = offset_;
     line_.hasLineEnd = line_.crlf = false;
     line_.name.clear();
     line_.nameFits = true;

@@ -53,6 +53,8 @@ struct IniLine {
     enum class Kind : uint8_t { kOther, kSection, kKey };
 
     Kind kind = Kind::kOther;
+    uint64_t number = 1;      // the line's number in the text, from 1
+    uint64_t begin = 0;       // the line's first byte
     uint64_t end = 0;         // just past the line, past its '\n' when it has one
     bool hasLineEnd = false;  // ends with '\n'
     bool crlf = false;        // ends with "\r\n"

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "settings/ini_lines.h"
 
@@ -81,23 +82,36 @@ struct PlannedSection {
     std::vector<PlannedKey> keys;
     Place place = Place::kBefore;
     uint64_t insertAt = 0;  // the end of its last key line, or of its header
+    // Written whole: where each of its headers stands, from the header's first byte to the end of
+    // the last key line under it (or of the header), in the order of the text.
+    bool whole = false;
+    std::vector<std::pair<uint64_t, uint64_t>> stretches;
+    bool inStretch = false;
 };
 
 // The writes grouped by section: one entry per section and per key in it, sections in the order
 // of their first write and keys in the order of their writes. A key written twice is refused:
 // what a second write gives can depend on the first (an emptied value moves the blanks after it).
+// So is a section written whole that another write names.
 Result<std::vector<PlannedSection>> Plan(std::span<const IniSectionValues> sections) {
     std::vector<PlannedSection> planned;
     std::size_t call = 0;
     for (const IniSectionValues& section : sections) {
+        auto owner = std::find_if(planned.begin(), planned.end(), [&](const auto& s) {
+            return SameIniName(s.name, section.section);
+        });
+        if (owner != planned.end() && (owner->whole || section.whole)) {
+            return Status::Error("Sekcję " + std::string(section.section) +
+                                 " zapisano w całości i drugi raz w jednym zapisie");
+        }
+        if (owner == planned.end() && (section.whole || !section.values.empty())) {
+            PlannedSection added;
+            added.name = section.section;
+            added.call = call;
+            added.whole = section.whole;
+            owner = planned.insert(planned.end(), std::move(added));
+        }
         for (const IniValue& value : section.values) {
-            auto owner = std::find_if(planned.begin(), planned.end(), [&](const auto& s) {
-                return SameIniName(s.name, section.section);
-            });
-            if (owner == planned.end()) {
-                owner = planned.insert(planned.end(),
-                                       {.name = section.section, .call = call, .keys = {}});
-            }
             auto key = std::find_if(owner->keys.begin(), owner->keys.end(),
                                     [&](const auto& k) { return SameIniName(k.key, value.key); });
             if (key != owner->keys.end()) {
@@ -148,6 +162,24 @@ void AddKeyLine(std::string& text, const PlannedKey& key, const char* lineEnd) {
     text.append(key.key).append("=").append(key.value).append(lineEnd);
 }
 
+// A section as a new one is written: its header and its keys.
+std::string NewSection(const PlannedSection& section, const LineEnds& lineEnds) {
+    std::string text;
+    text.append("[").append(section.name).append("]").append(lineEnds.For(section.call));
+    for (const PlannedKey& key : section.keys) AddKeyLine(text, key, lineEnds.For(key.call));
+    return text;
+}
+
+// Follows where the headers of a section written whole stand and how far their key lines go.
+void TrackStretches(PlannedSection& section, const IniLine& line) {
+    if (line.kind == IniLine::Kind::kSection) {
+        section.inStretch = line.nameFits && SameIniName(line.name, section.name);
+        if (section.inStretch) section.stretches.emplace_back(line.begin, line.end);
+    } else if (line.kind == IniLine::Kind::kKey && section.inStretch) {
+        section.stretches.back().second = line.end;
+    }
+}
+
 Status Changed() { return Status::Error("Plik zmienił się w czasie zapisu; zapis przerwano"); }
 
 }  // namespace
@@ -167,6 +199,10 @@ Status WriteIniValues(IniSource& text, IniSource& sameTextAgain, IniSink& out,
     const Result<ScannedText> scanned = ScanIniLines(text, nameLimit, [&](const IniLine& line) {
         using Place = PlannedSection::Place;
         for (PlannedSection& section : planned) {
+            if (section.whole) {
+                TrackStretches(section, line);
+                continue;
+            }
             if (line.kind == IniLine::Kind::kSection) {
                 if (section.place == Place::kInside) {
                     section.place = Place::kAfter;
@@ -229,18 +265,30 @@ Status WriteIniValues(IniSource& text, IniSource& sameTextAgain, IniSink& out,
             insertions.push_back({section.insertAt, 0, std::move(lines)});
         }
     }
+    // A section written whole takes the place of its first header, and its later headers go.
+    bool removedToTheEnd = false;  // the text's last line goes, so the output ends a line
     for (const PlannedSection& section : planned) {
-        if (section.place != PlannedSection::Place::kBefore) continue;
-        tail.append("[").append(section.name).append("]").append(lineEnds.For(section.call));
-        for (const PlannedKey& key : section.keys) {
-            AddKeyLine(tail, key, lineEnds.For(key.call));
+        for (std::size_t i = 0; i < section.stretches.size(); ++i) {
+            const auto [begin, end] = section.stretches[i];
+            const bool keep = i == 0 && !section.keys.empty();
+            insertions.push_back(
+                {begin, end - begin, keep ? NewSection(section, lineEnds) : std::string()});
+            removedToTheEnd = removedToTheEnd || end == length;
         }
     }
-    if (!tail.empty() && length > scanned.value().start && scanned.value().lastByte != '\n') {
+    for (const PlannedSection& section : planned) {
+        if (section.place != PlannedSection::Place::kBefore) continue;
+        if (section.whole && (!section.stretches.empty() || section.keys.empty())) continue;
+        tail += NewSection(section, lineEnds);
+    }
+    if (!tail.empty() && length > scanned.value().start && scanned.value().lastByte != '\n' &&
+        !removedToTheEnd) {
         tail.insert(0, lineEnds.Separator());
     }
-    std::sort(insertions.begin(), insertions.end(),
-              [](const Edit& a, const Edit& b) { return a.offset < b.offset; });
+    // Lines added at an offset go before a stretch removed from there.
+    std::sort(insertions.begin(), insertions.end(), [](const Edit& a, const Edit& b) {
+        return a.offset != b.offset ? a.offset < b.offset : a.erase < b.erase;
+    });
     // A value and an added line never share an offset before the end of the text.
     std::vector<Edit> merged;
     merged.reserve(edits.size() + insertions.size());

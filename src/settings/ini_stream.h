@@ -105,6 +105,12 @@ struct IniValue {
 struct IniSectionValues {
     std::string_view section;
     std::vector<IniValue> values;
+    // Write the section whole, as one that holds nothing but `values`: its first header and its
+    // lines up to its last key line give way to the header and `values` (a section not in the
+    // text is added at its end), and every later header of the same name goes with its lines up
+    // to its last key line. With no values the section is removed. Comments and blank lines after
+    // a section's last key line stay, with what follows them.
+    bool whole = false;
 };
 
 // Copies `text` to `out` with the values of `sections` written into it, as a sequence of
@@ -120,7 +126,8 @@ struct IniSectionValues {
 // a source or the sink fails. Names and values must not hold '\r' or '\n'; a section name must not
 // hold ']', nor a key '=', and neither may begin or end with a blank; a key must not begin with ';'
 // or '['. Each key of a section appears once in one call; a call that sets one twice is refused
-// and writes nothing: a sequence that sets a key twice is two calls.
+// and writes nothing: a sequence that sets a key twice is two calls. A section written whole
+// appears once in a call, and no other write of the call names it.
 Status WriteIniValues(IniSource& text, IniSource& sameTextAgain, IniSink& out,
                       std::span<const IniSectionValues> sections);
 

@@ -100,6 +100,37 @@ std::string StoredValue(const Option& option, const FormOptions& options) {
     return std::to_string(ListEntry(option.entries, position) ? position : kNoEntry);
 }
 
+Status CheckStoredValue(const Option& option, const std::string& value) {
+    // A value is one a save writes when loading it and writing it again gives it back, so this
+    // follows how each kind of option is loaded and written.
+    std::vector<std::optional<std::string>> values(kOptions.size());
+    values[IndexOf(option)] = value;
+    const FormOptions loaded = OptionsFromValues(values);
+    const std::string written = StoredValue(option, loaded);
+    const std::optional<int32_t> number = ParseInteger(value);
+    // A number set may be written with blanks, in any order or with a number twice.
+    const bool same =
+        written == value || (number && ParseInteger(written) == number) ||
+        (option.numbers != nullptr && ParseNumberSet(value, option.least, option.most).has_value());
+    const bool selects =
+        option.position == nullptr || ListEntry(option.entries, loaded.*option.position);
+    if (same && selects) return Status::Ok();
+    const std::string given = ", podano \"" + value + "\"";
+    if (option.tick != nullptr) return Status::Error("oczekiwano 0 albo 1" + given);
+    if (option.position != nullptr) {
+        return Status::Error("oczekiwano pozycji na liście: liczby od 0 do " +
+                             std::to_string(option.entries.size() - 1) + given);
+    }
+    const std::string bounds =
+        " od " + std::to_string(option.least) + " do " + std::to_string(option.most);
+    if (option.number != nullptr) return Status::Error("oczekiwano liczby" + bounds + given);
+    if (option.numbers != nullptr) {
+        return Status::Error("oczekiwano listy liczb" + bounds +
+                             " rozdzielonych przecinkami (np. 2,5,10)" + given);
+    }
+    return Status::Error("nieprawidłowa wartość" + given);
+}
+
 FormOptions OptionsFromValues(std::span<const std::optional<std::string>> values) {
     FormOptions options;
     for (const std::size_t index : kReadOrder) {

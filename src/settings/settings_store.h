@@ -5,9 +5,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "common/status.h"
 #include "settings/form_options.h"
+#include "settings/sheet_plan.h"
 
 namespace dudedur::settings {
 
@@ -24,6 +26,9 @@ struct PreparedSettings {
     std::string settingsFile;
     std::string outputFolder;
     FormOptions options;  // as loaded from settingsFile, with the brackets rule applied
+    // The parts of the sheet, as loaded from settingsFile with the brackets rule applied to each;
+    // none for a sheet of one kind.
+    std::vector<PartOptions> parts;
 };
 
 // Fixes the folders, creates the settings folder and then the output folder with their missing
@@ -40,5 +45,16 @@ FormOptions LoadSettings(const std::string& path);
 // the file as it was, when the file or its folder cannot be written (a read-only file, a missing
 // folder).
 Status SaveSettings(const std::string& path, const FormOptions& options);
+
+// The options and the parts (sheet_plan.h) stored in the file at `path`, both read as leniently
+// as LoadSettings reads the options: the options are LoadSettings', and the parts
+// PartsFromValues' (none when the file cannot be read or holds no part section).
+SheetPlan LoadSettingsWithParts(const std::string& path);
+
+// Writes the options as SaveSettings does and, in the same replacement of the file, the parts:
+// each in its section, written whole, and the sections of parts beyond the last removed (see
+// PartValuesToWrite). A plan without parts leaves a file without part sections byte for byte as
+// SaveSettings does. Fails as SaveSettings does, with the file as it was.
+Status SaveSettingsWithParts(const std::string& path, const SheetPlan& plan);
 
 }  // namespace dudedur::settings

@@ -1,39 +1,37 @@
 #include "worksheet/generate_action.h"
 
+#include <memory>
+
 #include "model/catalogue.h"
-#include "model/catalogue_index.h"
-#include "platform/user_folders.h"
-#include "worksheet/output_file.h"
+#include "model/random.h"
+#include "worksheet/sheet_draft.h"
+#include "worksheet/worksheet.h"
 #include "worksheet/worksheet_writer.h"
 
 namespace dudedur {
+
+std::vector<SheetPart> RequestParts(const GenerateRequest& request) {
+    if (!request.parts.empty()) return request.parts;
+    return {{.generation = request.generation,
+             .form = request.worksheet.form,
+             .problems = request.worksheet.problemsPerSet,
+             .instruction = {}}};
+}
 
 Result<std::string> GenerateWorksheet(const GenerateRequest& request, WorksheetSession& session,
                                       const SweepProgress& progress) {
     // The worksheet reads only a few hundred problems: an index finds them without filling the
     // catalogue.
-    if (const Status built = IndexCatalogue(request.generation, session.model, progress);
-        !built.ok()) {
-        return built;
-    }
-    if (session.model.ProblemCount() == 0) return Status::Refusal(kNoProblemFitsMessage);
+    const Result<std::vector<PartSource>> sources =
+        IndexRequestParts(request, session.model, session.partCatalogues, progress);
+    if (!sources.ok()) return sources.status();
 
-    session.documentTime = session.now();
-    std::string path = request.outputPath;
-    const bool timeStamped = path.empty();
-    if (timeStamped) {
-        // A failure shows when the file is written, with the system's reason.
-        static_cast<void>(platform::CreateFolderWithParents(request.outputFolder));
-        path = request.outputFolder + DocumentFileName(session.documentTime);
-    }
-    // Whatever stands at a kept worksheet's name stays untouched: the document takes the next
-    // free name instead.
-    const bool keepExisting = timeStamped && request.keepExistingWorksheet;
-    if (!keepExisting) {
-        if (const Status checked = CheckOutputPath(path); !checked.ok()) return checked;
-    }
-    return WriteWorksheet(session, request.worksheet, request.generation.threeArguments,
-                          {.path = path, .keepExisting = keepExisting, .open = request.open});
+    const Result<WorksheetFile> file = StampOutputFile(request, session);
+    if (!file.ok()) return file.status();
+    auto worksheet = std::make_shared<const Worksheet>(
+        MakeWorksheet(sources.value(), request.worksheet, session.documentTime, ProcessRandom()));
+    session.worksheet = worksheet;
+    return WriteWorksheetDocument(session.pdf, *worksheet, file.value());
 }
 
 }  // namespace dudedur

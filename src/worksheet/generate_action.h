@@ -36,12 +36,16 @@ inline constexpr const char* kNoProblemFitsMessage =
     "Żadne zadanie nie pasuje do wybranych opcji.\n\nZwiększ zakresy liczb lub wybierz inne "
     "działania.";
 
+// The parts of the requested sheet: its own, or the one part of its generation and print options.
+std::vector<SheetPart> RequestParts(const GenerateRequest& request);
+
 // Runs the action. On success returns the path of the written document. Otherwise returns a
 // refusal the user can act on (no operation chosen, no exercise fits, an old file that cannot be
 // replaced, something other than a file at the path) or an error (the file could not be written,
-// no usable font), with the Polish text to show; nothing is opened then, and an old file of the
-// name stays as it was. `session.model` is left answering from an index of the catalogue, with
-// no groups of its own, and `progress` moves through the sweep's positions.
+// no usable font), with the Polish text to show; a sheet in parts names the part at fault
+// ("Część 2: …"). Nothing is opened then, and an old file of the name stays as it was.
+// `session.model` is left answering from an index of the first part's catalogue, with no groups
+// of its own, and `progress` moves once through the sweeps of all parts.
 Result<std::string> GenerateWorksheet(const GenerateRequest& request, WorksheetSession& session,
                                       const SweepProgress& progress = {});
 

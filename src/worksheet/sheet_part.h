@@ -18,7 +18,7 @@ struct SheetPart {
     GenerationOptions generation;
     ExerciseForm form = ExerciseForm::kResult;
     int32_t problems = 15;
-    std::string instruction;  // printed above the part's rows
+    std::string instruction = {};  // printed above the part's rows
 };
 
 }  // namespace dudedur

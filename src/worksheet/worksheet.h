@@ -1,11 +1,14 @@
 // A worksheet as a value: every set with its rows, each row the problem and the blank the pupil
-// fills in, and what the pages print besides the options. MakeWorksheet makes every random choice
-// of a worksheet and returns one; the pages are then drawn from it alone (worksheet_pages.h), on a
-// PDF or as pictures, as often as needed and without another random number.
+// fills in, the parts the rows belong to, and what the pages print besides the options.
+// MakeWorksheet makes every random choice of a worksheet and returns one; the pages are then drawn
+// from it alone (worksheet_pages.h), on a PDF or as pictures, as often as needed and without
+// another random number.
 #pragma once
 
 #include <cstdint>
 #include <ctime>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "model/dudedur_zadanie.h"
@@ -36,9 +39,17 @@ struct WorksheetSet {
     std::vector<WorksheetRow> rows;
 };
 
+// How the rows of one part of a worksheet print. A worksheet of one part prints no instruction.
+struct WorksheetPart {
+    bool threeArguments = false;  // the rows show slot 1 and the first operator
+    ExerciseForm form = ExerciseForm::kResult;
+    int32_t problems = 0;          // the part's rows in every set
+    std::string instruction = {};  // the line above the part's rows; none when empty
+};
+
 struct Worksheet {
     WorksheetOptions options;
-    bool threeArguments = false;   // the rows show slot 1 and the first operator
+    std::vector<WorksheetPart> parts;
     std::time_t documentTime = 0;  // the moment the pages' header shows
     std::vector<WorksheetSet> sets;
     // Whether problems had to repeat although the options forbid repeats: the catalogue held
@@ -46,12 +57,25 @@ struct Worksheet {
     bool repeatsRanOut = false;
 };
 
-// Draws `options.setCount` sets of `options.problemsPerSet` rows from the catalogue, which must
-// hold at least one problem, and records them in its set list as well. Per row, in this order:
-// the group, the problem within the group (each drawn again while the repeats scope forbids
-// the one drawn), and, with the missing-argument option, the blank's slot (1 to 3 with three
-// arguments, else 2 or 3). The slot then moves, without drawing, to where exactly one number
-// fits, or to the result. Nothing else is drawn.
+// One part to draw: the catalogue its rows come from, which must hold at least one problem, and
+// how they print. Parts that draw from the same catalogue share its repeats scope.
+struct PartSource {
+    Dudedur* catalogue = nullptr;
+    WorksheetPart part;
+};
+
+// Draws `options.setCount` sets; each holds the parts in order, `part.problems` rows of each.
+// Each catalogue records the rows drawn from it in its set list, a list entry per set. Per row,
+// in this order: the group, the problem within the group (each drawn again while the repeats
+// scope forbids the one drawn), and, with the missing-argument form, the blank's slot (1 to 3
+// with three arguments, else 2 or 3). The slot then moves, without drawing, to where exactly one
+// number fits, or to the result. Nothing else is drawn. The worksheet's `options.problemsPerSet`
+// is the rows of a set, its parts together.
+Worksheet MakeWorksheet(std::span<const PartSource> parts, const WorksheetOptions& options,
+                        std::time_t documentTime, RandomSource& random);
+
+// A worksheet of one part: `options.problemsPerSet` rows per set in `options.form`, without an
+// instruction line.
 Worksheet MakeWorksheet(Dudedur& catalogue, const WorksheetOptions& options, bool threeArguments,
                         std::time_t documentTime, RandomSource& random);
 

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "model/problem_draw.h"
 #include "worksheet/exercise_form.h"
@@ -34,6 +35,9 @@ struct WorksheetSession {
     // The last worksheet drawn, whether or not its document could be written; null before the
     // first.
     std::shared_ptr<const Worksheet> worksheet = nullptr;
+    // The catalogues of a sheet's parts after the first (which `model` holds), one for each other
+    // set of generation options; empty for a sheet of one part.
+    std::vector<std::shared_ptr<Dudedur>> partCatalogues = {};
     // The clock that stamps each worksheet; tests set their own.
     std::function<std::time_t()> now = [] { return std::time(nullptr); };
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "pdf/Pdfhdr.h"
 #include "pdf/page_canvas.h"
@@ -25,6 +26,11 @@ constexpr int32_t kRowSpacing = 16;
 constexpr int32_t kCrowdedRowFontSize = 12;
 constexpr int32_t kCrowdedRowSpacing = 15;
 constexpr int32_t kCrowdedProblems = 18;
+// A sheet in parts: the instructions stand left of the rows' labels, and no line of a set goes
+// below this distance from the page's bottom, clear of the footer.
+constexpr int32_t kInstructionFromSetLeft = 30;
+constexpr int32_t kSmallestInstructionSize = 8;
+constexpr int32_t kLowestRowFromBottom = 80;
 
 // The answers page.
 constexpr int32_t kAnswerFontSize = 8;
@@ -59,34 +65,142 @@ void StartPage(PageCanvas& canvas) {
     canvas.font.style = FontStyle{};
 }
 
-// Set i of the worksheet with its heading, its rows and the pupil's line, then the page frame.
+// The font and spacing of a set's lines. Two sets of 18 problems share a landscape page only in
+// the smaller font; a sheet in parts also has its instruction lines to fit, and its spacing
+// shrinks until every line and the pupil's line stand above the footer.
+struct LinePitch {
+    int32_t fontSize = kRowFontSize;
+    int32_t spacing = kRowSpacing;
+};
+
+// The lines of a set from the top: for each part its instruction, where it has one, then its
+// rows. An instruction line has no row.
+struct SetLine {
+    int32_t part = 0;
+    int32_t row = -1;
+};
+
+std::vector<SetLine> SetLines(const Worksheet& worksheet, const WorksheetSet& set) {
+    std::vector<SetLine> lines;
+    int32_t part = -1;
+    for (int32_t j = 0; j < static_cast<int32_t>(set.rows.size()); ++j) {
+        if (set.rows[j].part != part) {
+            part = set.rows[j].part;
+            if (!worksheet.parts[part].instruction.empty()) lines.push_back({part, -1});
+        }
+        lines.push_back({part, j});
+    }
+    return lines;
+}
+
+LinePitch SetLinePitch(PageCanvas& canvas, const Worksheet& worksheet, int32_t lineCount,
+                       int32_t rowCount, int32_t height) {
+    const WorksheetOptions& options = worksheet.options;
+    if (lineCount == rowCount) {
+        const bool crowded = options.twoSetsPerPage && rowCount == kCrowdedProblems;
+        if (crowded) return {kCrowdedRowFontSize, kCrowdedRowSpacing};
+        return {};
+    }
+    // The line after the last holds the pupil's line, or stays empty.
+    const int32_t lastTop = height - kLowestRowFromBottom;
+    for (const LinePitch pitch :
+         {LinePitch{}, LinePitch{kCrowdedRowFontSize, kCrowdedRowSpacing}}) {
+        canvas.font.size = pitch.fontSize;
+        const int32_t textHeight = canvas.TextHeight("hp");
+        const int32_t room = (lastTop - kFirstRowTop) / lineCount - textHeight;
+        if (room >= pitch.spacing) return pitch;
+        if (pitch.fontSize == kCrowdedRowFontSize) return {pitch.fontSize, std::max(room, 0)};
+    }
+    return {};
+}
+
+// The instruction above a part's rows, in bold from the rows' labels, made smaller until it fits
+// the set's column.
+void DrawInstruction(PageCanvas& canvas, const std::string& instruction, int32_t left, int32_t top,
+                     int32_t columnWidth) {
+    const CanvasFont rows = canvas.font;
+    canvas.font.charset = kCharsetCentralEuropean;
+    canvas.font.style.bold = true;
+    const int32_t x = left - kInstructionFromSetLeft;
+    while (canvas.font.size > kSmallestInstructionSize &&
+           canvas.TextWidth(instruction) > columnWidth) {
+        --canvas.font.size;
+    }
+    canvas.TextOut(x, top, instruction);
+    canvas.font = rows;
+}
+
+// Where the lines of set i stand on its page. Made with the rows' font set on the canvas, and
+// leaves it set.
+struct SetLayout {
+    std::vector<SetLine> lines;
+    LinePitch pitch;
+    int32_t left = 0;         // the rows' labels end here
+    int32_t columnWidth = 0;  // what an instruction may take from left - kInstructionFromSetLeft
+    int32_t textHeight = 0;   // of "hp" in the rows' font
+
+    int32_t LineTop(int32_t k) const { return (textHeight + pitch.spacing) * k + kFirstRowTop; }
+};
+
+SetLayout LayOutSet(PageCanvas& canvas, const Worksheet& worksheet, int32_t i, int32_t width,
+                    int32_t height) {
+    const WorksheetOptions& options = worksheet.options;
+    const WorksheetSet& set = worksheet.sets[i];
+    SetLayout layout;
+    layout.lines = SetLines(worksheet, set);
+    canvas.font.name = kWorksheetFontName;
+    layout.pitch = SetLinePitch(canvas, worksheet, static_cast<int32_t>(layout.lines.size()),
+                                static_cast<int32_t>(set.rows.size()), height);
+    canvas.font.size = layout.pitch.fontSize;
+    canvas.font.charset = kCharsetWestern;
+    layout.left = (options.twoSetsPerPage && i % 2 == 1) ? width / 2 : kSetLeft;
+    layout.columnWidth =
+        (options.twoSetsPerPage ? width / 2 : width) - kSetLeft - kInstructionFromSetLeft;
+    layout.textHeight = canvas.TextHeight("hp");
+    return layout;
+}
+
+// Set i of the worksheet with its heading, its rows under their parts' instructions and the
+// pupil's line, then the page frame.
 void DrawProblemSet(PageCanvas& canvas, const Worksheet& worksheet, int32_t i, int32_t page,
                     int32_t width, int32_t height) {
     const WorksheetOptions& options = worksheet.options;
     const WorksheetSet& set = worksheet.sets[i];
-    const bool crowded = options.twoSetsPerPage && options.problemsPerSet == kCrowdedProblems;
-    canvas.font.name = kWorksheetFontName;
-    canvas.font.size = crowded ? kCrowdedRowFontSize : kRowFontSize;
-    canvas.font.charset = kCharsetWestern;
-    const int32_t spacing = crowded ? kCrowdedRowSpacing : kRowSpacing;
-    const int32_t left = (options.twoSetsPerPage && i % 2 == 1) ? width / 2 : kSetLeft;
-    // The top of row j of the set, measured in the rows' font.
-    auto rowTop = [&](int32_t j) { return (canvas.TextHeight("hp") + spacing) * j + kFirstRowTop; };
+    const SetLayout layout = LayOutSet(canvas, worksheet, i, width, height);
+    const std::vector<SetLine>& lines = layout.lines;
+    const int32_t rows = static_cast<int32_t>(set.rows.size());
+    const int32_t left = layout.left;
 
     const std::string heading = "Zestaw nr: " + NumberText(i + 1);
     canvas.TextOut(left + kSetHeadingRightFromLeft - canvas.TextWidth(heading), kSetHeadingTop,
                    heading);
-    const int32_t rows = static_cast<int32_t>(set.rows.size());
-    for (int32_t j = 0; j < rows; ++j) {
-        const WorksheetRow& row = set.rows[j];
-        DrawProblemRow(canvas, row.problem, j + 1, left, rowTop(j), row.blank,
-                       worksheet.threeArguments, options.form != ExerciseForm::kResult);
+    for (int32_t k = 0; k < static_cast<int32_t>(lines.size()); ++k) {
+        const WorksheetPart& part = worksheet.parts[lines[k].part];
+        if (lines[k].row < 0) {
+            DrawInstruction(canvas, part.instruction, left, layout.LineTop(k), layout.columnWidth);
+            continue;
+        }
+        const WorksheetRow& row = set.rows[lines[k].row];
+        DrawProblemRow(canvas, row.problem, lines[k].row + 1, left, layout.LineTop(k), row.blank,
+                       part.threeArguments, part.form != ExerciseForm::kResult);
     }
     if (options.pupilLine) {
-        // Where the row after the last would stand: clear of the rows, above the footer.
-        DrawPupilLine(canvas, left, rowTop(rows), rows);
+        // Where the line after the last would stand: clear of the rows, above the footer.
+        DrawPupilLine(canvas, left, layout.LineTop(static_cast<int32_t>(lines.size())), rows);
     }
     DrawPageDecorations(canvas, width, height, page, false, worksheet.documentTime);
+}
+
+// The sets a problem page shows: from `first` up to, not including, `end`.
+struct PageSets {
+    int32_t first = 0;
+    int32_t end = 0;
+};
+
+PageSets SetsOnPage(const Worksheet& worksheet, int32_t page) {
+    const int32_t perPage = SetsPerPage(worksheet);
+    const int32_t first = (page - 1) * perPage;
+    return {first, std::min(first + perPage, static_cast<int32_t>(worksheet.sets.size()))};
 }
 
 void DrawAnswersPage(PageCanvas& canvas, const Worksheet& worksheet, int32_t page, int32_t width,
@@ -104,7 +218,7 @@ void DrawAnswersPage(PageCanvas& canvas, const Worksheet& worksheet, int32_t pag
         for (int32_t k = 0; k < static_cast<int32_t>(rows.size()); ++k) {
             const int32_t top = (canvas.TextHeight("hp") + kAnswerRowSpacing) * k + block.top;
             DrawAnswerRow(canvas, rows[k].problem, k + 1, block.left, top, rows[k].blank,
-                          worksheet.threeArguments);
+                          worksheet.parts[rows[k].part].threeArguments);
         }
     }
     DrawPageDecorations(canvas, width, height, page, true, worksheet.documentTime);
@@ -132,10 +246,43 @@ void DrawWorksheetPage(PageCanvas& canvas, const Worksheet& worksheet, int32_t p
         DrawAnswersPage(canvas, worksheet, page, width, height);
         return;
     }
-    const int32_t perPage = SetsPerPage(worksheet);
-    const int32_t first = (page - 1) * perPage;
-    const int32_t end = std::min(first + perPage, static_cast<int32_t>(worksheet.sets.size()));
-    for (int32_t i = first; i < end; ++i) DrawProblemSet(canvas, worksheet, i, page, width, height);
+    const PageSets sets = SetsOnPage(worksheet, page);
+    for (int32_t i = sets.first; i < sets.end; ++i) {
+        DrawProblemSet(canvas, worksheet, i, page, width, height);
+    }
+}
+
+std::vector<RowPlace> ProblemRowPlaces(PageCanvas& canvas, const Worksheet& worksheet, int32_t page,
+                                       int32_t width, int32_t height) {
+    std::vector<RowPlace> places;
+    if (page < 1 || page > ProblemPageCount(worksheet)) return places;
+    const PageSets sets = SetsOnPage(worksheet, page);
+    for (int32_t i = sets.first; i < sets.end; ++i) {
+        const SetLayout layout = LayOutSet(canvas, worksheet, i, width, height);
+        // A row's band reaches half the spacing above and below its text, across its column.
+        const int32_t halfSpacing = layout.pitch.spacing / 2;
+        const int32_t columnLeft = layout.left - kInstructionFromSetLeft;
+        for (int32_t k = 0; k < static_cast<int32_t>(layout.lines.size()); ++k) {
+            if (layout.lines[k].row < 0) continue;
+            const int32_t top = layout.LineTop(k);
+            places.push_back({.set = i,
+                              .row = layout.lines[k].row,
+                              .left = columnLeft,
+                              .top = top - halfSpacing,
+                              .right = columnLeft + layout.columnWidth,
+                              .bottom = top + layout.textHeight + halfSpacing});
+        }
+    }
+    return places;
+}
+
+const RowPlace* RowAt(const std::vector<RowPlace>& places, int32_t x, int32_t y) {
+    for (const RowPlace& place : places) {
+        if (x >= place.left && x < place.right && y >= place.top && y < place.bottom) {
+            return &place;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace dudedur

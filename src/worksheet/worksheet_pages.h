@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "pdf/Pdfhdr.h"
 
@@ -27,5 +28,25 @@ int32_t PageCount(const Worksheet& worksheet);
 // page number draws nothing.
 void DrawWorksheetPage(PageCanvas& canvas, const Worksheet& worksheet, int32_t page, int32_t width,
                        int32_t height);
+
+// Where an exercise stands on a problem page, in canvas units: the band of its line across its
+// set's column, which reaches halfway to the lines above and below.
+struct RowPlace {
+    int32_t set = 0;  // into worksheet.sets
+    int32_t row = 0;  // into the set's rows
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;   // excluded
+    int32_t bottom = 0;  // excluded
+};
+
+// The exercises of page `page` from the top, set by set, where DrawWorksheetPage puts them on a
+// canvas of the same size, measured with `canvas` (whose font it changes); none on the answers
+// page or a page out of range.
+std::vector<RowPlace> ProblemRowPlaces(PageCanvas& canvas, const Worksheet& worksheet, int32_t page,
+                                       int32_t width, int32_t height);
+
+// The place among `places` that holds the point (x, y), or null.
+const RowPlace* RowAt(const std::vector<RowPlace>& places, int32_t x, int32_t y);
 
 }  // namespace dudedur

@@ -38,6 +38,7 @@ class Controls {
     QTabWidget* AdvOfficePager1() const { return Find<QTabWidget>("AdvOfficePager1"); }
     QWidget* AdvOfficePagerTesty() const { return Find<QWidget>("AdvOfficePagerTesty"); }
     QWidget* AdvOfficePageWiecej() const { return Find<QWidget>("AdvOfficePageWiecej"); }
+    QWidget* AdvOfficePagePodglad() const { return Find<QWidget>("AdvOfficePagePodglad"); }
     QWidget* AdvOfficePage1() const { return Find<QWidget>("AdvOfficePage1"); }
     QGroupBox* AdvGroupBox3() const { return Find<QGroupBox>("AdvGroupBox3"); }
     QCheckBox* CBDodawanie() const { return Find<QCheckBox>("CBDodawanie"); }
@@ -49,6 +50,9 @@ class Controls {
     }
     QCheckBox* AdvOfficeCheckBoxNawiasy() const {
         return Find<QCheckBox>("AdvOfficeCheckBoxNawiasy");
+    }
+    QCheckBox* AdvOfficeCheckBoxNiewiadoma() const {
+        return Find<QCheckBox>("AdvOfficeCheckBoxNiewiadoma");
     }
     QCheckBox* AdvOfficeCheckBoxPominZeroIJeden() const {
         return Find<QCheckBox>("AdvOfficeCheckBoxPominZeroIJeden");

@@ -164,13 +164,15 @@ TEST_F(WindowTest, WindowIsFixedWithOnlyACloseBoxAndItsCaption) {
 TEST_F(WindowTest, PagesHaveTheirTabsInOrder) {
     const auto window = MakeWindow();
     const Controls ui(*window);
-    ASSERT_EQ(ui.AdvOfficePager1()->count(), 3);
+    ASSERT_EQ(ui.AdvOfficePager1()->count(), 4);
     EXPECT_EQ(ui.AdvOfficePager1()->widget(0), ui.AdvOfficePagerTesty());
     EXPECT_EQ(Str(ui.AdvOfficePager1()->tabText(0)), "    &Ustawienia     ");
     EXPECT_EQ(ui.AdvOfficePager1()->widget(1), ui.AdvOfficePageWiecej());
     EXPECT_EQ(Str(ui.AdvOfficePager1()->tabText(1)), "  &Więcej opcji  ");
-    EXPECT_EQ(ui.AdvOfficePager1()->widget(2), ui.AdvOfficePage1());
-    EXPECT_EQ(Str(ui.AdvOfficePager1()->tabText(2)), "  &Pomoc   ");
+    EXPECT_EQ(ui.AdvOfficePager1()->widget(2), ui.AdvOfficePagePodglad());
+    EXPECT_EQ(Str(ui.AdvOfficePager1()->tabText(2)), "  P&odgląd  ");
+    EXPECT_EQ(ui.AdvOfficePager1()->widget(3), ui.AdvOfficePage1());
+    EXPECT_EQ(Str(ui.AdvOfficePager1()->tabText(3)), "  &Pomoc   ");
     EXPECT_FALSE(ui.AdvOfficePager1()->isMovable());
 }
 

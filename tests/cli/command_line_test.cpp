@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "pdf_text.h"
 #include "run_program.h"
 #include "temp_folder.h"
 
@@ -126,6 +127,86 @@ TEST_F(CommandLineTest, TooFewExercisesForNoRepeatsAreSaidOnStderr) {
         EXPECT_EQ(run.err.find("tylko 27 różnych zadań") != std::string::npos, c.warned)
             << scope << ": " << run.err;
         EXPECT_TRUE(std::filesystem::exists(home_ / "arkusz.pdf")) << scope;
+    }
+}
+
+// The sheet of the help's example, with the flags every build has, and the same sheet from a
+// sheet file. The parts' content on the page is checked with the worksheet.
+TEST_F(CommandLineTest, ASheetInPartsIsWrittenFromTheCommandLineAndFromASheetFile) {
+    const std::string pdf = home_ / "czesci.pdf";
+    const ProgramRun run = RunDudedur({"generate",   "--sets",
+                                       "2",          "--seed",
+                                       "4",          "-o",
+                                       pdf,          "--part",
+                                       "--add",      "--add-range",
+                                       "20",         "--crossing",
+                                       "with",       "--problems",
+                                       "6",          "--instruction",
+                                       "Oblicz.",    "--part",
+                                       "--mul",      "--missing",
+                                       "--problems", "7"},
+                                      Environment());
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(run.out, pdf + "\n");
+    EXPECT_TRUE(std::filesystem::is_regular_file(pdf));
+
+    const std::string plan = home_ / "arkusz.ini";
+    std::ofstream(plan) << "[Form]\n[Część 1]\nComboZakresDodawanie=1\nAdvComboBoxPrzekraczanie=2\n"
+                           "LiczbaZadan=6\nPolecenie=Oblicz.\n[Część 2]\nCBDodawanie=0\n"
+                           "CBMnozenie=1\nAdvOfficeCheckBoxNiewiadoma=1\nLiczbaZadan=7\n";
+    const std::string fromPlan = home_ / "z_pliku.pdf";
+    const ProgramRun planRun =
+        RunDudedur({"generate", "--plan", plan, "--seed", "4", "-o", fromPlan}, Environment());
+    EXPECT_EQ(planRun.exitStatus, 0) << planRun.err;
+    EXPECT_EQ(planRun.out, fromPlan + "\n");
+    EXPECT_TRUE(std::filesystem::is_regular_file(fromPlan));
+
+    // Both sheets, set by set: "Oblicz." over six sums crossing ten within 20, the argument form's
+    // default instruction over seven products, the rows numbered 1 to 13 through the set; the
+    // same seed gives the same exercises from either.
+    auto setTexts = [](const std::string& path) {
+        std::vector<std::string> texts;
+        for (const testing::PdfPage& page : testing::ReadPdfPages(path)) {
+            for (const testing::PdfLine& line : page.Lines()) {
+                if (line.baseline > 100 && line.baseline < page.height - 50) {
+                    texts.push_back(line.Text());
+                }
+            }
+        }
+        return texts;
+    };
+    const std::vector<std::string> texts = setTexts(pdf);
+    EXPECT_EQ(texts, setTexts(fromPlan));
+    ASSERT_GE(texts.size(), 15u);
+    EXPECT_EQ(texts[0].rfind("Oblicz.", 0), 0u) << texts[0];
+    EXPECT_EQ(texts[7].rfind("Uzupełnij okienka.", 0), 0u) << texts[7];
+    for (int32_t row = 1; row <= 13; ++row) {
+        const std::string& text = texts[row <= 6 ? row : row + 1];
+        EXPECT_EQ(text.rfind(std::to_string(row) + ")", 0), 0u) << text;
+        EXPECT_NE(text.find(row <= 6 ? " + " : " \u2022 "), std::string::npos) << text;
+    }
+}
+
+TEST_F(CommandLineTest, ABadSheetOrSheetFileIsOneLineNamingWhatIsAtFault) {
+    const std::string plan = home_ / "arkusz.ini";
+    std::ofstream(plan) << "[Form]\nCBDodawanie=1\n[Część 1]\nLiczbaZadan=20\n";
+    const struct {
+        std::vector<std::string> args;
+        std::string named;
+    } cases[] = {
+        {{"generate", "--plan", plan}, "wiersz 4: LiczbaZadan"},
+        {{"generate", "--plan", plan, "--sets", "2"}, "--sets"},
+        {{"generate", "--part", "--add", "--problems", "12", "--part", "--sub", "--problems", "7"},
+         "--problems"},
+        {{"generate", "--add", "--part", "--sub"}, "--add"},
+        {{"generate", "--part"}, "--part"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = RunDudedur(c.args, Environment());
+        EXPECT_EQ(run.exitStatus, 2) << c.named;
+        EXPECT_EQ(run.out, "") << c.named;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
     }
 }
 

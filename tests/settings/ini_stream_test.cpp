@@ -113,5 +113,66 @@ TEST(IniStream, TextThatChangesBetweenThePassesIsNotWritten) {
     }
 }
 
+// A section written whole takes the place of its first header and the lines up to its last key
+// line; later headers of the name go the same way; comments after a section's last key stay.
+TEST(IniStream, ASectionWrittenWholeReplacesOrRemovesItsLines) {
+    const IniSectionValues part = {"Część 1", {{"A", "1"}, {"B", "x y"}}, true};
+    const IniSectionValues gone = {"Część 2", {}, true};
+    const IniSectionValues form = {"Form", {{"C", "3"}}};
+    const struct {
+        const char* name;
+        std::string before;
+        std::vector<IniSectionValues> writes;
+        std::string after;
+    } cases[] = {
+        {"added at the end", "[Form]\nC=1\n", {form, part}, "[Form]\nC=3\n[Część 1]\nA=1\nB=x y\n"},
+        {"removing what is not there changes nothing", "[Form]\nC=1", {form, gone}, "[Form]\nC=3"},
+        {"replaced in place, its comment and blank line kept",
+         "[Form]\nC=1\n[część 1]\nB=old\nZ=9\n; note\n\n[Inne]\nA=5\n",
+         {part, form},
+         "[Form]\nC=3\n[Część 1]\nA=1\nB=x y\n; note\n\n[Inne]\nA=5\n"},
+        {"removed, and a key added to the section before it",
+         "[Form]\nD=1\n[Część 2]\nA=1\n[Inne]\n",
+         {form, gone},
+         "[Form]\nD=1\nC=3\n[Inne]\n"},
+        {"every header of the name goes, the first one's place kept",
+         "[Część 1]\nA=0\n[Inne]\nA=5\n[Część 1]\nQ=1\n",
+         {part},
+         "[Część 1]\nA=1\nB=x y\n[Inne]\nA=5\n"},
+        {"a removed last line without a line end needs no separator",
+         "\xEF\xBB\xBF[Form]\r\nC=1\r\n[Część 2]\r\nA=1",
+         {gone, part},
+         "\xEF\xBB\xBF[Form]\r\nC=1\r\n[Część 1]\r\nA=1\r\nB=x y\r\n"},
+        {"the lines before the first header stay", "x=1\n[Część 2]\n", {gone}, "x=1\n"},
+    };
+    for (const auto& c : cases) {
+        IniFile ini(c.before);
+        ini.Write(c.writes);
+        EXPECT_EQ(ini.text(), c.after) << c.name;
+        // The outcome does not depend on how the text is split into reads.
+        for (const std::size_t piece : {1u, 2u, 7u}) {
+            PieceSource first(c.before, piece), second(c.before, piece);
+            StringSink out;
+            ASSERT_TRUE(WriteIniValues(first, second, out, c.writes).ok()) << c.name;
+            EXPECT_EQ(out.text(), c.after) << c.name << " in pieces of " << piece;
+        }
+    }
+}
+
+TEST(IniStream, ASectionWrittenWholeAndNamedAgainIsRefused) {
+    const IniSectionValues whole = {"Część 1", {{"A", "1"}}, true};
+    const std::vector<std::vector<IniSectionValues>> refused = {
+        {whole, {"część 1", {{"B", "2"}}}},
+        {{"Część 1", {{"B", "2"}}}, whole},
+        {whole, whole},
+    };
+    for (const auto& writes : refused) {
+        StringSource first("[Część 1]\nA=0\n"), second("[Część 1]\nA=0\n");
+        StringSink out;
+        EXPECT_FALSE(WriteIniValues(first, second, out, writes).ok());
+        EXPECT_EQ(out.text(), "");
+    }
+}
+
 }  // namespace
 }  // namespace dudedur::settings

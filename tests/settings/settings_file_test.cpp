@@ -243,6 +243,19 @@ TEST_F(PrepareSettingsTest, BracketsWithThreeArgumentsStay) {
                                                       .AdvOfficeCheckBoxNawiasy = true}));
 }
 
+TEST_F(PrepareSettingsTest, PartsAreRestoredWithTheBracketsRule) {
+    const std::string folder = home_ / "config/ruzerod/dudedur/";
+    std::filesystem::create_directories(folder);
+    WriteFile(folder + "dudedur.ini",
+              "[Form]\nCBDodawanie=1\n[Część 1]\nCBMnozenie=1\nAdvOfficeCheckBoxNawiasy=1\n"
+              "LiczbaZadan=4\n");
+    const PreparedSettings prepared = PrepareSettings();
+    ASSERT_EQ(prepared.parts.size(), 1u);
+    EXPECT_EQ(prepared.parts[0].options, FormOptions{.CBMnozenie = true});
+    EXPECT_EQ(prepared.parts[0].problems, 4);
+    EXPECT_FALSE(prepared.parts[0].instruction.has_value());
+}
+
 TEST_F(PrepareSettingsTest, FoldersThatCannotBeCreatedCostOnlyTheDefaults) {
     WriteFile(home_ / "blocked", "a file where a folder should be");
     environment_.Set("XDG_CONFIG_HOME", home_ / "blocked");

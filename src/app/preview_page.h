@@ -1,0 +1,109 @@
+// The page "Podgląd": the worksheet of the window's options as it will print, page by page,
+// made and drawn off the window's thread. It follows every change of an option; "Losuj ponownie"
+// draws a whole new sheet; a click on an exercise (or Enter on the one selected) draws another
+// in its place, and Ctrl+Z takes that back. The sheet it shows is the one "Generuj zadania"
+// writes once the page exists.
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <future>
+#include <memory>
+#include <vector>
+
+#include "common/status.h"
+#include "model/random.h"
+#include "worksheet/generate_action.h"
+
+class QLabel;
+class QPushButton;
+
+namespace dudedur {
+class RequestCatalogues;
+struct Worksheet;
+}  // namespace dudedur
+
+namespace dudedur::app {
+
+class PreviewPicture;
+struct PictureAnswer;
+
+// A sheet made on a worker thread, with the catalogues it was drawn from, or why there is none.
+struct SheetAnswer {
+    int request = 0;
+    Status status = Status::Ok();
+    std::shared_ptr<const Worksheet> sheet = nullptr;
+    std::shared_ptr<const RequestCatalogues> catalogues = nullptr;
+};
+
+class PreviewPage : public QWidget {
+    Q_OBJECT
+
+  public:
+    // `currentRequest` reads the window's options. Makes nothing until Refresh.
+    PreviewPage(std::function<Result<GenerateRequest>()> currentRequest, QWidget* parent);
+    ~PreviewPage() override;
+
+    // Makes a new sheet of the window's current options, off the window's thread; the page shows
+    // it when it is the newest asked for.
+    void Refresh();
+    // The newest sheet asked for, waiting for it when it is still being made; or why there is
+    // none, to show the user.
+    Result<std::shared_ptr<const Worksheet>> SettledSheet();
+
+    // What the page shows now: the sheet (null while none), the page from 1, the page count.
+    std::shared_ptr<const Worksheet> Sheet() const { return sheet_; }
+    int32_t Page() const { return page_; }
+    // Whether a sheet or a picture is still on its way.
+    bool Busy() const;
+    PreviewPicture* Picture() const { return picture_; }
+
+    // Draws another exercise in place of row `row` of set `set`; false when its group has no
+    // other.
+    bool RedrawRow(int32_t set, int32_t row);
+    // Takes back the last redrawn exercise; false when there is none.
+    bool Undo();
+    // Turns to the page `step` pages on, within the sheet.
+    void TurnPage(int32_t step);
+
+  Q_SIGNALS:
+    // A new picture is shown.
+    void PictureShown();
+
+  private:
+    void StartSheet(const GenerateRequest& request);
+    void AdoptSheet(const SheetAnswer& answer);
+    void SetSheet(std::shared_ptr<const Worksheet> sheet);
+    void RequestPicture();
+    void ShowPicture(const PictureAnswer& answer);
+    void ShowPageNumber();
+    // The resolution that fits the sheet's paper into the picture, in device pixels.
+    double DotsPerInch(const Worksheet& sheet) const;
+
+    std::function<Result<GenerateRequest>()> currentRequest_;
+    PreviewPicture* picture_ = nullptr;
+    QPushButton* previous_ = nullptr;
+    QPushButton* next_ = nullptr;
+    QLabel* pageNumber_ = nullptr;
+    QPushButton* drawAgain_ = nullptr;
+
+    // The newest sheet asked for, and the one whose answer the page holds: answers to older ones
+    // are dropped.
+    int sheetRequest_ = 0;
+    int adoptedRequest_ = 0;
+    std::shared_future<SheetAnswer> pendingSheet_;
+    Status status_ = Status::Ok();
+    std::shared_ptr<const Worksheet> sheet_;
+    // What the sheet was drawn from: a redrawn exercise comes from the same catalogues.
+    std::shared_ptr<const RequestCatalogues> catalogues_;
+    // The sheets before each redrawn exercise, the last on top.
+    std::vector<std::shared_ptr<const Worksheet>> undo_;
+    int32_t page_ = 1;
+    // The sheet and page of the picture shown.
+    std::shared_ptr<const Worksheet> shownSheet_;
+    int32_t shownPage_ = 0;
+    RandomSource redrawRandom_;
+};
+
+}  // namespace dudedur::app

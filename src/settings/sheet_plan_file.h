@@ -1,0 +1,40 @@
+// A sheet file: a sheet's options, its parts included, saved to a file the user picks and opened
+// again (`dudedur generate --plan FILE`, the window's save and open). It is a UTF-8 INI text with
+// the sections and keys of the settings file (sheet_plan.h): [Form], [Dodatkowe] and [Zadania]
+// for the sheet, and [Część 1] to [Część 4] for its parts. Other sections are left alone.
+//
+// Unlike the settings file, which loads whatever it can, a sheet file is read strictly: the first
+// fault fails the whole read with one line that names the file, the line and the key at fault.
+#pragma once
+
+#include <string>
+
+#include "common/status.h"
+#include "settings/sheet_plan.h"
+
+namespace dudedur::settings {
+
+// Reads the sheet file at `path`. A key that a section lacks keeps its default, as in the
+// settings file, and brackets without three arguments are cleared. Fails, without a value, when
+// the file cannot be read, when it holds none of the sheet's sections, or at the first fault,
+// with a message such as
+//   `Plik arkusza plan.ini, wiersz 7: CBMnozenie: oczekiwano 0 albo 1, podano "2"`:
+//   - an unknown key in a section of the sheet, or a key given twice in one section, or a
+//     section given twice;
+//   - a value that is not one a save writes (CheckStoredValue in option_keys.h): not a number, a
+//     flag other than 0 and 1, a position outside its list (no entry included);
+//   - a number of problems that is not from 1 to kMaxPartRows, or parts whose numbers add up to
+//     more than kMaxPartRows (named at the number that goes past it);
+//   - an instruction that is not UTF-8;
+//   - a part section numbered outside 1 to kMaxParts, or one whose predecessor is missing;
+//   - a part without any operation, or a sheet without parts whose [Form] has none.
+Result<SheetPlan> ReadSheetPlan(const std::string& path);
+
+// Writes `plan` as a new text into the file at `path`, replacing a file that is there whole, with
+// the same writer as the settings file: [Form] always, [Dodatkowe] and [Zadania] when one of
+// their options is not at its default, then a section per part. The file is replaced by a rename
+// and never left half written. Fails, with the file as it was, when something other than a
+// regular file is at `path`, or the file or its folder cannot be written.
+Status WriteSheetPlan(const std::string& path, const SheetPlan& plan);
+
+}  // namespace dudedur::settings

@@ -1,0 +1,108 @@
+// The window's options, a part's and a whole sheet's, turned into the generate action's request.
+#include "frontend/form_request.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/sweep.h"
+
+namespace dudedur {
+namespace {
+
+settings::PartOptions Part(int32_t problems, void (*change)(settings::FormOptions&) = nullptr) {
+    settings::PartOptions part;
+    part.problems = problems;
+    if (change != nullptr) change(part.options);
+    return part;
+}
+
+TEST(SheetPartFromForm, TakesTheGenerationOptionsFormAndInstructionOfThePart) {
+    settings::PartOptions part = Part(7, [](settings::FormOptions& o) {
+        o.CBDodawanie = false;
+        o.CBMnozenie = true;
+        o.ComboZakresOdejmowanie = 4;
+        o.AdvComboBoxPrzekraczanie = 2;
+        o.AdvOfficeCheckBoxNiewiadoma = true;
+    });
+    const Result<SheetPart> converted = SheetPartFromForm(part);
+    ASSERT_TRUE(converted.ok()) << converted.message();
+    EXPECT_FALSE(converted.value().generation.addition);
+    EXPECT_TRUE(converted.value().generation.multiplication);
+    EXPECT_EQ(converted.value().generation.mulRange, 100);
+    EXPECT_EQ(converted.value().generation.crossing, TenCrossing::kWith);
+    EXPECT_EQ(converted.value().form, ExerciseForm::kArgument);
+    EXPECT_EQ(converted.value().problems, 7);
+    EXPECT_EQ(converted.value().instruction, "Uzupełnij okienka.") << "the form's own";
+
+    part.instruction = "";
+    EXPECT_EQ(SheetPartFromForm(part).value().instruction, "") << "no line";
+    part.instruction = "Policz w pamięci.";
+    EXPECT_EQ(SheetPartFromForm(part).value().instruction, "Policz w pamięci.");
+    EXPECT_EQ(SheetPartFromForm(Part(3)).value().instruction, "Oblicz.");
+    // Numbers given stand in for the part's lists, as on the command line.
+    EXPECT_EQ(
+        SheetPartFromForm(Part(3), {{"ComboZakresDodawanie", 37}}).value().generation.addRange, 37);
+}
+
+TEST(RequestFromPlan, ASheetWithoutPartsIsTheWindowsSheet) {
+    const settings::FormOptions options = {.CBMnozenie = true, .AdvComboBoxLiczbaZadan = 2};
+    const Result<GenerateRequest> fromPlan = RequestFromPlan({.options = options, .parts = {}});
+    const Result<GenerateRequest> fromForm = RequestFromForm(options);
+    ASSERT_TRUE(fromPlan.ok() && fromForm.ok());
+    EXPECT_TRUE(fromPlan.value().parts.empty());
+    EXPECT_EQ(fromPlan.value().worksheet.problemsPerSet, 18);
+    EXPECT_TRUE(fromPlan.value().generation.multiplication);
+}
+
+TEST(RequestFromPlan, ASheetInPartsTakesThePrintOptionsOfTheSheet) {
+    settings::SheetPlan plan;
+    plan.options.AdvComboBoxLiczbaZestawow = 6;
+    plan.options.AdvComboBoxLiczbaNaStronie = 0;
+    plan.options.AdvOfficeCheckBoxLiniaUcznia = true;
+    plan.options.AdvComboBoxLiczbaZadan = settings::kNoEntry;  // the parts say how many
+    plan.parts = {Part(6), Part(7, [](settings::FormOptions& o) { o.CBMnozenie = true; })};
+    const Result<GenerateRequest> request = RequestFromPlan(plan);
+    ASSERT_TRUE(request.ok()) << request.message();
+    EXPECT_EQ(request.value().worksheet.setCount, 10);
+    EXPECT_FALSE(request.value().worksheet.twoSetsPerPage);
+    EXPECT_TRUE(request.value().worksheet.pupilLine);
+    EXPECT_EQ(request.value().worksheet.problemsPerSet, 13) << "the parts together";
+    ASSERT_EQ(request.value().parts.size(), 2u);
+    EXPECT_EQ(request.value().parts[0].problems, 6);
+    EXPECT_TRUE(request.value().parts[1].generation.multiplication);
+}
+
+TEST(RequestFromPlan, RefusesWhatTheWorksheetCannotHold) {
+    const auto noOperation = [](settings::FormOptions& o) { o.CBDodawanie = false; };
+    const struct {
+        const char* name;
+        std::vector<settings::PartOptions> parts;
+        std::string message;
+    } cases[] = {
+        {"five parts", std::vector<settings::PartOptions>(5, Part(1)),
+         "Arkusz może mieć najwyżej 4 części."},
+        {"19 problems",
+         {Part(10), Part(9)},
+         "Części mają razem 19 zadań, a zestaw mieści najwyżej 18.\n\nZmniejsz liczbę zadań w "
+         "częściach."},
+        {"a part without operation",
+         {Part(3), Part(3, noOperation)},
+         std::string("Część 2: ") + kNoOperationMessage},
+        {"a part of no problems",
+         {Part(0)},
+         "Część 1: Część arkusza ma od 1 do 18 zadań, a nie 0."},
+        {"a range without entry",
+         {Part(3, [](settings::FormOptions& o) { o.ComboZakresDodawanie = settings::kNoEntry; })},
+         "Część 1: Lista \"Dodawanie i odejmowanie w zakresie\" nie ma wybranej pozycji"},
+    };
+    for (const auto& c : cases) {
+        const Result<GenerateRequest> request = RequestFromPlan({.options = {}, .parts = c.parts});
+        ASSERT_FALSE(request.ok()) << c.name;
+        EXPECT_EQ(request.message(), c.message) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace dudedur

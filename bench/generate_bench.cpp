@@ -3,7 +3,8 @@
 // candidate cells) and the whole generate action (the index and a complete worksheet PDF of 10
 // sets of 18 problems, two to a page, on disk), beside the straightforward sweep of the rules
 // that fills every problem in plain lists. The index, the count and the straightforward sweep run
-// under each crossing choice, the argument: 0 any, 1 without, 2 with.
+// under each crossing choice, the argument: 0 any, 1 without, 2 with; their "Filtered" versions
+// under the other filters, the argument naming them in kFilterCases.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -37,8 +38,30 @@ TenCrossing CrossingArgument(const benchmark::State& state) {
     return static_cast<TenCrossing>(state.range(0));
 }
 
-void BM_SweepStraightforward(benchmark::State& state) {
-    const GenerationOptions options = HeaviestOptions(CrossingArgument(state));
+// The heaviest options under other filters, by the benchmark's argument.
+struct FilterCase {
+    int32_t minArgument;
+    int32_t minResult;
+    TableSet tables;
+};
+constexpr FilterCase kFilterCases[] = {
+    {5, 0, kAllTables},                            // 0: numbers from 5
+    {0, 20, kAllTables},                           // 1: results from 20
+    {0, 0, (1u << 3) | (1u << 4)},                 // 2: the tables of 3 and 4
+    {0, 0, (1u << 2) | (1u << 5) | (1u << 10)},    // 3: the tables of 2, 5 and 10
+    {11, 20, (1u << 2) | (1u << 5) | (1u << 10)},  // 4: all three together
+};
+
+GenerationOptions FilteredOptions(const benchmark::State& state) {
+    GenerationOptions options = HeaviestOptions();
+    const FilterCase& filters = kFilterCases[state.range(0)];
+    options.minArgument = filters.minArgument;
+    options.minResult = filters.minResult;
+    options.tables = filters.tables;
+    return options;
+}
+
+void RunSweepStraightforward(benchmark::State& state, const GenerationOptions& options) {
     const auto pairs = BuildOperationPairs(options);
     size_t problems = 0;
     for (auto _ : state) {
@@ -48,6 +71,14 @@ void BM_SweepStraightforward(benchmark::State& state) {
         benchmark::DoNotOptimize(catalogue.data());
     }
     state.counters["problems"] = static_cast<double>(problems);
+}
+
+void BM_SweepStraightforward(benchmark::State& state) {
+    RunSweepStraightforward(state, HeaviestOptions(CrossingArgument(state)));
+}
+
+void BM_SweepStraightforwardFiltered(benchmark::State& state) {
+    RunSweepStraightforward(state, FilteredOptions(state));
 }
 
 // A temporary folder for the worksheets, removed with its files.
@@ -110,8 +141,7 @@ void BM_GenerateWorksheet(benchmark::State& state) {
     CountPdf(state, request.outputPath);
 }
 
-void BM_IndexCatalogue(benchmark::State& state) {
-    const GenerationOptions options = HeaviestOptions(CrossingArgument(state));
+void RunIndex(benchmark::State& state, const GenerationOptions& options) {
     int64_t problems = 0;
     size_t tableBytes = 0;
     for (auto _ : state) {
@@ -125,8 +155,13 @@ void BM_IndexCatalogue(benchmark::State& state) {
     state.counters["table_KB"] = static_cast<double>(tableBytes) / 1024.0;
 }
 
-void BM_CountCatalogue(benchmark::State& state) {
-    const GenerationOptions options = HeaviestOptions(CrossingArgument(state));
+void BM_IndexCatalogue(benchmark::State& state) {
+    RunIndex(state, HeaviestOptions(CrossingArgument(state)));
+}
+
+void BM_IndexCatalogueFiltered(benchmark::State& state) { RunIndex(state, FilteredOptions(state)); }
+
+void RunCount(benchmark::State& state, const GenerationOptions& options) {
     int64_t problems = 0;
     for (auto _ : state) {
         problems = CountCatalogue(options);
@@ -135,10 +170,22 @@ void BM_CountCatalogue(benchmark::State& state) {
     state.counters["problems"] = static_cast<double>(problems);
 }
 
+void BM_CountCatalogue(benchmark::State& state) {
+    RunCount(state, HeaviestOptions(CrossingArgument(state)));
+}
+
+void BM_CountCatalogueFiltered(benchmark::State& state) { RunCount(state, FilteredOptions(state)); }
+
 BENCHMARK(BM_GenerateWorksheet)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_IndexCatalogue)->Unit(benchmark::kMillisecond)->MinTime(2.0)->DenseRange(0, 2);
 BENCHMARK(BM_SweepStraightforward)->Unit(benchmark::kMillisecond)->MinTime(2.0)->DenseRange(0, 2);
 BENCHMARK(BM_CountCatalogue)->Unit(benchmark::kMillisecond)->MinTime(2.0)->DenseRange(0, 2);
+BENCHMARK(BM_IndexCatalogueFiltered)->Unit(benchmark::kMillisecond)->MinTime(2.0)->DenseRange(0, 4);
+BENCHMARK(BM_SweepStraightforwardFiltered)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->DenseRange(0, 4);
+BENCHMARK(BM_CountCatalogueFiltered)->Unit(benchmark::kMillisecond)->MinTime(2.0)->DenseRange(0, 4);
 
 }  // namespace
 }  // namespace dudedur

@@ -4,7 +4,6 @@
 // and prints the number of exercises, as `dudedur catalogue` prints its total.
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -16,12 +15,27 @@ namespace {
 using dudedur::GenerationOptions;
 using dudedur::TenCrossing;
 
-std::optional<int32_t> ParseRange(const char* text) {
+std::optional<int32_t> ParseNumber(std::string_view text, int32_t most) {
     int32_t value = 0;
-    const char* end = text + std::strlen(text);
-    const auto [rest, error] = std::from_chars(text, end, value);
-    if (error != std::errc() || rest != end || value < 0 || value > 10000) return std::nullopt;
+    const char* end = text.data() + text.size();
+    const auto [rest, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || rest != end || value < 0 || value > most) {
+        return std::nullopt;
+    }
     return value;
+}
+
+// "2,5,10" as a set of times tables.
+std::optional<dudedur::TableSet> ParseTables(std::string_view text) {
+    dudedur::TableSet tables = 0;
+    while (true) {
+        const size_t comma = text.find(',');
+        const std::optional<int32_t> n = ParseNumber(text.substr(0, comma), 10);
+        if (!n) return std::nullopt;
+        tables = static_cast<dudedur::TableSet>(tables | (1u << *n));
+        if (comma == std::string_view::npos) return tables;
+        text.remove_prefix(comma + 1);
+    }
 }
 
 // The options as `dudedur catalogue` reads the same flags: without any operation, addition
@@ -47,9 +61,17 @@ std::optional<GenerationOptions> ParseOptions(int argc, char** argv) {
         } else if (arg == "--skip-zero-one") {
             options.skipZeroAndOne = true;
         } else if ((arg == "--add-range" || arg == "--mul-range") && i + 1 < argc) {
-            const std::optional<int32_t> range = ParseRange(argv[++i]);
+            const std::optional<int32_t> range = ParseNumber(argv[++i], 10000);
             if (!range) return std::nullopt;
             (arg == "--add-range" ? options.addRange : options.mulRange) = *range;
+        } else if ((arg == "--min-argument" || arg == "--min-result") && i + 1 < argc) {
+            const std::optional<int32_t> least = ParseNumber(argv[++i], 100);
+            if (!least) return std::nullopt;
+            (arg == "--min-argument" ? options.minArgument : options.minResult) = *least;
+        } else if (arg == "--tables" && i + 1 < argc) {
+            const std::optional<dudedur::TableSet> tables = ParseTables(argv[++i]);
+            if (!tables) return std::nullopt;
+            options.tables = *tables;
         } else if (arg == "--crossing" && i + 1 < argc) {
             const std::string_view choice = argv[++i];
             if (choice == "any") {
@@ -79,7 +101,8 @@ int main(int argc, char** argv) {
             "Usage: dudedur_reference_sweep [--add] [--sub] [--mul] [--div] [--three] "
             "[--brackets]\n"
             "       [--skip-zero-one] [--add-range N] [--mul-range N] [--crossing "
-            "any|without|with]\n",
+            "any|without|with]\n"
+            "       [--min-argument N] [--min-result N] [--tables 2,5,10]\n",
             stderr);
         return 2;
     }

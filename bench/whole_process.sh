@@ -35,9 +35,12 @@ out=${DUDEDUR_BENCH_OUT:-$work}
 mkdir -p "$out"
 
 heaviest="--add --sub --mul --div --three --brackets --add-range 100 --mul-range 100"
+filters="--min-argument 11 --min-result 20 --tables 2,5,10"
 commands=(
     "$sweep $heaviest"
     "$program catalogue $heaviest --tsv"
+    "$sweep $heaviest $filters"
+    "$program catalogue $heaviest $filters --tsv"
     "$program generate $heaviest --missing --problems 18 --sets 10 --per-page 2 --seed 1 -o $work/heaviest.pdf"
     "$program generate --seed 1 -o $work/first-run.pdf"
     "$program --version"
@@ -45,11 +48,16 @@ commands=(
 labels=(
     "straightforward sweep (\`dudedur_reference_sweep\` H)"
     "\`dudedur catalogue\` H \`--tsv\`"
+    "straightforward sweep H F"
+    "\`dudedur catalogue\` H F \`--tsv\`"
     "\`dudedur generate\` H \`--missing --problems 18 --sets 10 --per-page 2\`"
     "\`dudedur generate\` (first-run options)"
     "\`dudedur --version\`"
 )
 case "$work$program$sweep" in *[[:space:]]*) echo "a space in a path: $work, $program, $sweep" >&2; exit 1 ;; esac
+
+# The straightforward sweep each row is compared with: the filtered one for the filtered catalogue.
+bases=(0 0 2 2 0 0 0)
 
 # Peak resident memory in KiB: the median of three runs.
 peaks=()
@@ -70,10 +78,10 @@ hyperfine --shell=none --style basic --runs "$runs" --warmup "$warmup" \
 # The CSV's rows follow the commands' order: command,mean,stddev,median,... in seconds.
 mapfile -t medians < <(tail -n +2 "$out/whole_process.csv" | awk -F, '{ print $4 }')
 
-echo "| command | median wall time | ratio to the straightforward sweep | peak memory |"
+echo "| command | median wall time | ratio to the straightforward sweep (of the same filters) | peak memory |"
 echo "|---|---|---|---|"
 for i in "${!commands[@]}"; do
-    awk -v label="${labels[$i]}" -v median="${medians[$i]}" -v base="${medians[0]}" \
+    awk -v label="${labels[$i]}" -v median="${medians[$i]}" -v base="${medians[${bases[$i]}]}" \
         -v peak="${peaks[$i]}" 'BEGIN {
             ms = median * 1000
             printf "| %s | %s ms | %.2g | %.1f MiB |\n", label, \
@@ -81,4 +89,4 @@ for i in "${!commands[@]}"; do
         }'
 done
 echo
-echo "H: \`$heaviest\`; medians of $runs runs after $warmup warm-up runs (hyperfine $(hyperfine --version | cut -d' ' -f2)), peak memory the median of 3 runs (GNU time), on $(nproc) cores."
+echo "H: \`$heaviest\`; F: \`$filters\`; medians of $runs runs after $warmup warm-up runs (hyperfine $(hyperfine --version | cut -d' ' -f2)), peak memory the median of 3 runs (GNU time), on $(nproc) cores."

@@ -21,7 +21,8 @@ using settings::FormOptions;
 using settings::kOptions;
 
 // Options made from the first bytes of the input, each list position from -1 to one past its
-// list, so that no entry and out-of-range positions are saved too.
+// list and each number from one below to one above its bounds, so that no entry and
+// out-of-range values are saved too; a number set may hold numbers above its bounds.
 FormOptions OptionsFromBytes(std::string_view bytes) {
     FormOptions options;
     std::size_t next = 0;
@@ -31,6 +32,11 @@ FormOptions OptionsFromBytes(std::string_view bytes) {
     for (const settings::Option& key : kOptions) {
         if (key.tick != nullptr) {
             options.*key.tick = (byte() & 1u) != 0;
+        } else if (key.number != nullptr) {
+            const auto span = static_cast<unsigned>(key.most - key.least + 3);
+            options.*key.number = key.least - 1 + static_cast<int32_t>(byte() % span);
+        } else if (key.numbers != nullptr) {
+            options.*key.numbers = static_cast<settings::NumberSet>(byte() | (byte() << 8));
         } else {
             options.*key.position = static_cast<int32_t>(byte() % (key.entries.size() + 2)) - 1;
         }
@@ -39,11 +45,25 @@ FormOptions OptionsFromBytes(std::string_view bytes) {
 }
 
 // What loading gives for saved options: a position outside its list comes back as no entry in
-// section Form and as the default in the others, and the form as AsWritten leaves it.
+// section Form and as the default in the others; a number outside its bounds, and a number set
+// with a number outside them, as the default; the form as AsWritten leaves it.
 FormOptions AsLoaded(FormOptions options) {
     options = settings::AsWritten(options);
     const FormOptions defaults;
     for (const settings::Option& key : kOptions) {
+        if (key.number != nullptr &&
+            (options.*key.number < key.least || options.*key.number > key.most)) {
+            options.*key.number = defaults.*key.number;
+        }
+        if (key.numbers != nullptr) {
+            for (int32_t n = 0; n < 16; ++n) {
+                if (settings::HasNumber(options.*key.numbers, n) &&
+                    (n < key.least || n > key.most)) {
+                    options.*key.numbers = defaults.*key.numbers;
+                    break;
+                }
+            }
+        }
         if (key.position != nullptr && !settings::ListEntry(key.entries, options.*key.position)) {
             options.*key.position = key.section == settings::Section::kForm
                                         ? settings::kNoEntry

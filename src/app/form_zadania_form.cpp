@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QThreadPool>
 #include <QWindow>
@@ -77,6 +78,16 @@ FormOptions TFormZadaniaForm::ReadFormOptions() const {
     for (const settings::Option& option : settings::kOptions) {
         if (option.tick != nullptr) {
             options.*option.tick = ui_.CheckBox(option)->isChecked();
+        } else if (option.number != nullptr) {
+            options.*option.number = ui_.SpinBox(option)->value();
+        } else if (option.numbers != nullptr) {
+            settings::NumberSet numbers = 0;
+            int32_t n = option.least;
+            for (const QCheckBox* box : ui_.NumberBoxes(option)) {
+                if (box->isChecked()) numbers = static_cast<settings::NumberSet>(numbers | 1u << n);
+                ++n;
+            }
+            options.*option.numbers = numbers;
         } else {
             // currentIndex() is -1, kNoEntry, for a list with no entry.
             options.*option.position = ui_.PickList(option)->currentIndex();
@@ -91,6 +102,13 @@ void TFormZadaniaForm::ShowFormOptions(const FormOptions& options) {
         const settings::Option& option = settings::kOptions[index];
         if (option.tick != nullptr) {
             ui_.CheckBox(option)->setChecked(options.*option.tick);
+        } else if (option.number != nullptr) {
+            ui_.SpinBox(option)->setValue(options.*option.number);  // kept within its range
+        } else if (option.numbers != nullptr) {
+            int32_t n = option.least;
+            for (QCheckBox* box : ui_.NumberBoxes(option)) {
+                box->setChecked(settings::HasNumber(options.*option.numbers, n++));
+            }
         } else {
             SelectPosition(ui_.PickList(option), options.*option.position);
         }
@@ -133,6 +151,12 @@ void TFormZadaniaForm::ConnectHandlers() {
     for (const settings::Option& option : settings::kOptions) {
         if (option.tick != nullptr) {
             connect(ui_.CheckBox(option), &QCheckBox::toggled, this, optionChanged);
+        } else if (option.number != nullptr) {
+            connect(ui_.SpinBox(option), &QSpinBox::valueChanged, this, optionChanged);
+        } else if (option.numbers != nullptr) {
+            for (QCheckBox* box : ui_.NumberBoxes(option)) {
+                connect(box, &QCheckBox::toggled, this, optionChanged);
+            }
         } else {
             connect(ui_.PickList(option), &QComboBox::currentIndexChanged, this, optionChanged);
         }

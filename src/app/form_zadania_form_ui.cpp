@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <algorithm>
 #include <vector>
@@ -55,22 +56,70 @@ QCheckBox* AddCheckBox(QGroupBox* group, const settings::Option& option) {
     return box;
 }
 
-// A pick list that only offers its entries, with its label to the left, vertically centred.
-QComboBox* AddPickList(QGroupBox* group, const settings::Option& option) {
-    const QRect place = PlaceOf(option.place);
-    auto* list = new QComboBox(group);
-    list->setObjectName(Text(option.key));
-    list->setEditable(false);
-    list->setGeometry(place);
-    for (const std::string_view entry : option.entries) list->addItem(Text(entry));
-
+// The label left of a control, vertically centred beside it, ending kLabelGap before it.
+QLabel* AddLabelBeside(QGroupBox* group, const settings::Option& option, QWidget* buddy) {
     constexpr int kLabelGap = 6;
+    const QRect place = PlaceOf(option.place);
     auto* label = new QLabel(Text(option.caption), group);
     label->setObjectName(Text(option.key) + QStringLiteral("Label"));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setGeometry(0, place.y(), place.x() - kLabelGap, place.height());
-    label->setBuddy(list);
+    label->setBuddy(buddy);
+    return label;
+}
+
+// A pick list that only offers its entries, with its label to the left, vertically centred.
+QComboBox* AddPickList(QGroupBox* group, const settings::Option& option) {
+    auto* list = new QComboBox(group);
+    list->setObjectName(Text(option.key));
+    list->setEditable(false);
+    list->setGeometry(PlaceOf(option.place));
+    for (const std::string_view entry : option.entries) list->addItem(Text(entry));
+    AddLabelBeside(group, option, list);
     return list;
+}
+
+// A whole number from the option's least to its most, with its label to the left.
+QSpinBox* AddSpinBox(QGroupBox* group, const settings::Option& option) {
+    auto* spin = new QSpinBox(group);
+    spin->setObjectName(Text(option.key));
+    spin->setRange(option.least, option.most);
+    spin->setValue(option.defaultValue);
+    spin->setGeometry(PlaceOf(option.place));
+    SetSpinBoxColours(spin);
+    AddLabelBeside(group, option, spin);
+    return spin;
+}
+
+// A row of check boxes, one for each number from the option's least to its most, captioned with
+// the number, below the option's caption. Each is read out with the caption and its number, as
+// "Tabliczka mnożenia: przez 3".
+QWidget* AddNumberBoxes(QGroupBox* group, const settings::Option& option) {
+    constexpr int kBoxWidth = 40;     // a box, its number of one digit and the gap to the next
+    constexpr int kDigitWidth = 6;    // each further digit
+    constexpr int kCaptionRise = 22;  // the caption's line above the row
+    const QRect place = PlaceOf(option.place);
+    auto* row = new QWidget(group);
+    row->setObjectName(Text(option.key));
+    row->setGeometry(place);
+    int x = 0;
+    for (int32_t n = option.least; n <= option.most; ++n) {
+        const QString number = QString::number(n);
+        auto* box = new QCheckBox(number, row);
+        box->setObjectName(Text(option.key) + number);
+        box->setAccessibleName(Text(option.caption) + QLatin1Char(' ') + number);
+        box->setChecked(
+            settings::HasNumber(static_cast<settings::NumberSet>(option.defaultValue), n));
+        const int width = kBoxWidth + kDigitWidth * (static_cast<int>(number.size()) - 1);
+        box->setGeometry(x, 0, width, place.height());
+        x += width;
+    }
+    auto* label = new QLabel(Text(option.caption), group);
+    label->setObjectName(Text(option.key) + QStringLiteral("Label"));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setGeometry(place.x(), place.y() - kCaptionRise, place.width(), place.height());
+    label->setBuddy(row->findChild<QCheckBox*>());
+    return row;
 }
 
 constexpr const char* kDescriptionHtml =
@@ -170,6 +219,9 @@ void FormZadaniaForm::CreateGroupBoxes() {
     AdvGroupBox3 = AddGroupBox(settings, "AdvGroupBox3", "  Opcje wydruku  ", {12, 277, 545, 113});
     AdvGroupBox4 =
         AddGroupBox(AdvOfficePageWiecej, "AdvGroupBox4", "  Więcej opcji  ", {12, 12, 545, 139});
+    // Below AdvGroupBox4, with room for that box to grow.
+    AdvGroupBox5 = AddGroupBox(AdvOfficePageWiecej, "AdvGroupBox5", "  Liczby w zadaniach  ",
+                               {12, 200, 545, 130});
 }
 
 void FormZadaniaForm::CreateOptionControls() {
@@ -178,6 +230,10 @@ void FormZadaniaForm::CreateOptionControls() {
         QGroupBox* group = GroupBox(option.place.group);
         if (option.tick != nullptr) {
             options[i] = AddCheckBox(group, option);
+        } else if (option.number != nullptr) {
+            options[i] = AddSpinBox(group, option);
+        } else if (option.numbers != nullptr) {
+            options[i] = AddNumberBoxes(group, option);
         } else {
             options[i] = AddPickList(group, option);
         }
@@ -242,7 +298,13 @@ void FormZadaniaForm::SetTabOrder(QWidget* form) {
         std::stable_sort(inGroup.begin(), inGroup.end(), [](std::size_t a, std::size_t b) {
             return settings::kOptions[a].place.tab < settings::kOptions[b].place.tab;
         });
-        for (const std::size_t i : inGroup) order.push_back(options[i]);
+        for (const std::size_t i : inGroup) {
+            if (settings::kOptions[i].numbers != nullptr) {
+                for (QCheckBox* box : NumberBoxes(settings::kOptions[i])) order.push_back(box);
+            } else {
+                order.push_back(options[i]);
+            }
+        }
     }
     for (std::size_t i = 1; i < order.size(); ++i) form->setTabOrder(order[i - 1], order[i]);
     AdvGlowButtonGen->setFocus();
@@ -302,6 +364,20 @@ QCheckBox* FormZadaniaForm::CheckBox(bool settings::FormOptions::*tick) const {
 
 QComboBox* FormZadaniaForm::PickList(int32_t settings::FormOptions::*position) const {
     return PickList(settings::OptionOf(position));
+}
+
+QSpinBox* FormZadaniaForm::SpinBox(const settings::Option& option) const {
+    return static_cast<QSpinBox*>(options[settings::IndexOf(option)]);
+}
+
+std::vector<QCheckBox*> FormZadaniaForm::NumberBoxes(const settings::Option& option) const {
+    std::vector<QCheckBox*> boxes;
+    const QWidget* row = options[settings::IndexOf(option)];
+    for (int32_t n = option.least; n <= option.most; ++n) {
+        boxes.push_back(row->findChild<QCheckBox*>(Text(option.key) + QString::number(n),
+                                                   Qt::FindDirectChildrenOnly));
+    }
+    return boxes;
 }
 
 QGroupBox* FormZadaniaForm::GroupBox(std::string_view name) const {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "settings/form_options.h"
 
@@ -16,6 +17,7 @@ class QGroupBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QSpinBox;
 class QTabWidget;
 class QWidget;
 
@@ -34,8 +36,10 @@ struct FormZadaniaForm {
     QGroupBox* AdvGroupBox1 = nullptr;  // the task options
     QGroupBox* AdvGroupBox3 = nullptr;  // the print options
     QGroupBox* AdvGroupBox4 = nullptr;  // the page "Więcej opcji"
+    QGroupBox* AdvGroupBox5 = nullptr;  // the numbers of the exercises, on "Więcej opcji"
     // The control of each option, by its row of settings::kOptions: a QCheckBox for a flag, a
-    // QComboBox for a list.
+    // QComboBox for a list, a QSpinBox for a number, and for a number set a plain QWidget that
+    // holds a QCheckBox for each number, named by the option's key and the number.
     std::array<QWidget*, settings::kOptions.size()> options{};
     QProgressBar* AdvProgress1 = nullptr;
     // How many exercises fit the options, right of the tabs.
@@ -61,6 +65,9 @@ struct FormZadaniaForm {
     QComboBox* PickList(const settings::Option& option) const;
     QCheckBox* CheckBox(bool settings::FormOptions::*tick) const;
     QComboBox* PickList(int32_t settings::FormOptions::*position) const;
+    QSpinBox* SpinBox(const settings::Option& option) const;
+    // A number set's check boxes, from its least number to its most.
+    std::vector<QCheckBox*> NumberBoxes(const settings::Option& option) const;
 
   private:
     void CreateForm(QWidget* form);
@@ -74,8 +81,8 @@ struct FormZadaniaForm {
     void SetTabOrder(QWidget* form);
 
     // The group boxes in the order the Tab key visits them.
-    std::array<QGroupBox*, 4> GroupBoxesInTabOrder() const {
-        return {AdvGroupBox2, AdvGroupBox1, AdvGroupBox3, AdvGroupBox4};
+    std::array<QGroupBox*, 5> GroupBoxesInTabOrder() const {
+        return {AdvGroupBox2, AdvGroupBox1, AdvGroupBox3, AdvGroupBox4, AdvGroupBox5};
     }
     // The group box of that object name.
     QGroupBox* GroupBox(std::string_view name) const;

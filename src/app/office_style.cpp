@@ -1,6 +1,7 @@
 #include "app/office_style.h"
 
 #include <QLabel>
+#include <QPalette>
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <QWidget>
@@ -33,6 +34,12 @@ void SetLinkColours(QWidget* window) {
         if (!rich || !label->text().contains(anchor)) continue;
         label->setText(QString(label->text()).replace(anchor, style));
     }
+}
+
+void SetSpinBoxColours(QWidget* spinBox) {
+    QPalette palette = spinBox->palette();
+    palette.setColor(QPalette::Base, QColor(0xE9, 0xF1, 0xFA));
+    spinBox->setPalette(palette);
 }
 
 // Every text keeps at least 4.5:1 contrast to what it stands on. A pick list opens as a plain list

@@ -17,4 +17,8 @@ QFont TahomaFont(int points, bool bold = false);
 // Colours the links of every rich-text label in the window, which the style sheet cannot reach.
 void SetLinkColours(QWidget* window);
 
+// Fills a spin box with the pick lists' pale blue. Through its palette, not the style sheet: a
+// spin box given a border or fill there loses the arrows of its buttons.
+void SetSpinBoxColours(QWidget* spinBox);
+
 }  // namespace dudedur::app

@@ -52,8 +52,17 @@ std::vector<std::string_view> Words(const settings::CommandLineFlag& flag) {
     return words;
 }
 
-// What a list's flag accepts, as its error messages say it.
-std::string Accepts(const settings::CommandLineFlag& flag) {
+// What an option's flag accepts, as its error messages say it.
+std::string Accepts(const Option& option) {
+    const settings::CommandLineFlag& flag = option.flag;
+    if (option.number != nullptr) {
+        return "liczby całkowitej od " + std::to_string(option.least) + " do " +
+               std::to_string(option.most);
+    }
+    if (option.numbers != nullptr) {
+        return "listy liczb od " + std::to_string(option.least) + " do " +
+               std::to_string(option.most) + " rozdzielonych przecinkami (np. 2,5,10)";
+    }
     if (flag.most > 0) {
         return "liczby całkowitej od " + std::to_string(flag.least) + " do " +
                std::to_string(flag.most);
@@ -67,9 +76,11 @@ std::string Accepts(const settings::CommandLineFlag& flag) {
     return accepts;
 }
 
-// What a list's flag takes, as --help shows it: "N" or the words, "any|without|with".
-std::string Placeholder(const settings::CommandLineFlag& flag) {
-    if (flag.most > 0) return "N";
+// What a flag takes, as --help shows it: "N", "LISTA" or the words, "any|without|with".
+std::string Placeholder(const Option& option) {
+    const settings::CommandLineFlag& flag = option.flag;
+    if (option.number != nullptr || flag.most > 0) return "N";
+    if (option.numbers != nullptr) return "LISTA";
     std::string placeholder;
     for (const std::string_view word : Words(flag)) {
         placeholder += (placeholder.empty() ? "" : "|") + std::string(word);
@@ -107,8 +118,14 @@ std::string OptionHelp(FlagGroup group) {
         if (flag.group != group || flag.name.empty()) continue;
         std::string left(flag.name);
         std::string help(flag.help);
-        if (option.position != nullptr) left += " " + Placeholder(flag);
-        if (flag.most > 0) {
+        if (option.tick == nullptr) left += " " + Placeholder(option);
+        if (option.number != nullptr) {
+            help += " (" + std::to_string(option.least) + "-" + std::to_string(option.most) +
+                    ", domyślnie " + std::to_string(option.defaultValue) + ")";
+        } else if (option.numbers != nullptr) {
+            help += " (" + std::to_string(option.least) + "-" + std::to_string(option.most) +
+                    ", domyślnie wszystkie)";
+        } else if (flag.most > 0) {
             const std::string_view fallback =
                 settings::ListEntry(option.entries, option.defaultValue).value_or("");
             help += " (" + std::to_string(flag.least) + "-" + std::to_string(flag.most) +
@@ -173,9 +190,24 @@ Result<ParsedArguments> ParseArguments(Command command, const std::vector<std::s
                 }
                 continue;
             }
-            const std::string accepts = Accepts(option->flag);
+            const std::string accepts = Accepts(*option);
             const std::optional<std::string> text = value();
             if (!text) return Status::Error(arg + ": brak wartości; oczekiwano " + accepts);
+            if (option->number != nullptr) {
+                const std::optional<int64_t> number =
+                    ParseInteger(*text, option->least, option->most);
+                if (!number) return BadValue(arg, accepts, *text);
+                form.*option->number = static_cast<int32_t>(*number);
+                continue;
+            }
+            if (option->numbers != nullptr) {
+                // The empty list would leave out every multiplication and division.
+                const std::optional<settings::NumberSet> set =
+                    settings::ParseNumberSet(*text, option->least, option->most);
+                if (!set || *set == 0) return BadValue(arg, accepts, *text);
+                form.*option->numbers = *set;
+                continue;
+            }
             if (option->flag.most > 0) {
                 const std::optional<int64_t> number =
                     ParseInteger(*text, option->flag.least, option->flag.most);

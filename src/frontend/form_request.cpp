@@ -45,6 +45,8 @@ static_assert(settings::kRepeatEntries.size() == 3 &&
 static_assert(settings::kFormEntries.size() == kExerciseForms.size() &&
               kExerciseForms[settings::kArgumentFormPosition] == ExerciseForm::kArgument &&
               kExerciseForms[settings::kResultFormPosition] == ExerciseForm::kResult);
+// The row of times tables holds bit n for the table of n, as the model does.
+static_assert(settings::kAllTimesTables == kAllTables);
 
 Result<GenerationOptions> GenerationOptionsFromForm(const settings::FormOptions& form,
                                                     const ListNumbers& given) {
@@ -66,6 +68,9 @@ Result<GenerationOptions> GenerationOptionsFromForm(const settings::FormOptions&
     g.mulRange = mulRange.value();
     // The list's entries stand in the order of the choices.
     g.crossing = static_cast<TenCrossing>(form.AdvComboBoxPrzekraczanie);
+    g.minArgument = form.AdvSpinEditNajmniejszaLiczba;
+    g.minResult = form.AdvSpinEditNajmniejszyWynik;
+    g.tables = form.AdvOfficeCheckGroupTabliczka & kAllTables;
     return g;
 }
 

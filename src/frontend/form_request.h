@@ -22,7 +22,8 @@ namespace dudedur {
 // any number in a range where the window offers a few.
 using ListNumbers = std::map<std::string_view, int32_t>;
 
-// The ticked boxes, the two ranges and the crossing. Fails with an error naming the list when a
+// The ticked boxes, the two ranges, the crossing, the smallest argument and result and the times
+// tables. Fails with an error naming the list when a
 // range list has no entry selected and no number is given for it:
 // `Lista "Mnożenie i dzielenie w zakresie" nie ma wybranej pozycji`.
 Result<GenerationOptions> GenerationOptionsFromForm(const settings::FormOptions& form,

@@ -85,7 +85,8 @@ enum class FlagGroup { kOperations, kTaskOptions, kPrintOptions };
 
 // How the command line gives an option. A check box's flag ticks it. A list's flag takes either
 // one of `words` (the list position of the word) or, when `most` is above zero, any whole number
-// from `least` to `most` in place of the list's entries.
+// from `least` to `most` in place of the list's entries. A number's flag takes a whole number,
+// a number set's a list such as "2,5,10", within the option's own bounds.
 struct CommandLineFlag {
     FlagGroup group = FlagGroup::kTaskOptions;
     std::string_view name;  // "--add"
@@ -97,25 +98,36 @@ struct CommandLineFlag {
     int32_t most = 0;
 };
 
-// One option. Exactly one of `tick` (a check box) and `position` (a pick list) is set.
+// A set of whole numbers from 0 to 15, one bit each: bit n stands for the number n.
+using NumberSet = uint16_t;
+
+// One option. Exactly one of `tick` (a check box), `position` (a pick list), `number` (a whole
+// number from `least` to `most`, in a spin box) and `numbers` (a set of the numbers from `least`
+// to `most`, a check box for each) is set.
 struct Option {
     std::string_view key;  // the key in the settings file, and the control's object name
     Section section = Section::kForm;
     int readOrder = 0;         // loading sets the options in ascending readOrder
     std::string_view caption;  // the control's caption, or the label left of a list
     std::span<const std::string_view> entries{};  // a list's entries; none for a check box
-    int32_t defaultValue = 0;                     // 1 or 0 for a check box; a list's position
+    // 1 or 0 for a check box; a list's position; a number; a number set's bits
+    int32_t defaultValue = 0;
     WindowPlace place;
     CommandLineFlag flag;
+    int32_t least = 0;  // a number's or a number set's smallest value
+    int32_t most = 0;   // and its largest
     bool FormOptions::*tick = nullptr;
     int32_t FormOptions::*position = nullptr;
+    int32_t FormOptions::*number = nullptr;
+    NumberSet FormOptions::*numbers = nullptr;
 };
 
 // The default of the option with `key` in kOptions (defined below it).
 constexpr int32_t OptionDefault(std::string_view key);
 
 // The options as the window's controls hold them: a flag per check box, the selected position of
-// each pick list. Each member bears its option's key; its default comes from the table.
+// each pick list, a spin box's number, the ticked numbers of a row of check boxes. Each member
+// bears its option's key; its default comes from the table.
 struct FormOptions {
     bool CBDodawanie = OptionDefault("CBDodawanie") != 0;
     bool CBOdejmowanie = OptionDefault("CBOdejmowanie") != 0;
@@ -134,16 +146,23 @@ struct FormOptions {
     int32_t AdvComboBoxPowtorzenia = OptionDefault("AdvComboBoxPowtorzenia");
     bool AdvOfficeCheckBoxLiniaUcznia = OptionDefault("AdvOfficeCheckBoxLiniaUcznia") != 0;
     int32_t AdvComboBoxFormaZadania = OptionDefault("AdvComboBoxFormaZadania");
+    int32_t AdvSpinEditNajmniejszaLiczba = OptionDefault("AdvSpinEditNajmniejszaLiczba");
+    int32_t AdvSpinEditNajmniejszyWynik = OptionDefault("AdvSpinEditNajmniejszyWynik");
+    NumberSet AdvOfficeCheckGroupTabliczka =
+        static_cast<NumberSet>(OptionDefault("AdvOfficeCheckGroupTabliczka"));
 
     friend bool operator==(const FormOptions&, const FormOptions&) = default;
 };
+
+// The times tables "0" to "10"; all of them keep every problem.
+inline constexpr NumberSet kAllTimesTables = 0x7FF;
 
 // Every option, in the order a save writes the keys of each section: in [Form] the eight flags
 // (operations first), then the five lists; in [Dodatkowe] the options of the page "Więcej
 // opcji", whose defaults leave the worksheets of the options above unchanged; in [Zadania] the
 // options that choose the exercises and their form. Loading reads [Form]'s task options, then
 // its lists, then its operations, then [Dodatkowe], then [Zadania].
-inline constexpr std::array<Option, 17> kOptions = {{
+inline constexpr std::array<Option, 20> kOptions = {{
     {.key = "CBDodawanie",
      .readOrder = 9,
      .caption = "Dodawanie",
@@ -285,6 +304,39 @@ inline constexpr std::array<Option, 17> kOptions = {{
               "wynik lub argument losowo albo porównanie z liczbą",
               kFormWords},
      .position = &FormOptions::AdvComboBoxFormaZadania},
+    {.key = "AdvSpinEditNajmniejszaLiczba",
+     .section = Section::kExercises,
+     .readOrder = 17,
+     .caption = "Najmniejsza liczba w zadaniu",
+     .place = {"AdvGroupBox5", 232, 24, 70, 21, 0},
+     .flag = {FlagGroup::kTaskOptions, "--min-argument",
+              "najmniejsza liczba w zadaniu: każdy argument\nco najmniej N"},
+     .least = 0,
+     .most = 100,
+     .number = &FormOptions::AdvSpinEditNajmniejszaLiczba},
+    {.key = "AdvSpinEditNajmniejszyWynik",
+     .section = Section::kExercises,
+     .readOrder = 18,
+     .caption = "Najmniejszy wynik",
+     .place = {"AdvGroupBox5", 232, 51, 70, 21, 1},
+     .flag = {FlagGroup::kTaskOptions, "--min-result", "najmniejszy wynik zadania"},
+     .least = 0,
+     .most = 100,
+     .number = &FormOptions::AdvSpinEditNajmniejszyWynik},
+    // A check box for each table, in a row below the caption.
+    {.key = "AdvOfficeCheckGroupTabliczka",
+     .section = Section::kExercises,
+     .readOrder = 19,
+     .caption = "Tabliczka mnożenia: przez",
+     .defaultValue = kAllTimesTables,
+     .place = {"AdvGroupBox5", 50, 100, 446, 20, 2},
+     .flag = {FlagGroup::kTaskOptions, "--tables",
+              "tabliczka mnożenia przez liczby z LISTY, np. 2,5,10:\n"
+              "jeden z czynników każdego mnożenia i dzielnik\n"
+              "każdego dzielenia"},
+     .least = 0,
+     .most = 10,
+     .numbers = &FormOptions::AdvOfficeCheckGroupTabliczka},
 }};
 
 constexpr int32_t OptionDefault(std::string_view key) {

@@ -28,12 +28,18 @@ inline constexpr std::array<std::size_t, kOptions.size()> kReadOrder = [] {
     return order;
 }();
 
-// The row of a pick list or a check box.
-constexpr const Option& OptionOf(int32_t FormOptions::*position) {
+// The row of a pick list or a number, of a check box, or of a number set.
+constexpr const Option& OptionOf(int32_t FormOptions::*member) {
     for (const Option& option : kOptions) {
-        if (option.position == position) return option;
+        if (option.position == member || option.number == member) return option;
     }
-    throw "not a pick list of the form";  // a compile-time error where it is evaluated so
+    throw "not a pick list or number of the form";  // a compile-time error where evaluated so
+}
+constexpr const Option& OptionOf(NumberSet FormOptions::*numbers) {
+    for (const Option& option : kOptions) {
+        if (option.numbers == numbers) return option;
+    }
+    throw "not a number set of the form";
 }
 constexpr const Option& OptionOf(bool FormOptions::*tick) {
     for (const Option& option : kOptions) {
@@ -55,12 +61,27 @@ std::optional<std::string_view> ListEntry(std::span<const std::string_view> entr
 // nullopt when no entry is selected.
 std::optional<int32_t> ListNumber(std::span<const std::string_view> entries, int32_t position);
 
+// Whether a number set holds the number n.
+constexpr bool HasNumber(NumberSet numbers, int32_t n) {
+    return n >= 0 && n < 16 && ((numbers >> n) & 1u) != 0;
+}
+
+// The numbers of a set in ascending order, separated by commas: "2,5,10"; empty for none.
+std::string NumberSetText(NumberSet numbers);
+
+// A list of whole numbers from `least` to `most` separated by commas, as NumberSetText writes it
+// (blanks around a number allowed, any order, repeats counting once); the empty text is the
+// empty set. nullopt for any other text.
+std::optional<NumberSet> ParseNumberSet(std::string_view text, int32_t least, int32_t most);
+
 // The value that a save writes for `option`: "1" or "0" for a flag, the position in decimal for a
-// list, "-1" for a list with no entry selected.
+// list, "-1" for a list with no entry selected, a number in decimal, a number set as
+// NumberSetText writes it.
 std::string StoredValue(const Option& option, const FormOptions& options);
 
 // Whether `value`, read for `option`, is one that a save writes, as a number in any form that
-// reading takes ("0x1" is 1): a flag 0 or 1, a list's position within its list. Otherwise fails
+// reading takes ("0x1" is 1): a flag 0 or 1, a list's position within its list, a number within
+// its bounds, a number set as a list of numbers within its bounds. Otherwise fails
 // with what the option takes, as `oczekiwano 0 albo 1, podano "2"`. For the strict reading of a
 // sheet file; the settings file itself is read leniently.
 Status CheckStoredValue(const Option& option, const std::string& value);
@@ -75,8 +96,9 @@ inline constexpr std::array<IniKey, kOptions.size()> kOptionIniKeys = [] {
 }();
 
 // The options that `values`, read for kOptionIniKeys, give, set in kReadOrder. A missing value
-// or one that does not read as an integer keeps the default; any non-zero flag ticks; a position
-// outside its list loads as no entry in [Form] and as the default in [Dodatkowe].
+// or one that does not read as an integer (a number set: as a list) keeps the default; any
+// non-zero flag ticks; a position outside its list loads as no entry in [Form] and as the
+// default in the other sections; so does a number outside its bounds.
 FormOptions OptionsFromValues(std::span<const std::optional<std::string>> values);
 
 // The options as a save writes them: with the missing-argument box ticked, the argument form is

@@ -15,6 +15,16 @@ constexpr std::size_t KeyColumnWidth() {
 
 std::string Meaning(const Option& option, const FormOptions& options) {
     if (option.tick != nullptr) return options.*option.tick ? "zaznaczone" : "niezaznaczone";
+    if (option.number != nullptr) return std::to_string(options.*option.number);
+    if (option.numbers != nullptr) {
+        const NumberSet numbers = options.*option.numbers;
+        if (numbers == 0) return "żadna";
+        std::string listed;
+        for (int32_t n = option.least; n <= option.most; ++n) {
+            if (HasNumber(numbers, n)) listed += (listed.empty() ? "" : ", ") + std::to_string(n);
+        }
+        return listed;
+    }
     const std::optional<std::string_view> entry =
         ListEntry(option.entries, options.*option.position);
     return entry ? "\"" + std::string(*entry) + "\"" : std::string("brak wyboru");

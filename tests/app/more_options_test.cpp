@@ -180,7 +180,7 @@ TEST_F(WindowTest, TheFormIsSavedInItsSectionOnlyWhenNotTheDefault) {
     }
     const std::string text = FileText(SettingsFile());
     EXPECT_NE(text.find("AdvOfficeCheckBoxNiewiadoma=0\n"), std::string::npos) << text;
-    EXPECT_TRUE(text.ends_with("[Zadania]\nAdvComboBoxFormaZadania=3\n")) << text;
+    EXPECT_NE(text.find("[Zadania]\nAdvComboBoxFormaZadania=3\n"), std::string::npos) << text;
     const auto again = MakeWindow();
     EXPECT_EQ(FormControls(*again).list->currentIndex(), 3);
     EXPECT_EQ(again->ReadFormOptions().AdvComboBoxFormaZadania, 3);

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <cstdlib>
@@ -71,6 +72,18 @@ class Controls {
     QComboBox* AdvComboBoxPowtorzenia() const { return Find<QComboBox>("AdvComboBoxPowtorzenia"); }
     QCheckBox* AdvOfficeCheckBoxLiniaUcznia() const {
         return Find<QCheckBox>("AdvOfficeCheckBoxLiniaUcznia");
+    }
+    QGroupBox* AdvGroupBox4() const { return Find<QGroupBox>("AdvGroupBox4"); }
+    QGroupBox* AdvGroupBox5() const { return Find<QGroupBox>("AdvGroupBox5"); }
+    QSpinBox* AdvSpinEditNajmniejszaLiczba() const {
+        return Find<QSpinBox>("AdvSpinEditNajmniejszaLiczba");
+    }
+    QSpinBox* AdvSpinEditNajmniejszyWynik() const {
+        return Find<QSpinBox>("AdvSpinEditNajmniejszyWynik");
+    }
+    // The check box of the times table of n, 0 to 10.
+    QCheckBox* AdvOfficeCheckGroupTabliczka(int n) const {
+        return Find<QCheckBox>(("AdvOfficeCheckGroupTabliczka" + std::to_string(n)).c_str());
     }
     QProgressBar* AdvProgress1() const { return Find<QProgressBar>("AdvProgress1"); }
     QLabel* LabelPasujace() const { return Find<QLabel>("LabelPasujace"); }

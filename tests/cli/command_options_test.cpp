@@ -218,6 +218,42 @@ TEST(ParseCommandOptions, FormsAndTheMissingArgumentFlag) {
     }
 }
 
+// The smallest argument and result and the times tables are generation options: both commands
+// take them, and later ones override stored ones.
+TEST(ParseCommandOptions, FiltersOnBothCommands) {
+    const auto stored = [] {
+        settings::FormOptions form;
+        form.AdvSpinEditNajmniejszaLiczba = 4;
+        form.AdvSpinEditNajmniejszyWynik = 9;
+        form.AdvOfficeCheckGroupTabliczka = 1u << 7;
+        return form;
+    };
+    const struct {
+        std::vector<std::string> args;
+        int32_t minArgument, minResult;
+        TableSet tables;
+    } cases[] = {
+        {{}, 0, 0, kAllTables},
+        {{"--min-argument", "100", "--min-result", "0"}, 100, 0, kAllTables},
+        {{"--min-result", "12", "--mul"}, 0, 12, kAllTables},
+        {{"--tables", "2,5,10"}, 0, 0, (1u << 2) | (1u << 5) | (1u << 10)},
+        {{"--tables", "10, 3,3"}, 0, 0, (1u << 3) | (1u << 10)},
+        {{"--tables", "0"}, 0, 0, 1u},
+        {{"--settings"}, 4, 9, 1u << 7},
+        {{"--settings", "--tables", "4", "--min-argument", "0"}, 0, 9, 1u << 4},
+    };
+    for (const auto& c : cases) {
+        for (const Command command : {Command::kCatalogue, Command::kGenerate}) {
+            const Result<CommandOptions> parsed = ParseCommandOptions(command, c.args, stored);
+            ASSERT_TRUE(parsed.ok()) << Join(c.args) << parsed.message();
+            const GenerationOptions& g = parsed.value().request.generation;
+            EXPECT_EQ(g.minArgument, c.minArgument) << Join(c.args);
+            EXPECT_EQ(g.minResult, c.minResult) << Join(c.args);
+            EXPECT_EQ(g.tables, c.tables) << Join(c.args);
+        }
+    }
+}
+
 TEST(ParseCommandOptions, RejectedOptionsNameTheOptionAndWhatItAccepts) {
     const struct {
         Command command;
@@ -273,6 +309,42 @@ TEST(ParseCommandOptions, RejectedOptionsNameTheOptionAndWhatItAccepts) {
          {"--no-repeats", "set"},
          "--no-repeats: nieznana opcja (zobacz --help)"},
         {Command::kCatalogue, {"--pupil-line"}, "--pupil-line: nieznana opcja (zobacz --help)"},
+        {Command::kCatalogue,
+         {"--min-argument", "101"},
+         "--min-argument: oczekiwano liczby całkowitej od 0 do 100, podano \"101\""},
+        {Command::kGenerate,
+         {"--min-argument", "-1"},
+         "--min-argument: oczekiwano liczby całkowitej od 0 do 100, podano \"-1\""},
+        {Command::kGenerate,
+         {"--min-result", "5x"},
+         "--min-result: oczekiwano liczby całkowitej od 0 do 100, podano \"5x\""},
+        {Command::kCatalogue,
+         {"--min-result"},
+         "--min-result: brak wartości; oczekiwano liczby całkowitej od 0 do 100"},
+        {Command::kCatalogue,
+         {"--tables", "3,11"},
+         "--tables: oczekiwano listy liczb od 0 do 10 rozdzielonych przecinkami (np. 2,5,10), "
+         "podano \"3,11\""},
+        {Command::kGenerate,
+         {"--tables", ""},
+         "--tables: oczekiwano listy liczb od 0 do 10 rozdzielonych przecinkami (np. 2,5,10), "
+         "podano \"\""},
+        {Command::kGenerate,
+         {"--tables", "3,,4"},
+         "--tables: oczekiwano listy liczb od 0 do 10 rozdzielonych przecinkami (np. 2,5,10), "
+         "podano \"3,,4\""},
+        {Command::kCatalogue,
+         {"--tables", "2;5"},
+         "--tables: oczekiwano listy liczb od 0 do 10 rozdzielonych przecinkami (np. 2,5,10), "
+         "podano \"2;5\""},
+        {Command::kCatalogue,
+         {"--tables", "-2"},
+         "--tables: oczekiwano listy liczb od 0 do 10 rozdzielonych przecinkami (np. 2,5,10), "
+         "podano \"-2\""},
+        {Command::kGenerate,
+         {"--tables"},
+         "--tables: brak wartości; oczekiwano listy liczb od 0 do 10 rozdzielonych przecinkami "
+         "(np. 2,5,10)"},
         {Command::kGenerate,
          {"--form", "sideways"},
          "--form: oczekiwano result, argument, mixed albo compare, podano \"sideways\""},
@@ -333,6 +405,8 @@ TEST(CommandHelp, ListsTheFlagOfEveryOption) {
             args.push_back(option.flag.most > 0 ? std::to_string(option.flag.most)
                                                 : std::string(option.flag.words.back()));
         }
+        if (option.number != nullptr) args.push_back(std::to_string(option.most));
+        if (option.numbers != nullptr) args.push_back(std::to_string(option.most));
         if (option.tick == &settings::FormOptions::AdvOfficeCheckBoxNawiasy) {
             args.push_back("--three");
         }

@@ -60,7 +60,7 @@ TEST_F(SettingsCommandTest, FirstRunPrintsThePathAndTheDefaults) {
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 18u) << "the path and the seventeen options\n" << run.out;
+    ASSERT_EQ(lines.size(), 21u) << "the path and the twenty options\n" << run.out;
     EXPECT_EQ(lines[0], "Plik ustawień: " + SettingsFile());
     EXPECT_FALSE(std::filesystem::exists(SettingsFile())) << "reading must not create the file";
 }
@@ -71,11 +71,12 @@ TEST_F(SettingsCommandTest, EachOptionShowsItsValueAndMeaning) {
         "ComboZakresDodawanie=4\r\nComboZakresOdejmowanie=7\r\nAdvComboBoxLiczbaZadan=0x2\r\n"
         "AdvComboBoxLiczbaZestawow=-1\r\nAdvComboBoxLiczbaNaStronie=0\r\n"
         "[Dodatkowe]\r\nAdvComboBoxPowtorzenia=1\r\nAdvOfficeCheckBoxLiniaUcznia=5\r\n"
-        "[Zadania]\r\nAdvComboBoxFormaZadania=3\r\n");
+        "[Zadania]\r\nAdvComboBoxFormaZadania=3\r\nAdvSpinEditNajmniejszaLiczba=0x5\r\n"
+        "AdvSpinEditNajmniejszyWynik=101\r\nAdvOfficeCheckGroupTabliczka=4, 3\r\n");
     const ProgramRun run = Run({"settings"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 18u) << run.out;
+    ASSERT_EQ(lines.size(), 21u) << run.out;
 
     struct Expected {
         const char* key;
@@ -103,6 +104,9 @@ TEST_F(SettingsCommandTest, EachOptionShowsItsValueAndMeaning) {
         {"AdvComboBoxPowtorzenia", "1", "Powtórzenia zadań: \"bez powtórzeń w zestawie\""},
         {"AdvOfficeCheckBoxLiniaUcznia", "1", "Linia na imię, datę i wynik: zaznaczone"},
         {"AdvComboBoxFormaZadania", "3", "Forma zadania: \"porównanie: <, > lub =\""},
+        {"AdvSpinEditNajmniejszaLiczba", "5", "Najmniejsza liczba w zadaniu: 5"},
+        {"AdvSpinEditNajmniejszyWynik", "0", "Najmniejszy wynik: 0"},
+        {"AdvOfficeCheckGroupTabliczka", "3,4", "Tabliczka mnożenia: przez: 3, 4"},
     };
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         const std::string& line = lines[i + 1];
@@ -139,14 +143,19 @@ TEST_F(SettingsCommandTest, TsvPrintsEveryOptionInWriteOrderAndNothingElse) {
               "AdvComboBoxPrzekraczanie\t0\n"
               "AdvComboBoxPowtorzenia\t0\n"
               "AdvOfficeCheckBoxLiniaUcznia\t0\n"
-              "AdvComboBoxFormaZadania\t0\n");
+              "AdvComboBoxFormaZadania\t0\n"
+              "AdvSpinEditNajmniejszaLiczba\t0\n"
+              "AdvSpinEditNajmniejszyWynik\t0\n"
+              "AdvOfficeCheckGroupTabliczka\t0,1,2,3,4,5,6,7,8,9,10\n");
 }
 
-// A file that sets every option of every section away from its default, in an order of its own:
-// each one is reported, in the order a save writes them.
+// A file that sets every option of every section away from its default, in an order of its
+// own: each one is reported, in the order a save writes them.
 TEST_F(SettingsCommandTest, TsvReportsEveryOptionThatTheFileSets) {
     StoreSettings(
-        "[Zadania]\nAdvComboBoxFormaZadania=1\n"
+        "[Zadania]\nAdvOfficeCheckGroupTabliczka=10,2,5\nAdvSpinEditNajmniejszyWynik=12\n"
+        "AdvComboBoxFormaZadania=1\n"
+        "AdvSpinEditNajmniejszaLiczba=3\n"
         "[Dodatkowe]\nAdvOfficeCheckBoxLiniaUcznia=1\nAdvComboBoxPowtorzenia=2\n"
         "AdvComboBoxPrzekraczanie=1\n"
         "[Form]\nAdvComboBoxLiczbaNaStronie=0\nAdvComboBoxLiczbaZestawow=6\n"
@@ -174,7 +183,10 @@ TEST_F(SettingsCommandTest, TsvReportsEveryOptionThatTheFileSets) {
               "AdvComboBoxPrzekraczanie\t1\n"
               "AdvComboBoxPowtorzenia\t2\n"
               "AdvOfficeCheckBoxLiniaUcznia\t1\n"
-              "AdvComboBoxFormaZadania\t1\n");
+              "AdvComboBoxFormaZadania\t1\n"
+              "AdvSpinEditNajmniejszaLiczba\t3\n"
+              "AdvSpinEditNajmniejszyWynik\t12\n"
+              "AdvOfficeCheckGroupTabliczka\t2,5,10\n");
 }
 
 // The help names both sections and counts as many options as the command prints.

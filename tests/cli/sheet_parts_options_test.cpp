@@ -104,6 +104,23 @@ TEST(SheetInParts, EachPartGetsTheOptionsAfterItsPart) {
     EXPECT_EQ(subtracting.instruction, "") << "an empty instruction prints no line";
 }
 
+// The smallest argument and result and the times tables choose a part's exercises: each part
+// has its own, and nothing leaks into the next.
+TEST(SheetInParts, EachPartHasItsOwnNumbersAndTables) {
+    const Result<CommandOptions> parsed =
+        Generate({"--part", "--mul", "--tables", "3,4", "--min-result", "10", "--problems", "7",
+                  "--part", "--add", "--min-argument", "5", "--problems", "6"});
+    ASSERT_TRUE(parsed.ok()) << parsed.message();
+    const std::vector<SheetPart>& parts = parsed.value().request.parts;
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(parts[0].generation.tables, (1u << 3) | (1u << 4));
+    EXPECT_EQ(parts[0].generation.minResult, 10);
+    EXPECT_EQ(parts[0].generation.minArgument, 0);
+    EXPECT_EQ(parts[1].generation.tables, kAllTables);
+    EXPECT_EQ(parts[1].generation.minResult, 0);
+    EXPECT_EQ(parts[1].generation.minArgument, 5);
+}
+
 TEST(SheetInParts, APartWithoutOperationIsAdditionAlone) {
     const Result<CommandOptions> parsed =
         Generate({"--part", "--three", "--part", "--problems", "2"});

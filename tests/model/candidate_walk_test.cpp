@@ -8,6 +8,7 @@
 #include "model/problem_filters.h"
 #include "option_tables.h"
 #include "problem_text.h"
+#include "reference_sweep.h"
 
 namespace dudedur {
 namespace {
@@ -86,6 +87,55 @@ TEST(ProblemFilters, CrossingByOnesDigitsKeepsWhatTestingEachProblemKeeps) {
                     });
                     ASSERT_EQ(narrowed.kept, tested.kept)
                         << Name(shape, a, b) << ", crossing " << static_cast<int>(choice);
+                }
+            }
+        }
+    }
+}
+
+// The filters of the smallest argument and result and the times tables narrow a cell by its
+// shape where they can; they keep the same problems as testing each one with the rules read
+// literally.
+TEST(ProblemFilters, NarrowingKeepsWhatTestingEachProblemKeeps) {
+    struct Filters {
+        int32_t minArgument, minResult;
+        TableSet tables;
+    };
+    const Filters filters[] = {
+        {0, 0, testing::Tables({3})},
+        {0, 0, testing::Tables({0, 2, 5, 10})},
+        {0, 0, testing::Tables({1, 7})},
+        {0, 0, 0},
+        {6, 0, kAllTables},
+        {0, 9, kAllTables},
+        {4, 15, testing::Tables({4, 6, 9})},
+        {0, 1, testing::Tables({2})},
+    };
+    const int32_t ranges[][2] = {{100, 100}, {20, 30}};
+    for (const auto& range : ranges) {
+        for (const Filters& f : filters) {
+            GenerationOptions options;
+            options.minArgument = f.minArgument;
+            options.minResult = f.minResult;
+            options.tables = f.tables;
+            const ProblemFilters narrow(options);
+            for (const Shape& shape : AllShapes()) {
+                const bool two = shape.pair.op1 == kOpNone;
+                for (int32_t a = 0; a <= (two ? 0 : 100); a += 5) {
+                    const ModeSweep mode(a, shape.pair, shape.bracketMode, 0, range[0], range[1]);
+                    for (int32_t b = 0; b <= kSweepUpperBound; ++b) {
+                        ModeCell cell;
+                        mode.FillCell(b, cell);
+                        ModeCell narrowed = cell;
+                        narrow.Narrow(narrowed);
+                        ModeCell tested = cell;
+                        tested.KeepOnly([&options](const DudedurZadanie& problem) {
+                            return testing::KeepsForFilters(problem, options);
+                        });
+                        ASSERT_EQ(narrowed.kept, tested.kept)
+                            << Name(shape, a, b) << ", " << testing::Describe(options)
+                            << ", ranges " << range[0] << "/" << range[1];
+                    }
                 }
             }
         }

@@ -26,6 +26,15 @@ TEST(CountCatalogue, EqualsTheBuiltCatalogue) {
     }
 }
 
+TEST(CountCatalogue, FilteredEqualsTheBuiltCatalogue) {
+    for (const GenerationOptions& options : testing::FilterTable()) {
+        SCOPED_TRACE(Describe(options));
+        Dudedur catalogue;
+        ASSERT_TRUE(IndexCatalogue(options, catalogue).ok());
+        EXPECT_EQ(CountCatalogue(options), catalogue.ProblemCount());
+    }
+}
+
 TEST(CountCatalogue, NoOperationCountsNothing) {
     for (TenCrossing crossing : testing::kCrossingChoices) {
         for (bool three : {false, true}) {

@@ -58,13 +58,12 @@ std::vector<int32_t> IndexesToCheck(int32_t size, std::mt19937& random) {
     return indexes;
 }
 
-// The index against the catalogue filled by the straightforward sweep over every option set of the
-// comparison table:
-// the same groups in the same order with the same sizes, every problem in order when visited,
-// and the same problem at every index looked up.
-TEST(CatalogueIndex, AnswersAsTheBuiltCatalogue) {
+// The index against the catalogue filled by the straightforward sweep over every option set of a
+// table: the same groups in the same order with the same sizes, every problem in order when
+// visited, and the same problem at every index looked up.
+void ExpectIndexAnswersAsTheBuiltCatalogue(const std::vector<GenerationOptions>& table) {
     std::mt19937 random(20240611);
-    for (const GenerationOptions& options : testing::ComparisonTable()) {
+    for (const GenerationOptions& options : table) {
         const std::string name = Describe(options);
         const Dudedur built = Built(options);
         const Dudedur indexed = Indexed(options);
@@ -112,6 +111,16 @@ TEST(CatalogueIndex, AnswersAsTheBuiltCatalogue) {
             }
         }
     }
+}
+
+TEST(CatalogueIndex, AnswersAsTheBuiltCatalogue) {
+    ExpectIndexAnswersAsTheBuiltCatalogue(testing::ComparisonTable());
+}
+
+// Under the smallest argument and result and the times tables: the index holds the kept
+// problems as filing only them gives.
+TEST(CatalogueIndex, FilteredAnswersAsTheBuiltCatalogue) {
+    ExpectIndexAnswersAsTheBuiltCatalogue(testing::FilterTable());
 }
 
 // The window's progress bar moves through the sweep's positions: 0, then one above each value of

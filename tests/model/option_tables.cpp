@@ -1,5 +1,6 @@
 #include "option_tables.h"
 
+#include <iterator>
 #include <sstream>
 
 namespace dudedur::testing {
@@ -20,6 +21,20 @@ GenerationOptions Options(Operations ops, bool three, bool brackets, bool skip, 
     return options;
 }
 
+GenerationOptions Filtered(GenerationOptions options, int32_t minArgument, int32_t minResult,
+                           TableSet tables) {
+    options.minArgument = minArgument;
+    options.minResult = minResult;
+    options.tables = tables;
+    return options;
+}
+
+TableSet Tables(std::initializer_list<int32_t> numbers) {
+    TableSet tables = 0;
+    for (int32_t n : numbers) tables = static_cast<TableSet>(tables | (1u << n));
+    return tables;
+}
+
 std::string Describe(const GenerationOptions& o) {
     std::ostringstream text;
     text << (o.addition ? "+" : "") << (o.subtraction ? "-" : "") << (o.multiplication ? "*" : "")
@@ -28,6 +43,18 @@ std::string Describe(const GenerationOptions& o) {
          << o.addRange << "/" << o.mulRange;
     if (o.crossing == TenCrossing::kWithout) text << " crossing without";
     if (o.crossing == TenCrossing::kWith) text << " crossing with";
+    if (o.minArgument != 0) text << " min-argument " << o.minArgument;
+    if (o.minResult != 0) text << " min-result " << o.minResult;
+    if (o.tables != kAllTables) {
+        text << " tables ";
+        const char* separator = "";
+        for (int32_t n = 0; n <= 10; ++n) {
+            if (((o.tables >> n) & 1) == 0) continue;
+            text << separator << n;
+            separator = ",";
+        }
+        if (o.tables == 0) text << "none";
+    }
     return text.str();
 }
 
@@ -58,6 +85,53 @@ std::vector<GenerationOptions> ComparisonTable() {
         table.push_back(Options(kAllOperations, true, true, false, 100, 100, crossing));
         table.push_back(Options(kAllOperations, true, true, true, 37, 53, crossing));
         table.push_back(Options(kAllOperations, true, false, false, 25, 40, crossing));
+    }
+    return table;
+}
+
+std::vector<GenerationOptions> FilterTable() {
+    struct Filters {
+        int32_t minArgument, minResult;
+        TableSet tables;
+    };
+    const Filters filters[] = {
+        {5, 0, kAllTables},
+        {11, 0, kAllTables},
+        {0, 12, kAllTables},
+        {0, 0, Tables({3})},
+        {0, 0, Tables({2, 5, 10})},
+        {0, 0, Tables({0, 1})},
+        {0, 0, 0},
+        {3, 7, Tables({4, 7})},
+        {20, 40, Tables({2, 3, 9})},
+        {100, 0, kAllTables},
+        {0, 100, Tables({10})},
+    };
+    const int32_t ranges[][2] = {{10, 20}, {20, 20}, {100, 100}, {37, 53}, {7, 13}};
+    std::vector<GenerationOptions> table;
+    for (size_t f = 0; f < std::size(filters); ++f) {
+        const Filters& k = filters[f];
+        const TenCrossing crossing = kCrossingChoices[f % 3];
+        for (int subset = 1; subset < 16; ++subset) {
+            const Operations ops{(subset & 1) != 0, (subset & 2) != 0, (subset & 4) != 0,
+                                 (subset & 8) != 0};
+            for (int r = 0; r < 5; ++r) {
+                table.push_back(Filtered(
+                    Options(ops, false, false, r % 2 == 1, ranges[r][0], ranges[r][1], crossing),
+                    k.minArgument, k.minResult, k.tables));
+            }
+        }
+        // Three arguments: a million candidates per pair, so a few options per filter.
+        const int32_t* range = ranges[f % 5];
+        table.push_back(Filtered(
+            Options(kAllOperations, true, f % 2 == 0, f % 3 == 0, range[0], range[1], crossing),
+            k.minArgument, k.minResult, k.tables));
+        table.push_back(
+            Filtered(Options({false, false, true, true}, true, true, false, 100, 100, crossing),
+                     k.minArgument, k.minResult, k.tables));
+        table.push_back(Filtered(Options({true, false, true, false}, true, f % 2 == 1, false, 100,
+                                         100, TenCrossing::kAny),
+                                 k.minArgument, k.minResult, k.tables));
     }
     return table;
 }

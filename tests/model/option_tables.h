@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,15 @@ inline constexpr Operations kAllOperations{true, true, true, true};
 GenerationOptions Options(Operations ops, bool three, bool brackets, bool skip, int32_t addRange,
                           int32_t mulRange, TenCrossing crossing = TenCrossing::kAny);
 
-// "+-*: three brackets skip01 ranges 10/20 crossing with", for failure messages.
+// The options with the filters of the smallest argument and result and the times tables.
+GenerationOptions Filtered(GenerationOptions options, int32_t minArgument, int32_t minResult,
+                           TableSet tables = kAllTables);
+
+// The times tables of a list of numbers: Tables({3, 4}).
+TableSet Tables(std::initializer_list<int32_t> numbers);
+
+// "+-*: three brackets skip01 ranges 10/20 crossing with min-argument 5 min-result 12 tables
+// 2,5,10", for failure messages.
 std::string Describe(const GenerationOptions& options);
 
 inline constexpr TenCrossing kCrossingChoices[] = {TenCrossing::kAny, TenCrossing::kWithout,
@@ -27,5 +36,10 @@ inline constexpr TenCrossing kCrossingChoices[] = {TenCrossing::kAny, TenCrossin
 // Every operation subset, two and three arguments, brackets, skipping, and small, window and odd
 // ranges, each under every crossing choice.
 std::vector<GenerationOptions> ComparisonTable();
+
+// Options of every kind under the filters of the smallest argument and result and the times
+// tables, alone and together, with and without the crossing choice: operation subsets, two and
+// three arguments, brackets, skipping and ranges.
+std::vector<GenerationOptions> FilterTable();
 
 }  // namespace dudedur::testing

@@ -9,10 +9,35 @@ namespace dudedur::testing {
 
 namespace {
 
-// Files a valid problem that the crossing choice keeps; leaves out every other.
+// x op y in plain arithmetic, for a step of a valid problem.
+int64_t StepValue(int32_t op, int64_t x, int64_t y) {
+    switch (op) {
+        case kOpAdd:
+            return x + y;
+        case kOpSub:
+            return x - y;
+        case kOpMul:
+            return x * y;
+        case kOpDiv:
+            return y == 0 ? 0 : x / y;
+        default:
+            return y;
+    }
+}
+
+bool IsTable(TableSet tables, int64_t n) { return n >= 0 && n <= 10 && ((tables >> n) & 1) != 0; }
+
+// Whether the step "x op y" keeps the problem under the times tables.
+bool StepKeepsForTables(int32_t op, int64_t x, int64_t y, TableSet tables) {
+    if (op == kOpMul) return IsTable(tables, x) || IsTable(tables, y);
+    if (op == kOpDiv) return IsTable(tables, y);
+    return true;
+}
+
+// Files a valid problem that the filters keep; leaves out every other.
 void AddProblem(std::vector<ReferenceGroup>& groups, const DudedurZadanie& problem,
-                TenCrossing crossing) {
-    if (problem.invalid || !KeepsForCrossing(problem, crossing)) return;
+                const GenerationOptions& options) {
+    if (problem.invalid || !KeepsForFilters(problem, options)) return;
     for (ReferenceGroup& group : groups) {
         if (group.op1 == problem.op1 && group.op2 == problem.op2) {
             group.problems.push_back(problem);
@@ -23,6 +48,24 @@ void AddProblem(std::vector<ReferenceGroup>& groups, const DudedurZadanie& probl
 }
 
 }  // namespace
+
+bool KeepsForFilters(const DudedurZadanie& p, const GenerationOptions& options) {
+    if (!KeepsForCrossing(p, options.crossing)) return false;
+    const bool threeArguments = p.op1 != kOpNone;
+    if ((threeArguments && p.a < options.minArgument) || p.b < options.minArgument ||
+        p.c < options.minArgument) {
+        return false;
+    }
+    if (p.result < options.minResult) return false;
+    if (p.LeftFirst()) {
+        const int64_t t = StepValue(p.op1, p.a, p.b);
+        return StepKeepsForTables(p.op1, p.a, p.b, options.tables) &&
+               StepKeepsForTables(p.op2, t, p.c, options.tables);
+    }
+    const int64_t t = StepValue(p.op2, p.b, p.c);
+    return StepKeepsForTables(p.op2, p.b, p.c, options.tables) &&
+           StepKeepsForTables(p.op1, p.a, t, options.tables);
+}
 
 std::vector<ReferenceGroup> ReferenceSweep(const GenerationOptions& options,
                                            const std::vector<OperType>& pairs) {
@@ -43,16 +86,16 @@ std::vector<ReferenceGroup> ReferenceSweep(const GenerationOptions& options,
                     if (!options.brackets) {
                         problem.bracketMode = kBracketsNone;
                         problem.Evaluate(options.addRange, options.mulRange);
-                        AddProblem(catalogue, problem, options.crossing);
+                        AddProblem(catalogue, problem, options);
                         continue;
                     }
                     problem.bracketMode = kBracketsLeft;
                     problem.Evaluate(options.addRange, options.mulRange);
-                    AddProblem(catalogue, problem, options.crossing);
+                    AddProblem(catalogue, problem, options);
                     if (problem.op1 == kOpAdd && problem.op2 == kOpAdd) continue;
                     problem.bracketMode = kBracketsRight;
                     problem.Evaluate(options.addRange, options.mulRange);
-                    AddProblem(catalogue, problem, options.crossing);
+                    AddProblem(catalogue, problem, options);
                 }
             }
         }

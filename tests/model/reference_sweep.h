@@ -1,6 +1,7 @@
 // The generation sweep written exactly as the rules read, candidate by candidate in the loop
-// order (a, b, c, pair, bracket mode), filing each valid problem that the crossing choice keeps
-// in plain growable lists: the oracle for the production sweep and the baseline of its benchmark.
+// order (a, b, c, pair, bracket mode), filing each valid problem that the filters keep (crossing
+// ten, the smallest argument and result, the times tables) in plain growable lists: the oracle
+// for the production sweep and the baseline of its benchmark.
 #pragma once
 
 #include <vector>
@@ -18,6 +19,11 @@ struct ReferenceGroup {
 
     friend bool operator==(const ReferenceGroup&, const ReferenceGroup&) = default;
 };
+
+// Whether the options' filters keep a valid problem, each rule checked on the problem itself:
+// its arguments, its result, and its steps in their order of evaluation with the intermediate
+// value worked out.
+bool KeepsForFilters(const DudedurZadanie& problem, const GenerationOptions& options);
 
 std::vector<ReferenceGroup> ReferenceSweep(const GenerationOptions& options,
                                            const std::vector<OperType>& pairs);

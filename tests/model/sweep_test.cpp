@@ -175,11 +175,10 @@ TEST(Sweep, ProgressFollowsTheOuterLoop) {
     }
 }
 
-// The production sweep against the rules read literally, catalogue for catalogue, under every
-// crossing choice: every operation subset, two and three arguments, brackets, skipping, and
-// small, window and odd ranges.
-TEST(Sweep, MatchesTheStraightforwardSweep) {
-    for (const GenerationOptions& options : testing::ComparisonTable()) {
+// The production sweep against the rules read literally, catalogue for catalogue: the same
+// groups in the same order with the same problems, and the count of them all.
+void ExpectSweepMatchesTheStraightforwardSweep(const std::vector<GenerationOptions>& table) {
+    for (const GenerationOptions& options : table) {
         SCOPED_TRACE(Describe(options));
         const std::vector<OperType> pairs = BuildOperationPairs(options);
         const auto expected = testing::ReferenceSweep(options, pairs);
@@ -198,6 +197,18 @@ TEST(Sweep, MatchesTheStraightforwardSweep) {
         }
         EXPECT_EQ(CountCatalogue(options), total);
     }
+}
+
+// Under every crossing choice: every operation subset, two and three arguments, brackets,
+// skipping, and small, window and odd ranges.
+TEST(Sweep, MatchesTheStraightforwardSweep) {
+    ExpectSweepMatchesTheStraightforwardSweep(testing::ComparisonTable());
+}
+
+// Under the smallest argument and result and the times tables, alone and together with each
+// other and the crossing choice: the kept problems filed in the sweep's order.
+TEST(Sweep, FilteredMatchesTheStraightforwardSweep) {
+    ExpectSweepMatchesTheStraightforwardSweep(testing::FilterTable());
 }
 
 // Within ten (addition range 10) no step can cross: with crossing every problem with an addition
@@ -223,6 +234,43 @@ TEST(Sweep, WithinTenNothingCrosses) {
     const Dudedur additionWith =
         Sweep(Options({true}, false, false, false, 10, 20, TenCrossing::kWith));
     EXPECT_EQ(additionWith.GroupCount(), 0);
+}
+
+// Catalogues small enough to count by hand.
+TEST(Sweep, KnownFilteredCatalogues) {
+    const struct {
+        std::string name;
+        GenerationOptions options;
+        std::vector<GroupCount> groups;
+    } cases[] = {
+        // 3 * 0 to 3 * 10 and 0 * 3 to 10 * 3, 3 * 3 once; 0 : 3 to 30 : 3.
+        {"multiplication and division by 3 within 100",
+         testing::Filtered(Options({false, false, true, true}, false, false, false, 20, 100), 0, 0,
+                           testing::Tables({3})),
+         {{0, 3, 21}, {0, 4, 11}}},
+        // b - c with 20 >= b >= c >= 10; of the sums only 10 + 10.
+        {"within 20, numbers from 10",
+         testing::Filtered(Options({true, true}, false, false, false, 20, 20), 10, 0),
+         {{0, 2, 66}, {0, 1, 1}}},
+        // b + c = 20: 0 + 20 to 20 + 0; of the differences only 20 - 0, found after 0 + 20.
+        {"results from 20 within 20",
+         testing::Filtered(Options({true, true}, false, false, false, 20, 20), 0, 20),
+         {{0, 1, 21}, {0, 2, 1}}},
+        // Sums of numbers from 11 within 30: 9 + 8 + ... + 1; no factor is above 10.
+        {"products of numbers from 11",
+         testing::Filtered(Options({true, false, true}, false, false, false, 30, 100), 11, 0),
+         {{0, 1, 45}}},
+    };
+    for (const auto& c : cases) {
+        const Dudedur catalogue = Sweep(c.options);
+        ASSERT_EQ(catalogue.GroupCount(), static_cast<int32_t>(c.groups.size())) << c.name;
+        for (size_t g = 0; g < c.groups.size(); ++g) {
+            const OperType pair = catalogue.GroupPair(static_cast<int32_t>(g));
+            EXPECT_EQ(pair, (OperType{c.groups[g].op1, c.groups[g].op2})) << c.name << " " << g;
+            EXPECT_EQ(catalogue.GroupSize(static_cast<int32_t>(g)), c.groups[g].count)
+                << c.name << " group " << g;
+        }
+    }
 }
 
 // A filtered catalogue's groups stand in order of their first kept problem: with crossing, the

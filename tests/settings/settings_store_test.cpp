@@ -331,6 +331,11 @@ TEST(ExtraOptions, AMissingKeyOrABadValueGivesTheDefault) {
 namespace dudedur::settings {
 namespace {
 
+// The options of [Zadania] after the form, at their defaults, as a save writes them.
+constexpr const char* kDefaultExerciseFilters =
+    "AdvSpinEditNajmniejszaLiczba=0\nAdvSpinEditNajmniejszyWynik=0\n"
+    "AdvOfficeCheckGroupTabliczka=0,1,2,3,4,5,6,7,8,9,10\n";
+
 // The form list sits in [Zadania], written only once it leaves its default or the file holds it.
 TEST(ExerciseOptions, TheFormIsWrittenOnlyWhenItIsNotTheDefault) {
     FormOptions missing;
@@ -352,11 +357,13 @@ TEST(ExerciseOptions, TheFormIsWrittenOnlyWhenItIsNotTheDefault) {
     compare.AdvComboBoxFormaZadania = 3;
     IniFile ini{""};
     WriteOptions(ini, compare);
-    EXPECT_EQ(ini.text(), std::string(kFirstSave) + "[Zadania]\nAdvComboBoxFormaZadania=3\n");
+    EXPECT_EQ(ini.text(), std::string(kFirstSave) + "[Zadania]\nAdvComboBoxFormaZadania=3\n" +
+                              kDefaultExerciseFilters);
     EXPECT_EQ(ReadOptions(ini), compare);
 
     WriteOptions(ini, FormOptions{});
-    EXPECT_EQ(ini.text(), std::string(kFirstSave) + "[Zadania]\nAdvComboBoxFormaZadania=0\n");
+    EXPECT_EQ(ini.text(), std::string(kFirstSave) + "[Zadania]\nAdvComboBoxFormaZadania=0\n" +
+                              kDefaultExerciseFilters);
 
     for (const char* bad : {"4", "-1", "porównanie", ""}) {
         const FormOptions read = ReadOptions(
@@ -417,6 +424,89 @@ TEST(ExerciseOptions, TheFormAndTheMissingArgumentBoxAreKeptInStep) {
         c.change(options);
         EXPECT_EQ(options.AdvComboBoxFormaZadania, c.form) << c.name;
         EXPECT_EQ(options.AdvOfficeCheckBoxNiewiadoma, c.missing) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace dudedur::settings
+
+namespace dudedur::settings {
+namespace {
+
+constexpr NumberSet Numbers(std::initializer_list<int32_t> numbers) {
+    NumberSet set = 0;
+    for (int32_t n : numbers) set = static_cast<NumberSet>(set | (1u << n));
+    return set;
+}
+
+// The section [Zadania] follows the rule of [Dodatkowe]; its numbers are written in decimal and
+// its times tables as the list a person would write, "2,5,10".
+TEST(ExerciseOptions, DefaultsLeaveTheFileAsItWasAndOthersGoToTheirOwnSection) {
+    struct Case {
+        const char* name;
+        FormOptions options;
+        const char* section;
+    };
+    const Case cases[] = {
+        {"defaults", {}, ""},
+        {"numbers from 5",
+         {.AdvSpinEditNajmniejszaLiczba = 5},
+         "[Zadania]\nAdvComboBoxFormaZadania=0\nAdvSpinEditNajmniejszaLiczba="
+         "5\nAdvSpinEditNajmniejszyWynik=0\n"
+         "AdvOfficeCheckGroupTabliczka=0,1,2,3,4,5,6,7,8,9,10\n"},
+        {"results from 100 and the tables of 2, 5 and 10",
+         {.AdvSpinEditNajmniejszyWynik = 100, .AdvOfficeCheckGroupTabliczka = Numbers({10, 2, 5})},
+         "[Zadania]\nAdvComboBoxFormaZadania=0\nAdvSpinEditNajmniejszaLiczba="
+         "0\nAdvSpinEditNajmniejszyWynik=100\n"
+         "AdvOfficeCheckGroupTabliczka=2,5,10\n"},
+        {"no table",
+         {.AdvOfficeCheckGroupTabliczka = 0},
+         "[Zadania]\nAdvComboBoxFormaZadania=0\nAdvSpinEditNajmniejszaLiczba="
+         "0\nAdvSpinEditNajmniejszyWynik=0\n"
+         "AdvOfficeCheckGroupTabliczka=\n"},
+    };
+    for (const Case& c : cases) {
+        IniFile ini{""};
+        WriteOptions(ini, c.options);
+        EXPECT_EQ(ini.text(), std::string(kFirstSave) + c.section) << c.name;
+        EXPECT_EQ(ReadOptions(ini), c.options) << c.name;
+        // Once there, the section follows the options back to their defaults.
+        WriteOptions(ini, FormOptions{});
+        EXPECT_EQ(ReadOptions(ini), FormOptions{}) << c.name;
+    }
+}
+
+TEST(ExerciseOptions, AMissingKeyOrAnUnusableValueGivesTheDefault) {
+    constexpr NumberSet kAll = kAllTimesTables;
+    struct Case {
+        const char* section;
+        int32_t minArgument;
+        int32_t minResult;
+        NumberSet tables;
+    };
+    const Case cases[] = {
+        {"", 0, 0, kAll},
+        {"[Zadania]\nAdvSpinEditNajmniejszaLiczba=100\nAdvSpinEditNajmniejszyWynik=0x0A\n"
+         "AdvOfficeCheckGroupTabliczka=3\n",
+         100, 10, Numbers({3})},
+        {"[zadania]\nadvspineditnajmniejszaliczba=101\nAdvSpinEditNajmniejszyWynik=-1\n"
+         "AdvOfficeCheckGroupTabliczka= 10 , 2,2 \n",
+         0, 0, Numbers({2, 10})},
+        {"[Zadania]\nAdvSpinEditNajmniejszaLiczba=pięć\nAdvSpinEditNajmniejszyWynik=\n"
+         "AdvOfficeCheckGroupTabliczka=2,11\n",
+         0, 0, kAll},
+        {"[Zadania]\nAdvOfficeCheckGroupTabliczka=2,,5\n", 0, 0, kAll},
+        {"[Zadania]\nAdvOfficeCheckGroupTabliczka=2;5\n", 0, 0, kAll},
+        {"[Zadania]\nAdvOfficeCheckGroupTabliczka=-1\n", 0, 0, kAll},
+        {"[Zadania]\nAdvOfficeCheckGroupTabliczka=0x3\n", 0, 0, kAll},
+        {"[Zadania]\nAdvOfficeCheckGroupTabliczka=\n", 0, 0, 0},
+        {"[Form]\nAdvSpinEditNajmniejszaLiczba=7\n", 0, 0, kAll},
+    };
+    for (const Case& c : cases) {
+        const FormOptions options = ReadOptions(IniFile(std::string(kFirstSave) + c.section));
+        EXPECT_EQ(options.AdvSpinEditNajmniejszaLiczba, c.minArgument) << c.section;
+        EXPECT_EQ(options.AdvSpinEditNajmniejszyWynik, c.minResult) << c.section;
+        EXPECT_EQ(options.AdvOfficeCheckGroupTabliczka, c.tables) << c.section;
     }
 }
 

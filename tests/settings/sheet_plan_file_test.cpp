@@ -72,6 +72,23 @@ TEST(SheetPlanFile, AcceptsWhatTheSettingsFileAccepts) {
     EXPECT_EQ(read.value().parts[0].problems, kDefaultPartProblems);
 }
 
+// A part's numbers and tables as a person may write them: a number in hexadecimal, the tables
+// in any order with blanks.
+TEST(SheetPlanFile, APartsNumbersAndTablesReadAsWritten) {
+    const TempFolder folder;
+    const std::string path = folder / "arkusz.ini";
+    WriteFile(path,
+              "[Część 1]\nCBMnozenie=1\nAdvOfficeCheckGroupTabliczka= 4, 3\n"
+              "AdvSpinEditNajmniejszyWynik=0x0C\nAdvSpinEditNajmniejszaLiczba=2\n");
+    const Result<SheetPlan> read = ReadSheetPlan(path);
+    ASSERT_TRUE(read.ok()) << read.message();
+    ASSERT_EQ(read.value().parts.size(), 1u);
+    const FormOptions& part = read.value().parts[0].options;
+    EXPECT_EQ(part.AdvOfficeCheckGroupTabliczka, (1u << 3) | (1u << 4));
+    EXPECT_EQ(part.AdvSpinEditNajmniejszyWynik, 12);
+    EXPECT_EQ(part.AdvSpinEditNajmniejszaLiczba, 2);
+}
+
 TEST(SheetPlanFile, ABadFileNamesTheLineAndTheKey) {
     const struct {
         const char* name;
@@ -100,6 +117,13 @@ TEST(SheetPlanFile, ABadFileNamesTheLineAndTheKey) {
         {"a list of [Dodatkowe] outside its list", "[Część 1]\nAdvComboBoxPrzekraczanie=3\n",
          "2: AdvComboBoxPrzekraczanie: oczekiwano pozycji na liście: liczby od 0 do 2, podano "
          "\"3\""},
+        {"a number outside its bounds", "[Część 1]\nAdvSpinEditNajmniejszyWynik=101\n",
+         "2: AdvSpinEditNajmniejszyWynik: oczekiwano liczby od 0 do 100, podano \"101\""},
+        {"a number that is none", "[Zadania]\nAdvSpinEditNajmniejszaLiczba=pięć\n",
+         "2: AdvSpinEditNajmniejszaLiczba: oczekiwano liczby od 0 do 100, podano \"pięć\""},
+        {"a table outside 0 to 10", "[Część 1]\nAdvOfficeCheckGroupTabliczka=2,12\n",
+         "2: AdvOfficeCheckGroupTabliczka: oczekiwano listy liczb od 0 do 10 rozdzielonych "
+         "przecinkami (np. 2,5,10), podano \"2,12\""},
         {"a key twice", "[Form]\nCBMnozenie=1\ncbmnozenie=0\n",
          "3: cbmnozenie: klucz podany drugi raz w sekcji [Form]"},
         {"a section twice", "[Form]\n[Część 1]\n[FORM]\n", "3: [FORM]: sekcja podana drugi raz"},

@@ -56,7 +56,9 @@ constexpr const char* kSecondPartSection =
     "[Część 2]\nCBDodawanie=0\nCBOdejmowanie=0\nCBMnozenie=1\nCBDzielenie=0\n"
     "AdvOfficeCheckBoxTrzSkladniki=1\nAdvOfficeCheckBoxNawiasy=1\nAdvOfficeCheckBoxNiewiadoma=1\n"
     "AdvOfficeCheckBoxPominZeroIJeden=0\nComboZakresDodawanie=0\nComboZakresOdejmowanie=0\n"
-    "AdvComboBoxPrzekraczanie=0\nAdvComboBoxFormaZadania=0\nLiczbaZadan=7\n";
+    "AdvComboBoxPrzekraczanie=0\nAdvComboBoxFormaZadania=0\nAdvSpinEditNajmniejszaLiczba=0\n"
+    "AdvSpinEditNajmniejszyWynik=0\nAdvOfficeCheckGroupTabliczka=0,1,2,3,4,5,6,7,8,9,10\n"
+    "LiczbaZadan=7\n";
 
 // The operations, the task options, the crossing and the missing-argument box belong to a part;
 // the counts of the sheet, the repeats and the pupil line do not.
@@ -85,8 +87,10 @@ TEST(SheetPlan, PartsAreSavedInTheirSectionsAndLoadBack) {
     const std::size_t first = text.find("[Część 1]\n");
     ASSERT_NE(first, std::string::npos) << text;
     EXPECT_NE(text.find("ComboZakresDodawanie=1\nComboZakresOdejmowanie=0\n"
-                        "AdvComboBoxPrzekraczanie=2\nAdvComboBoxFormaZadania=0\nLiczbaZadan=6\n"
-                        "Polecenie=Oblicz.\n"
+                        "AdvComboBoxPrzekraczanie=2\nAdvComboBoxFormaZadania=0\n"
+                        "AdvSpinEditNajmniejszaLiczba=0\nAdvSpinEditNajmniejszyWynik=0\n"
+                        "AdvOfficeCheckGroupTabliczka=0,1,2,3,4,5,6,7,8,9,10\n"
+                        "LiczbaZadan=6\nPolecenie=Oblicz.\n"
                         "[Część 2]\n"),
               std::string::npos)
         << text;

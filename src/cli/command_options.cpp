@@ -490,9 +490,9 @@ std::string PartsHelp() {
     return "Arkusz w częściach (najwyżej " + parts + " części, razem najwyżej " + rows +
            " zadań w zestawie):\n" +
            HelpLine(kPartOption,
-                    "zaczyna część; działania, opcje zadań, --missing, --problems\n"
-                    "i --instruction po nim należą do tej części (bez działania:\n"
-                    "samo dodawanie); opcje arkusza (--sets, --per-page,\n"
+                    "zaczyna część; działania, opcje zadań, --form, --missing,\n"
+                    "--problems i --instruction po nim należą do tej części\n"
+                    "(bez działania: samo dodawanie); opcje arkusza (--sets, --per-page,\n"
                     "--pupil-line, --no-repeats, --seed, -o, --open, --png)\n"
                     "stoją przed pierwszym --part, opcje części tylko po nim") +
            HelpLine("--problems N", "w części: liczba jej zadań (1-" + rows + ", domyślnie " +

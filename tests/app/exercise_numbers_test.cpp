@@ -158,15 +158,7 @@ TEST_F(WindowTest, ExerciseNumbersFollowTheMoreOptionsInTheTabOrder) {
     for (int n = 0; n <= 10; ++n) {
         expected << QStringLiteral("AdvOfficeCheckGroupTabliczka%1").arg(n);
     }
-    QStringList chain;
-    QWidget* widget = ui.AdvGlowButtonGen();
-    do {
-        if (expected.contains(widget->objectName()) && !chain.contains(widget->objectName())) {
-            chain << widget->objectName();
-        }
-        widget = widget->nextInFocusChain();
-    } while (widget != ui.AdvGlowButtonGen());
-    EXPECT_EQ(chain, expected);
+    EXPECT_EQ(ui.FocusOrder(expected), expected);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStringList>
 #include <QTabWidget>
 #include <QTest>
 #include <cstdlib>
@@ -93,6 +94,20 @@ class Controls {
     QLabel* HTMLabel3() const { return Find<QLabel>("HTMLabel3"); }
     QLabel* HTMLabel4() const { return Find<QLabel>("HTMLabel4"); }
     QLabel* HTMLabelNowaWersja() const { return Find<QLabel>("HTMLabelNowaWersja"); }
+
+    // The controls of `names` in the order the window's focus chain reaches them, once around from
+    // the generate button.
+    QStringList FocusOrder(const QStringList& names) const {
+        QStringList chain;
+        QWidget* widget = AdvGlowButtonGen();
+        do {
+            if (names.contains(widget->objectName()) && !chain.contains(widget->objectName())) {
+                chain << widget->objectName();
+            }
+            widget = widget->nextInFocusChain();
+        } while (widget != AdvGlowButtonGen());
+        return chain;
+    }
 
   private:
     template <typename Control>

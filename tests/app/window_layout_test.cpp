@@ -198,15 +198,7 @@ TEST_F(WindowTest, TabOrderStartsAtTheGenerateButtonWhichHasTheFocus) {
                                   "AdvComboBoxLiczbaZadan",
                                   "AdvComboBoxLiczbaZestawow",
                                   "AdvComboBoxLiczbaNaStronie"};
-    QStringList chain;
-    QWidget* widget = ui.AdvGlowButtonGen();
-    do {
-        if (expected.contains(widget->objectName()) && !chain.contains(widget->objectName())) {
-            chain << widget->objectName();
-        }
-        widget = widget->nextInFocusChain();
-    } while (widget != ui.AdvGlowButtonGen());
-    EXPECT_EQ(chain, expected);
+    EXPECT_EQ(ui.FocusOrder(expected), expected);
 }
 
 std::string PlainText(const QLabel* label) {

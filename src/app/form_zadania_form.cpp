@@ -17,6 +17,8 @@
 #include <QWindow>
 #include <algorithm>
 #include <exception>
+#include <span>
+#include <string_view>
 
 #include "app/accessibility.h"
 #include "app/preview_page.h"
@@ -97,6 +99,8 @@ FormOptions TFormZadaniaForm::ReadFormOptions() const {
 }
 
 void TFormZadaniaForm::ShowFormOptions(const FormOptions& options) {
+    // Every entry offered while the positions are set, then those large print allows.
+    OfferProblemsForPrint(false);
     // setChecked does not emit clicked, so no handler runs.
     for (const std::size_t index : settings::kReadOrder) {
         const settings::Option& option = settings::kOptions[index];
@@ -113,6 +117,7 @@ void TFormZadaniaForm::ShowFormOptions(const FormOptions& options) {
             SelectPosition(ui_.PickList(option), options.*option.position);
         }
     }
+    OfferProblemsForPrint(options.AdvOfficeCheckBoxDuzyDruk);
 }
 
 void TFormZadaniaForm::ConnectHandlers() {
@@ -132,6 +137,8 @@ void TFormZadaniaForm::ConnectHandlers() {
             [this](int position) {
                 RunGuarded([this, position] { AdvComboBoxFormaZadaniaChange(position); });
             });
+    connect(ui_.CheckBox(&FormOptions::AdvOfficeCheckBoxDuzyDruk), &QCheckBox::clicked, this,
+            [this] { RunGuarded([this] { AdvOfficeCheckBoxDuzyDrukClick(); }); });
     connect(ui_.AdvOfficePager1, &QTabWidget::currentChanged, this,
             [this] { RunGuarded([this] { AdvOfficePager1Change(); }); });
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
@@ -277,6 +284,23 @@ void TFormZadaniaForm::AdvComboBoxFormaZadaniaChange(int32_t position) {
     FormOptions options = ReadFormOptions();
     settings::PickForm(options, position);
     ShowForm(options);
+}
+
+void TFormZadaniaForm::AdvOfficeCheckBoxDuzyDrukClick() {
+    OfferProblemsForPrint(ui_.CheckBox(&FormOptions::AdvOfficeCheckBoxDuzyDruk)->isChecked());
+}
+
+void TFormZadaniaForm::OfferProblemsForPrint(bool largePrint) {
+    QComboBox* problems = ui_.PickList(&FormOptions::AdvComboBoxLiczbaZadan);
+    const std::span<const std::string_view> entries = settings::kProblemsPerSetEntries;
+    const int offered =
+        largePrint ? settings::kLargePrintProblemsPosition + 1 : static_cast<int>(entries.size());
+    if (problems->currentIndex() >= offered) problems->setCurrentIndex(offered - 1);
+    while (problems->count() > offered) problems->removeItem(problems->count() - 1);
+    for (int i = problems->count(); i < offered; ++i) {
+        const std::string_view entry = entries[static_cast<std::size_t>(i)];
+        problems->addItem(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
+    }
 }
 
 void TFormZadaniaForm::ShowForm(const FormOptions& options) {

@@ -55,6 +55,8 @@ class TFormZadaniaForm : public QWidget {
     // The form list and the missing-argument box follow each other (settings::PickForm).
     void AdvOfficeCheckBoxNiewiadomaClick(bool ticked);
     void AdvComboBoxFormaZadaniaChange(int32_t position);
+    // Large print holds the problems list to "10" (settings::ApplyLargePrintRule).
+    void AdvOfficeCheckBoxDuzyDrukClick();
     void AdvOfficePager1Change();
     // Counts the exercises for the options the controls show, off the window's thread.
     void UpdateCount();
@@ -82,6 +84,9 @@ class TFormZadaniaForm : public QWidget {
     void ShowCount(int64_t count, const WorksheetOptions& print);
     // Sets the form list and the missing-argument box; runs no handler.
     void ShowForm(const settings::FormOptions& options);
+    // Offers the problems list's entries up to "10" with large print, all of them without; a
+    // larger choice becomes "10". Entries keep their positions, so the last ones go and come back.
+    void OfferProblemsForPrint(bool largePrint);
 
     Ui::FormZadaniaForm ui_;
     WindowServices services_;

@@ -222,6 +222,8 @@ void FormZadaniaForm::CreateGroupBoxes() {
     // Below AdvGroupBox4, with room for that box to grow.
     AdvGroupBox5 = AddGroupBox(AdvOfficePageWiecej, "AdvGroupBox5", "  Liczby w zadaniach  ",
                                {12, 200, 545, 130});
+    // Below AdvGroupBox5.
+    AdvGroupBox6 = AddGroupBox(AdvOfficePageWiecej, "AdvGroupBox6", "  Druk  ", {12, 340, 545, 52});
 }
 
 void FormZadaniaForm::CreateOptionControls() {

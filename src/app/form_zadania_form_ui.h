@@ -37,6 +37,7 @@ struct FormZadaniaForm {
     QGroupBox* AdvGroupBox3 = nullptr;  // the print options
     QGroupBox* AdvGroupBox4 = nullptr;  // the page "Więcej opcji"
     QGroupBox* AdvGroupBox5 = nullptr;  // the numbers of the exercises, on "Więcej opcji"
+    QGroupBox* AdvGroupBox6 = nullptr;  // large print, on "Więcej opcji"
     // The control of each option, by its row of settings::kOptions: a QCheckBox for a flag, a
     // QComboBox for a list, a QSpinBox for a number, and for a number set a plain QWidget that
     // holds a QCheckBox for each number, named by the option's key and the number.
@@ -81,8 +82,8 @@ struct FormZadaniaForm {
     void SetTabOrder(QWidget* form);
 
     // The group boxes in the order the Tab key visits them.
-    std::array<QGroupBox*, 5> GroupBoxesInTabOrder() const {
-        return {AdvGroupBox2, AdvGroupBox1, AdvGroupBox3, AdvGroupBox4, AdvGroupBox5};
+    std::array<QGroupBox*, 6> GroupBoxesInTabOrder() const {
+        return {AdvGroupBox2, AdvGroupBox1, AdvGroupBox3, AdvGroupBox4, AdvGroupBox5, AdvGroupBox6};
     }
     // The group box of that object name.
     QGroupBox* GroupBox(std::string_view name) const;

@@ -174,6 +174,7 @@ int RunSettings(const std::vector<std::string>& args) {
     settings::FormOptions options = settings::LoadSettings(path);
     settings::ApplyBracketsRule(options);
     settings::ApplyFormRule(options);
+    settings::ApplyLargePrintRule(options);
     std::cout << (tsv ? settings::SettingsTsv(options) : settings::DescribeSettings(path, options));
     return Finish();
 }

@@ -264,6 +264,8 @@ Result<ParsedArguments> ParseArguments(Command command, const std::vector<std::s
         if (bracketsGiven) return Status::Error("--brackets: działa tylko razem z --three");
         form.AdvOfficeCheckBoxNawiasy = false;  // brackets are only in force with three arguments
     }
+    // Large print takes 10 problems unless --problems says otherwise.
+    settings::ApplyLargePrintRule(form);
     return parsed;
 }
 
@@ -386,9 +388,11 @@ Result<CommandOptions> ParseSheetInParts(const SheetArguments& split,
         rows += part.value().problems;
         given.push_back(std::move(part).value());
     }
-    if (rows > kMaxRowsPerSet) {
+    const bool largePrint = sheet.value().form.AdvOfficeCheckBoxDuzyDruk;
+    if (rows > MaxRowsPerSet(largePrint)) {
         return Status::Error("--problems: części mają razem " + std::to_string(rows) +
-                             " zadań, a zestaw mieści najwyżej " + std::to_string(kMaxRowsPerSet));
+                             " zadań, a zestaw " + (largePrint ? "z --large " : "") +
+                             "mieści najwyżej " + std::to_string(MaxRowsPerSet(largePrint)));
     }
     std::vector<SheetPart> parts;
     for (std::size_t place = 0; place < given.size(); ++place) {
@@ -476,6 +480,11 @@ Result<CommandOptions> ParseCommandOptions(Command command, const std::vector<st
     if (generate) {
         const Result<WorksheetOptions> print = WorksheetOptionsFromForm(form, numbers);
         if (!print.ok()) return NotInSettings(print.status());
+        if (!CheckLargePrintRows(print.value()).ok()) {
+            return Status::Error("--problems: z --large zestaw ma najwyżej " +
+                                 std::to_string(kMaxLargePrintRows) + " zadań, podano " +
+                                 std::to_string(print.value().problemsPerSet));
+        }
         options.request.worksheet = print.value();
     }
     return options;
@@ -493,7 +502,7 @@ std::string PartsHelp() {
                     "zaczyna część; działania, opcje zadań, --form, --missing,\n"
                     "--problems i --instruction po nim należą do tej części\n"
                     "(bez działania: samo dodawanie); opcje arkusza (--sets, --per-page,\n"
-                    "--pupil-line, --no-repeats, --seed, -o, --open, --png)\n"
+                    "--pupil-line, --large, --no-repeats, --seed, -o, --open, --png)\n"
                     "stoją przed pierwszym --part, opcje części tylko po nim") +
            HelpLine("--problems N", "w części: liczba jej zadań (1-" + rows + ", domyślnie " +
                                         std::to_string(settings::kDefaultPartProblems) + ")") +

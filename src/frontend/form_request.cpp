@@ -45,6 +45,9 @@ static_assert(settings::kRepeatEntries.size() == 3 &&
 static_assert(settings::kFormEntries.size() == kExerciseForms.size() &&
               kExerciseForms[settings::kArgumentFormPosition] == ExerciseForm::kArgument &&
               kExerciseForms[settings::kResultFormPosition] == ExerciseForm::kResult);
+// Large print holds the problems list to its entry of kMaxLargePrintRows.
+static_assert(settings::kProblemsPerSetEntries[settings::kLargePrintProblemsPosition] == "10" &&
+              kMaxLargePrintRows == 10);
 // The row of times tables holds bit n for the table of n, as the model does.
 static_assert(settings::kAllTimesTables == kAllTables);
 
@@ -90,7 +93,18 @@ Result<WorksheetOptions> WorksheetOptionsFromForm(const settings::FormOptions& f
     w.setCount = sets.value();
     w.pupilLine = form.AdvOfficeCheckBoxLiniaUcznia;
     w.repeats = static_cast<RepeatScope>(form.AdvComboBoxPowtorzenia);
+    w.largePrint = form.AdvOfficeCheckBoxDuzyDruk;
     return w;
+}
+
+Status CheckLargePrintRows(const WorksheetOptions& worksheet) {
+    if (!worksheet.largePrint || worksheet.problemsPerSet <= kMaxLargePrintRows) {
+        return Status::Ok();
+    }
+    return Status::Refusal("W dużym druku zestaw ma najwyżej " +
+                           std::to_string(kMaxLargePrintRows) + " zadań, a nie " +
+                           std::to_string(worksheet.problemsPerSet) +
+                           ".\n\nZmniejsz liczbę zadań w zestawie.");
 }
 
 Result<GenerateRequest> RequestFromForm(const settings::FormOptions& form) {
@@ -102,6 +116,7 @@ Result<GenerateRequest> RequestFromForm(const settings::FormOptions& form) {
     if (!generation.ok()) return generation.status();
     Result<WorksheetOptions> worksheet = WorksheetOptionsFromForm(form);
     if (!worksheet.ok()) return worksheet.status();
+    if (const Status fits = CheckLargePrintRows(worksheet.value()); !fits.ok()) return fits;
     request.generation = generation.value();
     request.worksheet = worksheet.value();
     return request;
@@ -133,10 +148,11 @@ Result<GenerateRequest> RequestFromParts(const settings::FormOptions& sheet,
     }
     int32_t rows = 0;
     for (const SheetPart& part : parts) rows += part.problems;
-    if (rows > kMaxRowsPerSet) {
-        return Status::Refusal("Części mają razem " + std::to_string(rows) +
-                               " zadań, a zestaw mieści najwyżej " +
-                               std::to_string(kMaxRowsPerSet) +
+    const bool largePrint = sheet.AdvOfficeCheckBoxDuzyDruk;
+    if (rows > MaxRowsPerSet(largePrint)) {
+        return Status::Refusal("Części mają razem " + std::to_string(rows) + " zadań, a zestaw " +
+                               (largePrint ? "w dużym druku " : "") + "mieści najwyżej " +
+                               std::to_string(MaxRowsPerSet(largePrint)) +
                                ".\n\nZmniejsz liczbę zadań "
                                "w częściach.");
     }

@@ -30,14 +30,18 @@ Result<GenerationOptions> GenerationOptionsFromForm(const settings::FormOptions&
                                                     const ListNumbers& given = {});
 
 // The missing-argument box, the three print lists ("2" sets per page means two; a list with no
-// entry, one), the repeats and the pupil line. Fails with an error naming the list when a count
-// list has no entry selected and no number is given for it.
+// entry, one), the repeats, the pupil line and large print. Fails with an error naming the list
+// when a count list has no entry selected and no number is given for it.
 Result<WorksheetOptions> WorksheetOptionsFromForm(const settings::FormOptions& form,
                                                   const ListNumbers& given = {});
 
+// Refuses a set of more problems than large print holds (kMaxLargePrintRows), naming both
+// numbers; fine for any set without large print.
+Status CheckLargePrintRows(const WorksheetOptions& worksheet);
+
 // One press of the generate button: refuses with kNoOperationMessage when no operation is
-// ticked, before any list is read; then the two conversions above, the generation options first.
-// The output place and opening are left to the caller.
+// ticked, before any list is read; then the two conversions above, the generation options first,
+// and CheckLargePrintRows. The output place and opening are left to the caller.
 Result<GenerateRequest> RequestFromForm(const settings::FormOptions& form);
 
 // One part of a sheet in parts (settings/sheet_plan.h): the generation options of its options
@@ -51,7 +55,8 @@ Result<SheetPart> SheetPartFromForm(const settings::PartOptions& part,
 // A sheet of `parts`, in that order: the print options of `sheet` (WorksheetOptionsFromForm;
 // the problems of a set are the parts' together, whatever its list says), with the generation
 // options and the form of the first part as the request's own. Refuses no parts, more than
-// kMaxSheetParts, and parts whose problems add up to more than kMaxRowsPerSet.
+// kMaxSheetParts, and parts whose problems add up to more than MaxRowsPerSet of the sheet's
+// large print.
 Result<GenerateRequest> RequestFromParts(const settings::FormOptions& sheet,
                                          std::vector<SheetPart> parts,
                                          const ListNumbers& given = {});

@@ -67,6 +67,9 @@ class PageCanvas {
     // Draws a black, solid line one unit wide from the pen position to (x, y) and moves the pen
     // there.
     virtual void LineTo(int32_t x, int32_t y) = 0;
+    // Strokes the outline of the rectangle from (left, top), `width` by `height` units, with the
+    // same pen as LineTo: a box to write in. Leaves the pen where it was.
+    virtual void StrokeRectangle(int32_t left, int32_t top, int32_t width, int32_t height) = 0;
 };
 
 }  // namespace dudedur

@@ -112,4 +112,14 @@ void PangoCanvas::LineTo(int32_t x, int32_t y) {
     penY_ = y;
 }
 
+void PangoCanvas::StrokeRectangle(int32_t left, int32_t top, int32_t width, int32_t height) {
+    if (context_ == nullptr) return;
+    cairo_new_path(context_);
+    cairo_set_source_rgb(context_, 0, 0, 0);
+    cairo_set_line_width(context_, 1.0);
+    // Through the middle of the unit-wide pixel rows and columns of the outline, as LineTo draws.
+    cairo_rectangle(context_, left + 0.5, top + 0.5, width, height);
+    cairo_stroke(context_);
+}
+
 }  // namespace dudedur

@@ -28,6 +28,7 @@ class PangoCanvas : public PageCanvas {
     bool CanShow(std::string_view text) override;
     void MoveTo(int32_t x, int32_t y) override;
     void LineTo(int32_t x, int32_t y) override;
+    void StrokeRectangle(int32_t left, int32_t top, int32_t width, int32_t height) override;
 
   private:
     // What a layout depends on: the font without its colour, and the text.

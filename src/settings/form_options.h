@@ -53,9 +53,11 @@ enum class Section {
     // The options that choose which exercises a sheet holds and in what form, beyond the original
     // program's: kept by the rule of kExtra.
     kExercises,
+    // How a sheet is printed for the youngest: kept by the rule of kExtra.
+    kPrint,
 };
-inline constexpr std::array<Section, 3> kSections = {Section::kForm, Section::kExtra,
-                                                     Section::kExercises};
+inline constexpr std::array<Section, 4> kSections = {Section::kForm, Section::kExtra,
+                                                     Section::kExercises, Section::kPrint};
 
 constexpr std::string_view SectionName(Section section) {
     switch (section) {
@@ -65,6 +67,8 @@ constexpr std::string_view SectionName(Section section) {
             return "Dodatkowe";
         case Section::kExercises:
             return "Zadania";
+        case Section::kPrint:
+            return "Druk";
     }
     return "";
 }
@@ -150,6 +154,7 @@ struct FormOptions {
     int32_t AdvSpinEditNajmniejszyWynik = OptionDefault("AdvSpinEditNajmniejszyWynik");
     NumberSet AdvOfficeCheckGroupTabliczka =
         static_cast<NumberSet>(OptionDefault("AdvOfficeCheckGroupTabliczka"));
+    bool AdvOfficeCheckBoxDuzyDruk = OptionDefault("AdvOfficeCheckBoxDuzyDruk") != 0;
 
     friend bool operator==(const FormOptions&, const FormOptions&) = default;
 };
@@ -160,9 +165,9 @@ inline constexpr NumberSet kAllTimesTables = 0x7FF;
 // Every option, in the order a save writes the keys of each section: in [Form] the eight flags
 // (operations first), then the five lists; in [Dodatkowe] the options of the page "Więcej
 // opcji", whose defaults leave the worksheets of the options above unchanged; in [Zadania] the
-// options that choose the exercises and their form. Loading reads [Form]'s task options, then
-// its lists, then its operations, then [Dodatkowe], then [Zadania].
-inline constexpr std::array<Option, 20> kOptions = {{
+// options that choose the exercises and their form; in [Druk] large print. Loading reads [Form]'s
+// task options, then its lists, then its operations, then [Dodatkowe], [Zadania] and [Druk].
+inline constexpr std::array<Option, 21> kOptions = {{
     {.key = "CBDodawanie",
      .readOrder = 9,
      .caption = "Dodawanie",
@@ -337,6 +342,16 @@ inline constexpr std::array<Option, 20> kOptions = {{
      .least = 0,
      .most = 10,
      .numbers = &FormOptions::AdvOfficeCheckGroupTabliczka},
+    // Holds the problems list to "10" (ApplyLargePrintRule).
+    {.key = "AdvOfficeCheckBoxDuzyDruk",
+     .section = Section::kPrint,
+     .readOrder = 20,
+     .caption = "Duży druk",
+     .place = {"AdvGroupBox6", 50, 22, 365, 20, 0},
+     .flag = {FlagGroup::kPrintOptions, "--large",
+              "duży druk dla najmłodszych: jeden zestaw na stronie,\n"
+              "najwyżej 10 zadań, okienko na każdą odpowiedź"},
+     .tick = &FormOptions::AdvOfficeCheckBoxDuzyDruk},
 }};
 
 constexpr int32_t OptionDefault(std::string_view key) {
@@ -350,6 +365,18 @@ constexpr int32_t OptionDefault(std::string_view key) {
 // arguments are off.
 inline void ApplyBracketsRule(FormOptions& options) {
     if (!options.AdvOfficeCheckBoxTrzSkladniki) options.AdvOfficeCheckBoxNawiasy = false;
+}
+
+// Large print holds a set to 10 problems, the problems list's first entry: with the box ticked,
+// a larger entry (as a file may keep it) becomes that one, and the window offers no other.
+inline constexpr int32_t kLargePrintProblemsPosition = 0;
+static_assert(kProblemsPerSetEntries[kLargePrintProblemsPosition] == "10");
+
+inline void ApplyLargePrintRule(FormOptions& options) {
+    if (options.AdvOfficeCheckBoxDuzyDruk &&
+        options.AdvComboBoxLiczbaZadan > kLargePrintProblemsPosition) {
+        options.AdvComboBoxLiczbaZadan = kLargePrintProblemsPosition;
+    }
 }
 
 // The form list and the missing-argument box say one thing two ways and are kept in step: the

@@ -110,6 +110,7 @@ PreparedSettings PrepareSettings() {
     prepared.options = stored.options;
     prepared.parts = std::move(stored.parts);
     ApplyBracketsRule(prepared.options);
+    ApplyLargePrintRule(prepared.options);
     for (PartOptions& part : prepared.parts) ApplyBracketsRule(part.options);
     return prepared;
 }

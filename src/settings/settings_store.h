@@ -25,14 +25,16 @@ struct PreparedSettings {
     std::string settingsFolder;
     std::string settingsFile;
     std::string outputFolder;
-    FormOptions options;  // as loaded from settingsFile, with the brackets rule applied
+    // As loaded from settingsFile, with the brackets rule and the large print rule applied.
+    FormOptions options;
     // The parts of the sheet, as loaded from settingsFile with the brackets rule applied to each;
     // none for a sheet of one kind.
     std::vector<PartOptions> parts;
 };
 
 // Fixes the folders, creates the settings folder and then the output folder with their missing
-// parents (failures are ignored), loads the options and applies the brackets rule.
+// parents (failures are ignored), loads the options and applies the brackets rule and the large
+// print rule.
 PreparedSettings PrepareSettings();
 
 // The options stored in the file at `path`, as OptionsFromValues (option_keys.h) gives them; all

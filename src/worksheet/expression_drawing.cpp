@@ -22,7 +22,7 @@ RowLayout Layout(int32_t left, RowGrid grid, int32_t resultShift) {
     layout.slotRight[2] = left + 2 * c + g;
     layout.operatorLeft[2] = left + 2 * c + g + g / 2;
     layout.slotRight[3] = left + 3 * c + 2 * g;
-    layout.equalsLeft = left + 3 * c + 2 * g + g / 2;
+    layout.equalsLeft = left + EqualsFromLeft(grid);
     layout.slotRight[4] = left + 4 * c + 3 * g + resultShift;
     return layout;
 }
@@ -38,19 +38,60 @@ void DrawRowLabel(PageCanvas& canvas, int32_t rowNumber, int32_t left, int32_t t
     DrawRightAligned(canvas, left, top, NumberText(rowNumber) + ")");
 }
 
-// The problem form up to the third slot: the label, the arguments with "__" at `blank`, and the
-// operators.
+// The brackets the problem's bracket mode glues to a slot.
+struct SlotBrackets {
+    bool opens = false;
+    bool closes = false;
+};
+
+SlotBrackets BracketsOf(const DudedurZadanie& problem, int32_t slot) {
+    return {.opens = (problem.bracketMode == kBracketsLeft && slot == 1) ||
+                     (problem.bracketMode == kBracketsRight && slot == 2),
+            .closes = (problem.bracketMode == kBracketsLeft && slot == 2) ||
+                      (problem.bracketMode == kBracketsRight && slot == 3)};
+}
+
+// Between a blank's box and the bracket beside it.
+constexpr int32_t kBracketGap = 2;
+
+// A box to write in, its right edge at `right`, as tall as a digit's cell in the current font
+// with kBlankBoxMargin above and below.
+void DrawBlankBox(PageCanvas& canvas, int32_t right, int32_t top) {
+    canvas.StrokeRectangle(right - kBlankBoxWidth, top - kBlankBoxMargin, kBlankBoxWidth,
+                           canvas.TextHeight("0") + 2 * kBlankBoxMargin);
+}
+
+// One slot of the problem form ending at `right`: its text, or with boxed blanks the blank as a
+// box with its bracket beside it.
+void DrawProblemSlot(PageCanvas& canvas, const DudedurZadanie& problem, int32_t slot, bool blank,
+                     int32_t right, int32_t top, const RowLook& look) {
+    if (!blank || !look.boxedBlanks) {
+        DrawRightAligned(canvas, right, top, ArgumentText(problem, slot, blank));
+        return;
+    }
+    const SlotBrackets brackets = BracketsOf(problem, slot);
+    int32_t boxRight = right;
+    if (brackets.closes) {
+        DrawRightAligned(canvas, right, top, ")");
+        boxRight -= canvas.TextWidth(")") + kBracketGap;
+    }
+    DrawBlankBox(canvas, boxRight, top);
+    if (brackets.opens) DrawRightAligned(canvas, boxRight - kBlankBoxWidth - kBracketGap, top, "(");
+}
+
+// The problem form up to the third slot: the label, the arguments with the blank at `blank`, and
+// the operators.
 void DrawProblemExercise(PageCanvas& canvas, const DudedurZadanie& problem, int32_t rowNumber,
                          const RowLayout& layout, int32_t left, int32_t top, BlankPosition blank,
-                         bool threeArguments) {
+                         bool threeArguments, const RowLook& look) {
     DrawRowLabel(canvas, rowNumber, left, top);
     if (threeArguments) {
-        DrawRightAligned(canvas, layout.slotRight[1], top, ArgumentText(problem, 1, blank == 1));
+        DrawProblemSlot(canvas, problem, 1, blank == 1, layout.slotRight[1], top, look);
         canvas.TextOut(layout.operatorLeft[1], top, OperatorText(problem.op1));
     }
-    DrawRightAligned(canvas, layout.slotRight[2], top, ArgumentText(problem, 2, blank == 2));
+    DrawProblemSlot(canvas, problem, 2, blank == 2, layout.slotRight[2], top, look);
     canvas.TextOut(layout.operatorLeft[2], top, OperatorText(problem.op2));
-    DrawRightAligned(canvas, layout.slotRight[3], top, ArgumentText(problem, 3, blank == 3));
+    DrawProblemSlot(canvas, problem, 3, blank == 3, layout.slotRight[3], top, look);
 }
 
 // The answer form up to the third slot, the argument at `blank` in red, the canvas font left
@@ -97,12 +138,9 @@ std::string ArgumentText(const DudedurZadanie& problem, int32_t slot, bool blank
     const int32_t values[] = {0, problem.a, problem.b, problem.c, problem.result};
     if (slot < 1 || slot > 4) return "";
     std::string text = blank ? "__" : NumberText(values[slot]);
-    const bool opens = (problem.bracketMode == kBracketsLeft && slot == 1) ||
-                       (problem.bracketMode == kBracketsRight && slot == 2);
-    const bool closes = (problem.bracketMode == kBracketsLeft && slot == 2) ||
-                        (problem.bracketMode == kBracketsRight && slot == 3);
-    if (opens) text = "(" + text;
-    if (closes) text += ")";
+    const SlotBrackets brackets = BracketsOf(problem, slot);
+    if (brackets.opens) text = "(" + text;
+    if (brackets.closes) text += ")";
     return text;
 }
 
@@ -116,16 +154,42 @@ void SetAnswerMark(PageCanvas& canvas, bool marked) {
     canvas.font.style = FontStyle{};
 }
 
-void DrawProblemRow(PageCanvas& canvas, const DudedurZadanie& problem, int32_t rowNumber,
-                    int32_t left, int32_t top, BlankPosition blank, bool threeArguments,
-                    bool missingArgument) {
-    const RowLayout layout = Layout(left, kProblemGrid, 0);
-    DrawProblemExercise(canvas, problem, rowNumber, layout, left, top, blank, threeArguments);
+namespace {
+
+void DrawProblemRowAs(PageCanvas& canvas, const DudedurZadanie& problem, int32_t rowNumber,
+                      int32_t left, int32_t top, BlankPosition blank, bool threeArguments,
+                      bool missingArgument, const RowLook& look) {
+    const RowLayout layout = Layout(left, look.grid, 0);
+    DrawProblemExercise(canvas, problem, rowNumber, layout, left, top, blank, threeArguments, look);
     canvas.TextOut(layout.equalsLeft, top, " = ");
     // The result is the blank without the missing-argument option, and with it where no
     // argument slot has exactly one answer.
     const bool resultBlank = !missingArgument || blank == kBlankResult;
-    DrawRightAligned(canvas, layout.slotRight[4], top, ArgumentText(problem, 4, resultBlank));
+    DrawProblemSlot(canvas, problem, 4, resultBlank, layout.slotRight[4], top, look);
+}
+
+void DrawComparisonRowAs(PageCanvas& canvas, const DudedurZadanie& problem, int32_t rowNumber,
+                         int32_t left, int32_t top, int32_t compared, bool threeArguments,
+                         const RowLook& look) {
+    const RowLayout layout = Layout(left, look.grid, 0);
+    DrawProblemExercise(canvas, problem, rowNumber, layout, left, top, kNoBlank, threeArguments,
+                        look);
+    if (look.boxedBlanks) {
+        // The sign's box a little right of where the equals sign begins, clear of the number.
+        DrawBlankBox(canvas, layout.equalsLeft + look.grid.gap / 4 + kBlankBoxWidth, top);
+    } else {
+        canvas.TextOut(layout.equalsLeft, top, std::string(kComparisonBlank));
+    }
+    DrawRightAligned(canvas, layout.slotRight[4], top, NumberText(compared));
+}
+
+}  // namespace
+
+void DrawProblemRow(PageCanvas& canvas, const DudedurZadanie& problem, int32_t rowNumber,
+                    int32_t left, int32_t top, BlankPosition blank, bool threeArguments,
+                    bool missingArgument) {
+    DrawProblemRowAs(canvas, problem, rowNumber, left, top, blank, threeArguments, missingArgument,
+                     kNormalRowLook);
 }
 
 void DrawAnswerRow(PageCanvas& canvas, const DudedurZadanie& problem, int32_t rowNumber,
@@ -140,10 +204,8 @@ void DrawAnswerRow(PageCanvas& canvas, const DudedurZadanie& problem, int32_t ro
 
 void DrawComparisonRow(PageCanvas& canvas, const DudedurZadanie& problem, int32_t rowNumber,
                        int32_t left, int32_t top, int32_t compared, bool threeArguments) {
-    const RowLayout layout = Layout(left, kProblemGrid, 0);
-    DrawProblemExercise(canvas, problem, rowNumber, layout, left, top, kNoBlank, threeArguments);
-    canvas.TextOut(layout.equalsLeft, top, std::string(kComparisonBlank));
-    DrawRightAligned(canvas, layout.slotRight[4], top, NumberText(compared));
+    DrawComparisonRowAs(canvas, problem, rowNumber, left, top, compared, threeArguments,
+                        kNormalRowLook);
 }
 
 void DrawComparisonAnswerRow(PageCanvas& canvas, const DudedurZadanie& problem, int32_t rowNumber,
@@ -158,14 +220,15 @@ void DrawComparisonAnswerRow(PageCanvas& canvas, const DudedurZadanie& problem, 
 }
 
 void DrawWorksheetRow(PageCanvas& canvas, const WorksheetRow& row, int32_t rowNumber, int32_t left,
-                      int32_t top, bool threeArguments, ExerciseForm form) {
+                      int32_t top, bool threeArguments, ExerciseForm form, const RowLook& look) {
     if (form == ExerciseForm::kCompare) {
-        DrawComparisonRow(canvas, row.problem, rowNumber, left, top, row.compared, threeArguments);
+        DrawComparisonRowAs(canvas, row.problem, rowNumber, left, top, row.compared, threeArguments,
+                            look);
         return;
     }
     // With an argument slot possible, the result is blank only where the blank is.
-    DrawProblemRow(canvas, row.problem, rowNumber, left, top, row.blank, threeArguments,
-                   form != ExerciseForm::kResult);
+    DrawProblemRowAs(canvas, row.problem, rowNumber, left, top, row.blank, threeArguments,
+                     form != ExerciseForm::kResult, look);
 }
 
 void DrawWorksheetAnswerRow(PageCanvas& canvas, const WorksheetRow& row, int32_t rowNumber,

@@ -1,7 +1,7 @@
 // One exercise drawn as a row of text: the problem form with a blank "__" where the pupil
-// writes, and the answer form with every value filled in and the pupil's value in red. A
-// comparison row reads the exercise, a blank and a number, "7 + 5 __ 12"; its answer shows the
-// sign in red in the blank's place.
+// writes (in large print a box drawn on the page), and the answer form with every value filled in
+// and the pupil's value in red. A comparison row reads the exercise, a blank and a number,
+// "7 + 5 __ 12"; its answer shows the sign in red in the blank's place.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +26,26 @@ inline constexpr RowGrid kProblemGrid{70, 20};
 inline constexpr RowGrid kAnswerGrid{30, 6};
 // The result of an answer row stands this much further right than its grid would put it.
 inline constexpr int32_t kAnswerResultShift = 7;
+
+// How the problem form of a row looks: its grid, and whether each blank is a box stroked on the
+// page, as large print has it, or the text "__".
+struct RowLook {
+    RowGrid grid;
+    bool boxedBlanks = false;
+};
+inline constexpr RowLook kNormalRowLook{kProblemGrid, false};
+// Large print: columns wide enough for the large digits and a box with a bracket beside it.
+inline constexpr RowGrid kLargeProblemGrid{130, 30};
+inline constexpr RowLook kLargeRowLook{kLargeProblemGrid, true};
+// A blank's box is this wide (17 mm, room for a child's digits) and reaches this far above and
+// below the cell of a digit in the row's font.
+inline constexpr int32_t kBlankBoxWidth = 64;
+inline constexpr int32_t kBlankBoxMargin = 3;
+
+// Where a row's equals sign begins, from the row's left edge: L + 3C + 2G + G/2.
+constexpr int32_t EqualsFromLeft(RowGrid grid) {
+    return 3 * grid.column + 2 * grid.gap + grid.gap / 2;
+}
 
 // The decimal text of a number: no leading zeros, spaces or grouping; a minus sign when negative.
 std::string NumberText(int32_t value);
@@ -71,8 +91,9 @@ void DrawComparisonAnswerRow(PageCanvas& canvas, const DudedurZadanie& problem, 
 // Draws a row of a worksheet on a problem page or on the answers page, as its form asks: a
 // comparison row with the two above, any other with DrawProblemRow or DrawAnswerRow. In a mixed
 // row the result is blank only when the row's blank is the result.
+// `look` is the problem form's, kNormalRowLook or kLargeRowLook.
 void DrawWorksheetRow(PageCanvas& canvas, const WorksheetRow& row, int32_t rowNumber, int32_t left,
-                      int32_t top, bool threeArguments, ExerciseForm form);
+                      int32_t top, bool threeArguments, ExerciseForm form, const RowLook& look);
 void DrawWorksheetAnswerRow(PageCanvas& canvas, const WorksheetRow& row, int32_t rowNumber,
                             int32_t left, int32_t top, bool threeArguments, ExerciseForm form);
 

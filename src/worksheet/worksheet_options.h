@@ -23,6 +23,13 @@ struct WorksheetOptions {
     ExerciseForm form = ExerciseForm::kResult;    // what the pupil fills in
     bool pupilLine = false;                       // "Linia na imię, datę i wynik" under every set
     RepeatScope repeats = RepeatScope::kAllowed;  // "Powtórzenia zadań"
+    // "Duży druk", for the youngest: one set to a portrait page whatever `twoSetsPerPage` says,
+    // rows in a large font, a drawn box for every blank, the pupil's line above the rows. The
+    // front ends hold a set to kMaxLargePrintRows rows (sheet_part.h).
+    bool largePrint = false;
+
+    // Whether two sets share a landscape page: large print always has a page to each set.
+    bool TwoSetsOnAPage() const { return twoSetsPerPage && !largePrint; }
 };
 
 // What a worksheet run works on and leaves behind: the catalogue with the sets of the last

@@ -16,6 +16,7 @@ namespace dudedur {
 namespace {
 
 // Problem pages.
+constexpr int32_t kPageMargin = 50;  // the page frame's, left and right
 constexpr int32_t kSetLeft = 80;
 constexpr int32_t kFirstRowTop = 110;
 constexpr int32_t kSetHeadingTop = 70;
@@ -31,6 +32,17 @@ constexpr int32_t kCrowdedProblems = 18;
 constexpr int32_t kInstructionFromSetLeft = 30;
 constexpr int32_t kSmallestInstructionSize = 8;
 constexpr int32_t kLowestRowFromBottom = 80;
+// The pupil's lines under a set end at least this far above the footer rule.
+constexpr int32_t kPupilLineAboveFooterRule = 5;
+constexpr int32_t kFooterRuleFromBottom = 50;
+
+// Large print: one set to a portrait page, its heading and then the pupil's lines above the rows,
+// and rows far enough apart that their boxes keep clear of each other.
+constexpr int32_t kLargeSetLeft = 110;
+constexpr int32_t kLargeRowFontSize = 22;
+constexpr int32_t kLargeRowSpacing = 40;
+constexpr int32_t kLargePupilLineTop = 120;
+constexpr int32_t kLargeFirstRowTop = 200;
 
 // The answers page.
 constexpr int32_t kAnswerFontSize = 8;
@@ -56,7 +68,9 @@ Block AnswerBlock(int32_t m, bool twoSetsPerPage, int32_t pageHeight) {
     return {50 + kBlockPitch * (m - 8), 2 * pageHeight / 3 + 10};
 }
 
-int32_t SetsPerPage(const Worksheet& worksheet) { return worksheet.options.twoSetsPerPage ? 2 : 1; }
+int32_t SetsPerPage(const Worksheet& worksheet) {
+    return worksheet.options.TwoSetsOnAPage() ? 2 : 1;
+}
 
 // What every page begins from, whatever the page before left on the canvas: the page frame
 // leaves the font black and regular, and so does a new document.
@@ -67,7 +81,9 @@ void StartPage(PageCanvas& canvas) {
 
 // The font and spacing of a set's lines. Two sets of 18 problems share a landscape page only in
 // the smaller font; a sheet in parts also has its instruction lines to fit, and its spacing
-// shrinks until every line and the pupil's line stand above the footer.
+// shrinks until every line and the pupil's line stand above the footer. The pupil's two lines
+// under a set make the spacing shrink too where they would not fit under the rows. Large print
+// keeps its font and narrows its spacing only for the instruction lines of a sheet in parts.
 struct LinePitch {
     int32_t fontSize = kRowFontSize;
     int32_t spacing = kRowSpacing;
@@ -93,16 +109,36 @@ std::vector<SetLine> SetLines(const Worksheet& worksheet, const WorksheetSet& se
     return lines;
 }
 
+LinePitch LargeLinePitch(PageCanvas& canvas, int32_t lineCount, int32_t height) {
+    canvas.font.size = kLargeRowFontSize;
+    if (lineCount < 2) return {kLargeRowFontSize, kLargeRowSpacing};
+    // The last line's boxes end above kLowestRowFromBottom.
+    const int32_t textHeight = canvas.TextHeight("hp");
+    const int32_t lastTop =
+        height - kLowestRowFromBottom - canvas.TextHeight("0") - kBlankBoxMargin;
+    const int32_t room = (lastTop - kLargeFirstRowTop) / (lineCount - 1) - textHeight;
+    return {kLargeRowFontSize, std::clamp(room, 0, kLargeRowSpacing)};
+}
+
 LinePitch SetLinePitch(PageCanvas& canvas, const Worksheet& worksheet, int32_t lineCount,
                        int32_t rowCount, int32_t height) {
     const WorksheetOptions& options = worksheet.options;
+    if (options.largePrint) return LargeLinePitch(canvas, lineCount, height);
+    // The line after the last holds the pupil's lines, or stays empty.
+    const int32_t lastTop = options.pupilLine
+                                ? height - kFooterRuleFromBottom - kPupilLineAboveFooterRule -
+                                      PupilLineHeight(canvas, kPupilLine)
+                                : height - kLowestRowFromBottom;
     if (lineCount == rowCount) {
         const bool crowded = options.twoSetsPerPage && rowCount == kCrowdedProblems;
-        if (crowded) return {kCrowdedRowFontSize, kCrowdedRowSpacing};
-        return {};
+        const LinePitch pitch =
+            crowded ? LinePitch{kCrowdedRowFontSize, kCrowdedRowSpacing} : LinePitch{};
+        if (!options.pupilLine) return pitch;
+        canvas.font.size = pitch.fontSize;
+        if ((canvas.TextHeight("hp") + pitch.spacing) * lineCount + kFirstRowTop <= lastTop) {
+            return pitch;
+        }
     }
-    // The line after the last holds the pupil's line, or stays empty.
-    const int32_t lastTop = height - kLowestRowFromBottom;
     for (const LinePitch pitch :
          {LinePitch{}, LinePitch{kCrowdedRowFontSize, kCrowdedRowSpacing}}) {
         canvas.font.size = pitch.fontSize;
@@ -135,11 +171,13 @@ void DrawInstruction(PageCanvas& canvas, const std::string& instruction, int32_t
 struct SetLayout {
     std::vector<SetLine> lines;
     LinePitch pitch;
+    RowLook look = kNormalRowLook;
     int32_t left = 0;         // the rows' labels end here
     int32_t columnWidth = 0;  // what an instruction may take from left - kInstructionFromSetLeft
     int32_t textHeight = 0;   // of "hp" in the rows' font
+    int32_t firstTop = kFirstRowTop;
 
-    int32_t LineTop(int32_t k) const { return (textHeight + pitch.spacing) * k + kFirstRowTop; }
+    int32_t LineTop(int32_t k) const { return (textHeight + pitch.spacing) * k + firstTop; }
 };
 
 SetLayout LayOutSet(PageCanvas& canvas, const Worksheet& worksheet, int32_t i, int32_t width,
@@ -153,9 +191,16 @@ SetLayout LayOutSet(PageCanvas& canvas, const Worksheet& worksheet, int32_t i, i
                                 static_cast<int32_t>(set.rows.size()), height);
     canvas.font.size = layout.pitch.fontSize;
     canvas.font.charset = kCharsetWestern;
-    layout.left = (options.twoSetsPerPage && i % 2 == 1) ? width / 2 : kSetLeft;
-    layout.columnWidth =
-        (options.twoSetsPerPage ? width / 2 : width) - kSetLeft - kInstructionFromSetLeft;
+    if (options.largePrint) {
+        layout.look = kLargeRowLook;
+        layout.left = kLargeSetLeft;
+        layout.columnWidth = width - kPageMargin - (kLargeSetLeft - kInstructionFromSetLeft);
+        layout.firstTop = kLargeFirstRowTop;
+    } else {
+        layout.left = (options.twoSetsPerPage && i % 2 == 1) ? width / 2 : kSetLeft;
+        layout.columnWidth =
+            (options.twoSetsPerPage ? width / 2 : width) - kSetLeft - kInstructionFromSetLeft;
+    }
     layout.textHeight = canvas.TextHeight("hp");
     return layout;
 }
@@ -171,9 +216,11 @@ void DrawProblemSet(PageCanvas& canvas, const Worksheet& worksheet, int32_t i, i
     const int32_t rows = static_cast<int32_t>(set.rows.size());
     const int32_t left = layout.left;
 
+    // The heading ends where the rows' equals signs begin.
     const std::string heading = "Zestaw nr: " + NumberText(i + 1);
-    canvas.TextOut(left + kSetHeadingRightFromLeft - canvas.TextWidth(heading), kSetHeadingTop,
-                   heading);
+    const int32_t headingRight = options.largePrint ? left + EqualsFromLeft(layout.look.grid)
+                                                    : left + kSetHeadingRightFromLeft;
+    canvas.TextOut(headingRight - canvas.TextWidth(heading), kSetHeadingTop, heading);
     for (int32_t k = 0; k < static_cast<int32_t>(lines.size()); ++k) {
         const WorksheetPart& part = worksheet.parts[lines[k].part];
         if (lines[k].row < 0) {
@@ -182,11 +229,15 @@ void DrawProblemSet(PageCanvas& canvas, const Worksheet& worksheet, int32_t i, i
         }
         const WorksheetRow& row = set.rows[lines[k].row];
         DrawWorksheetRow(canvas, row, lines[k].row + 1, left, layout.LineTop(k),
-                         part.threeArguments, part.form);
+                         part.threeArguments, part.form, layout.look);
     }
-    if (options.pupilLine) {
+    if (options.largePrint && options.pupilLine) {
+        // Between the heading and the first row.
+        DrawPupilLine(canvas, left, kLargePupilLineTop, rows, kLargePupilLine);
+    } else if (options.pupilLine) {
         // Where the line after the last would stand: clear of the rows, above the footer.
-        DrawPupilLine(canvas, left, layout.LineTop(static_cast<int32_t>(lines.size())), rows);
+        DrawPupilLine(canvas, left, layout.LineTop(static_cast<int32_t>(lines.size())), rows,
+                      kPupilLine);
     }
     DrawPageDecorations(canvas, width, height, page, false, worksheet.documentTime);
 }
@@ -211,7 +262,7 @@ void DrawAnswersPage(PageCanvas& canvas, const Worksheet& worksheet, int32_t pag
     canvas.font.charset = kCharsetCentralEuropean;
     const int32_t setCount = static_cast<int32_t>(worksheet.sets.size());
     for (int32_t m = 0; m < setCount; ++m) {
-        const Block block = AnswerBlock(m, worksheet.options.twoSetsPerPage, height);
+        const Block block = AnswerBlock(m, worksheet.options.TwoSetsOnAPage(), height);
         canvas.TextOut(block.left - kBlockHeadingOffset, block.top - kBlockHeadingOffset,
                        "Zestaw: " + NumberText(m + 1));
         const std::vector<WorksheetRow>& rows = worksheet.sets[m].rows;
@@ -228,7 +279,7 @@ void DrawAnswersPage(PageCanvas& canvas, const Worksheet& worksheet, int32_t pag
 }  // namespace
 
 Paper WorksheetPaper(const Worksheet& worksheet) {
-    const bool landscape = worksheet.options.twoSetsPerPage;
+    const bool landscape = worksheet.options.TwoSetsOnAPage();
     return {.size = psA4, .orientation = landscape ? poLandscape : poPortrait};
 }
 

@@ -60,7 +60,7 @@ TEST_F(SettingsCommandTest, FirstRunPrintsThePathAndTheDefaults) {
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 21u) << "the path and the twenty options\n" << run.out;
+    ASSERT_EQ(lines.size(), 22u) << "the path and the twenty-one options\n" << run.out;
     EXPECT_EQ(lines[0], "Plik ustawień: " + SettingsFile());
     EXPECT_FALSE(std::filesystem::exists(SettingsFile())) << "reading must not create the file";
 }
@@ -76,7 +76,7 @@ TEST_F(SettingsCommandTest, EachOptionShowsItsValueAndMeaning) {
     const ProgramRun run = Run({"settings"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 21u) << run.out;
+    ASSERT_EQ(lines.size(), 22u) << run.out;
 
     struct Expected {
         const char* key;
@@ -107,6 +107,7 @@ TEST_F(SettingsCommandTest, EachOptionShowsItsValueAndMeaning) {
         {"AdvSpinEditNajmniejszaLiczba", "5", "Najmniejsza liczba w zadaniu: 5"},
         {"AdvSpinEditNajmniejszyWynik", "0", "Najmniejszy wynik: 0"},
         {"AdvOfficeCheckGroupTabliczka", "3,4", "Tabliczka mnożenia: przez: 3, 4"},
+        {"AdvOfficeCheckBoxDuzyDruk", "0", "Duży druk: niezaznaczone"},
     };
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         const std::string& line = lines[i + 1];
@@ -146,20 +147,22 @@ TEST_F(SettingsCommandTest, TsvPrintsEveryOptionInWriteOrderAndNothingElse) {
               "AdvComboBoxFormaZadania\t0\n"
               "AdvSpinEditNajmniejszaLiczba\t0\n"
               "AdvSpinEditNajmniejszyWynik\t0\n"
-              "AdvOfficeCheckGroupTabliczka\t0,1,2,3,4,5,6,7,8,9,10\n");
+              "AdvOfficeCheckGroupTabliczka\t0,1,2,3,4,5,6,7,8,9,10\n"
+              "AdvOfficeCheckBoxDuzyDruk\t0\n");
 }
 
 // A file that sets every option of every section away from its default, in an order of its
 // own: each one is reported, in the order a save writes them.
 TEST_F(SettingsCommandTest, TsvReportsEveryOptionThatTheFileSets) {
     StoreSettings(
+        "[Druk]\nAdvOfficeCheckBoxDuzyDruk=1\n"
         "[Zadania]\nAdvOfficeCheckGroupTabliczka=10,2,5\nAdvSpinEditNajmniejszyWynik=12\n"
         "AdvComboBoxFormaZadania=1\n"
         "AdvSpinEditNajmniejszaLiczba=3\n"
         "[Dodatkowe]\nAdvOfficeCheckBoxLiniaUcznia=1\nAdvComboBoxPowtorzenia=2\n"
         "AdvComboBoxPrzekraczanie=1\n"
         "[Form]\nAdvComboBoxLiczbaNaStronie=0\nAdvComboBoxLiczbaZestawow=6\n"
-        "AdvComboBoxLiczbaZadan=2\nComboZakresOdejmowanie=4\nComboZakresDodawanie=5\n"
+        "AdvComboBoxLiczbaZadan=0\nComboZakresOdejmowanie=4\nComboZakresDodawanie=5\n"
         "AdvOfficeCheckBoxPominZeroIJeden=1\nAdvOfficeCheckBoxNiewiadoma=1\n"
         "AdvOfficeCheckBoxNawiasy=1\nAdvOfficeCheckBoxTrzSkladniki=1\nCBDzielenie=1\n"
         "CBMnozenie=1\nCBOdejmowanie=1\nCBDodawanie=0\n");
@@ -177,7 +180,7 @@ TEST_F(SettingsCommandTest, TsvReportsEveryOptionThatTheFileSets) {
               "AdvOfficeCheckBoxPominZeroIJeden\t1\n"
               "ComboZakresDodawanie\t5\n"
               "ComboZakresOdejmowanie\t4\n"
-              "AdvComboBoxLiczbaZadan\t2\n"
+              "AdvComboBoxLiczbaZadan\t0\n"
               "AdvComboBoxLiczbaZestawow\t6\n"
               "AdvComboBoxLiczbaNaStronie\t0\n"
               "AdvComboBoxPrzekraczanie\t1\n"
@@ -186,14 +189,32 @@ TEST_F(SettingsCommandTest, TsvReportsEveryOptionThatTheFileSets) {
               "AdvComboBoxFormaZadania\t1\n"
               "AdvSpinEditNajmniejszaLiczba\t3\n"
               "AdvSpinEditNajmniejszyWynik\t12\n"
-              "AdvOfficeCheckGroupTabliczka\t2,5,10\n");
+              "AdvOfficeCheckGroupTabliczka\t2,5,10\n"
+              "AdvOfficeCheckBoxDuzyDruk\t1\n");
+}
+
+// Large print holds a set to 10 problems: a file that keeps a larger choice with it is shown
+// with "10", as the window shows it; without large print the choice stands.
+TEST_F(SettingsCommandTest, LargePrintShowsTheProblemsHeldToTen) {
+    for (const char* large : {"1", "0"}) {
+        StoreSettings(
+            std::string("[Form]\nAdvComboBoxLiczbaZadan=2\n[Druk]\nAdvOfficeCheckBoxDuzyDruk=") +
+            large + "\n");
+        const ProgramRun run = Run({"settings", "--tsv"});
+        ASSERT_EQ(run.exitStatus, 0) << run.err;
+        const std::string expected = std::string("AdvComboBoxLiczbaZadan\t") +
+                                     (large == std::string("1") ? "0" : "2") + "\n";
+        EXPECT_NE(run.out.find(expected), std::string::npos) << "large " << large << "\n"
+                                                             << run.out;
+    }
 }
 
 // The help names both sections and counts as many options as the command prints.
 TEST_F(SettingsCommandTest, HelpCountsTheOptionsItPrints) {
     const ProgramRun help = Run({"settings", "--help"});
     ASSERT_EQ(help.exitStatus, 0) << help.err;
-    constexpr std::string_view kCount = "(sekcje [Form], [Dodatkowe] i [Zadania], liczba opcji: ";
+    constexpr std::string_view kCount =
+        "(sekcje [Form], [Dodatkowe], [Zadania] i [Druk], liczba opcji: ";
     const std::size_t at = help.out.find(kCount);
     ASSERT_NE(at, std::string::npos) << help.out;
     const std::size_t counted = std::stoul(help.out.substr(at + kCount.size()));

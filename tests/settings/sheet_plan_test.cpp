@@ -61,14 +61,15 @@ constexpr const char* kSecondPartSection =
     "LiczbaZadan=7\n";
 
 // The operations, the task options, the crossing and the missing-argument box belong to a part;
-// the counts of the sheet, the repeats and the pupil line do not.
+// the counts of the sheet, the repeats, the pupil line and large print do not.
 TEST(SheetPlan, APartHoldsTheOptionsThatChooseItsExercises) {
     for (const Option& option : kOptions) {
         const bool sheetOnly = option.position == &FormOptions::AdvComboBoxLiczbaZadan ||
                                option.position == &FormOptions::AdvComboBoxLiczbaZestawow ||
                                option.position == &FormOptions::AdvComboBoxLiczbaNaStronie ||
                                option.position == &FormOptions::AdvComboBoxPowtorzenia ||
-                               option.tick == &FormOptions::AdvOfficeCheckBoxLiniaUcznia;
+                               option.tick == &FormOptions::AdvOfficeCheckBoxLiniaUcznia ||
+                               option.tick == &FormOptions::AdvOfficeCheckBoxDuzyDruk;
         EXPECT_EQ(BelongsToPart(option), !sheetOnly) << option.key;
         EXPECT_EQ(IsPartKey(option.key), !sheetOnly) << option.key;
     }

@@ -67,6 +67,47 @@ bool IsBlank(const PdfCharacter& character) {
     return character.text == " " || character.text == "\t" || character.text.empty();
 }
 
+// Adds to `pages` the rectangles that `mutool draw -F trace` finds stroked on each: a stroked
+// path of a move, three lines and a close.
+void ReadRectangles(const std::string& path, std::vector<PdfPage>& pages) {
+    const ProgramRun run = RunProgram({"mutool", "draw", "-q", "-F", "trace", "-o", "-", path});
+    if (run.exitStatus != 0) return;
+    std::size_t page = 0;
+    bool inStroke = false;
+    bool closed = false;
+    std::vector<std::pair<double, double>> corners;
+    std::string_view rest = run.out;
+    while (!rest.empty()) {
+        const size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+        line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
+        if (line.starts_with("<page ")) {
+            ++page;
+        } else if (line.starts_with("<stroke_path ")) {
+            inStroke = true;
+            closed = false;
+            corners.clear();
+        } else if (inStroke && (line.starts_with("<moveto ") || line.starts_with("<lineto "))) {
+            corners.emplace_back(std::stod(Attribute(line, "x")) * kUnitsPerPoint,
+                                 std::stod(Attribute(line, "y")) * kUnitsPerPoint);
+        } else if (inStroke && line.starts_with("<closepath")) {
+            closed = true;
+        } else if (line.starts_with("</stroke_path>")) {
+            inStroke = false;
+            if (!closed || corners.size() != 4 || page == 0 || page > pages.size()) continue;
+            PdfRectangle rectangle{1e9, 1e9, -1e9, -1e9};
+            for (const auto& [x, y] : corners) {
+                rectangle.left = std::min(rectangle.left, x);
+                rectangle.right = std::max(rectangle.right, x);
+                rectangle.top = std::min(rectangle.top, y);
+                rectangle.bottom = std::max(rectangle.bottom, y);
+            }
+            pages[page - 1].rectangles.push_back(rectangle);
+        }
+    }
+}
+
 }  // namespace
 
 std::string PdfLine::Text() const {
@@ -107,6 +148,28 @@ std::string PdfLine::CompactMarked() const {
     return text;
 }
 
+double PdfLine::RoomAfter(std::string_view label) const {
+    std::string compact;
+    std::vector<std::size_t> at;  // the character each byte of `compact` comes from
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        if (IsBlank(characters[i])) continue;
+        compact += characters[i].text;
+        at.resize(compact.size(), i);
+    }
+    std::string wanted;
+    for (const char c : label) {
+        if (c != ' ') wanted += c;
+    }
+    const std::size_t found = compact.find(wanted);
+    if (found == std::string::npos || wanted.empty()) return 0;
+    std::size_t i = at[found + wanted.size() - 1] + 1;
+    while (i < characters.size() && IsBlank(characters[i])) ++i;
+    const std::size_t first = i;
+    while (i < characters.size() && characters[i].text == "_") ++i;
+    if (i == first) return 0;
+    return characters[i - 1].right - characters[first].x;
+}
+
 std::vector<PdfLine> PdfPage::Lines(double left, double right) const {
     std::vector<PdfCharacter> chosen;
     for (const PdfCharacter& character : characters) {
@@ -129,16 +192,55 @@ std::vector<PdfLine> PdfPage::Lines(double left, double right) const {
     return lines;
 }
 
+std::vector<std::string> Overlaps(const PdfPage& page, double tolerance) {
+    // Neighbours on one baseline may overlap by a font's kerning ("r." in the footer).
+    constexpr double kKerning = 2.0;
+    struct Box {
+        double left, top, right, bottom;
+        std::string what;
+        double baseline = -1;  // none for a rectangle
+    };
+    std::vector<Box> boxes;
+    for (const PdfCharacter& c : page.characters) {
+        if (IsBlank(c)) continue;
+        boxes.push_back({c.x, c.top, c.right, c.bottom,
+                         "\"" + c.text + "\" at (" + std::to_string(c.x) + ", " +
+                             std::to_string(c.baseline) + ")",
+                         c.baseline});
+    }
+    for (const PdfRectangle& r : page.rectangles) {
+        boxes.push_back(
+            {r.left, r.top, r.right, r.bottom,
+             "rectangle at (" + std::to_string(r.left) + ", " + std::to_string(r.top) + ")"});
+    }
+    std::vector<std::string> overlaps;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            const Box& a = boxes[i];
+            const Box& b = boxes[j];
+            const bool oneLine = a.baseline >= 0 && std::abs(a.baseline - b.baseline) < 0.01;
+            const bool across = std::min(a.right, b.right) - std::max(a.left, b.left) >
+                                (oneLine ? std::max(tolerance, kKerning) : tolerance);
+            const bool down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top) > tolerance;
+            if (across && down) overlaps.push_back(a.what + " and " + b.what);
+        }
+    }
+    return overlaps;
+}
+
 std::vector<PdfPage> ReadPdfPages(const std::string& path) {
     const ProgramRun run = RunProgram({"mutool", "draw", "-q", "-F", "stext", "-o", "-", path});
     std::vector<PdfPage> pages;
     if (run.exitStatus != 0) return pages;
     std::string_view rest = run.out;
+    double fontSize = 0;
     while (!rest.empty()) {
         const size_t end = rest.find('\n');
         const std::string_view line = rest.substr(0, end);
         rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
-        if (line.starts_with("<page ")) {
+        if (line.starts_with("<font ")) {
+            fontSize = std::stod(Attribute(line, "size"));
+        } else if (line.starts_with("<page ")) {
             PdfPage page;
             page.width = std::stod(Attribute(line, "width")) * kUnitsPerPoint;
             page.height = std::stod(Attribute(line, "height")) * kUnitsPerPoint;
@@ -148,6 +250,10 @@ std::vector<PdfPage> ReadPdfPages(const std::string& path) {
             character.x = std::stod(Attribute(line, "x")) * kUnitsPerPoint;
             character.right = NumberAt(Attribute(line, "quad"), 2) * kUnitsPerPoint;
             character.baseline = std::stod(Attribute(line, "y")) * kUnitsPerPoint;
+            const std::string quad = Attribute(line, "quad");
+            character.top = NumberAt(quad, 1) * kUnitsPerPoint;
+            character.bottom = NumberAt(quad, 5) * kUnitsPerPoint;
+            character.size = fontSize;
             character.red = Attribute(line, "color") == "#ff0000";
             character.text = UnescapeXml(Attribute(line, "c"));
             std::vector<PdfCharacter>& characters = pages.back().characters;
@@ -160,6 +266,7 @@ std::vector<PdfPage> ReadPdfPages(const std::string& path) {
             if (!drawnAgain) characters.push_back(character);
         }
     }
+    ReadRectangles(path, pages);
     return pages;
 }
 

@@ -26,6 +26,20 @@ void RecordingCanvas::LineTo(int32_t x, int32_t y) {
     calls.push_back({DrawCall::Kind::kLineTo, page, x, y, "", font});
 }
 
+void RecordingCanvas::StrokeRectangle(int32_t left, int32_t top, int32_t width, int32_t height) {
+    calls.push_back({DrawCall::Kind::kRectangle, page, left, top, "", font, width, height});
+}
+
+std::vector<DrawCall> RecordingCanvas::Rectangles(std::optional<int32_t> onPage) const {
+    std::vector<DrawCall> rectangles;
+    for (const DrawCall& call : calls) {
+        if (call.kind == DrawCall::Kind::kRectangle && (!onPage || call.page == *onPage)) {
+            rectangles.push_back(call);
+        }
+    }
+    return rectangles;
+}
+
 std::vector<DrawCall> RecordingCanvas::Texts(std::optional<int32_t> onPage) const {
     std::vector<DrawCall> texts;
     for (const DrawCall& call : calls) {

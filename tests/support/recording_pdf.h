@@ -13,13 +13,15 @@
 namespace dudedur::testing {
 
 struct DrawCall {
-    enum class Kind { kText, kMoveTo, kLineTo };
+    enum class Kind { kText, kMoveTo, kLineTo, kRectangle };
     Kind kind = Kind::kText;
     int32_t page = 1;  // counted from 1
     int32_t x = 0;
     int32_t y = 0;
     std::string text;
     CanvasFont font;
+    int32_t width = 0;  // of a rectangle
+    int32_t height = 0;
 };
 
 // Metrics: every character is font.size * 6 / 10 units wide, a line font.size * 16 / 10 high.
@@ -33,9 +35,12 @@ class RecordingCanvas : public PageCanvas {
     int32_t TextHeight(std::string_view text) override;
     void MoveTo(int32_t x, int32_t y) override;
     void LineTo(int32_t x, int32_t y) override;
+    void StrokeRectangle(int32_t left, int32_t top, int32_t width, int32_t height) override;
 
     // The texts drawn, in order, optionally on one page only.
     std::vector<DrawCall> Texts(std::optional<int32_t> onPage = std::nullopt) const;
+    // The rectangles stroked, in order, optionally on one page only.
+    std::vector<DrawCall> Rectangles(std::optional<int32_t> onPage = std::nullopt) const;
 };
 
 // Characters of UTF-8 text.

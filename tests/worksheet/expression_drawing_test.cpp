@@ -295,7 +295,8 @@ TEST(DrawWorksheetRow, AComparisonReadsExerciseBlankAndNumber) {
     for (const auto& c : cases) {
         RecordingCanvas problem;
         problem.font.size = 14;
-        DrawWorksheetRow(problem, c.row, 1, L, 110, c.three, ExerciseForm::kCompare);
+        DrawWorksheetRow(problem, c.row, 1, L, 110, c.three, ExerciseForm::kCompare,
+                         kNormalRowLook);
         std::vector<Placed> expected = c.problem;
         for (Placed& p : expected) p.x += L;
         EXPECT_EQ(Placements(problem, 110), expected) << c.name;
@@ -331,7 +332,7 @@ TEST(DrawWorksheetRow, OtherFormsDrawTheirBlankWhereItIs) {
         const std::string name = "form " + std::to_string(static_cast<int>(c.form)) + ", blank " +
                                  std::to_string(c.blank);
         RecordingCanvas drawn;
-        DrawWorksheetRow(drawn, row, 2, 80, 0, false, c.form);
+        DrawWorksheetRow(drawn, row, 2, 80, 0, false, c.form, kNormalRowLook);
         std::vector<std::string> texts;
         for (const Placed& placed : Placements(drawn, 0)) texts.push_back(placed.text);
         EXPECT_EQ(texts, c.texts) << name;

@@ -186,7 +186,7 @@ TEST_F(SheetPartsPagesTest, InstructionsStandAboveTheirRowsNumberedThroughTheSet
                         texts.push_back(line.Text());
                         baselines.push_back(line.baseline);
                     }
-                    const std::size_t expectedLines = 18 + 3 + (pupilLine ? 1 : 0);
+                    const std::size_t expectedLines = 18 + 3 + (pupilLine ? 2 : 0);
                     ASSERT_EQ(texts.size(), expectedLines) << where;
                     EXPECT_EQ(texts[0], "Oblicz.") << where;
                     EXPECT_EQ(texts[6], "Uzupełnij okienka.") << where;
@@ -206,7 +206,9 @@ TEST_F(SheetPartsPagesTest, InstructionsStandAboveTheirRowsNumberedThroughTheSet
                             << where << ": " << texts[k];
                     }
                     if (pupilLine) {
-                        EXPECT_EQ(texts.back().rfind("Imię i nazwisko:", 0), 0u) << where;
+                        EXPECT_EQ(texts[texts.size() - 2].rfind("Imię i nazwisko:", 0), 0u)
+                            << where;
+                        EXPECT_EQ(texts.back().rfind("Data:", 0), 0u) << where;
                         EXPECT_NE(texts.back().find("/ 18"), std::string::npos) << where;
                     }
                     for (std::size_t k = 1; k < baselines.size(); ++k) {

@@ -295,7 +295,8 @@ inline constexpr std::array<Option, 21> kOptions = {{
      .caption = "Linia na imię, datę i wynik",
      .place = {"AdvGroupBox4", 50, 78, 365, 20, 2},
      .flag = {FlagGroup::kPrintOptions, "--pupil-line",
-              "linia na imię, datę i wynik pod każdym zestawem"},
+              "linia na imię, datę i wynik pod każdym zestawem\n"
+              "(w dużym druku nad zadaniami)"},
      .tick = &FormOptions::AdvOfficeCheckBoxLiniaUcznia},
     // Kept in step with the missing-argument box (PickForm, TickMissingArgument).
     {.key = "AdvComboBoxFormaZadania",

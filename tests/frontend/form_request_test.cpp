@@ -104,5 +104,41 @@ TEST(RequestFromPlan, RefusesWhatTheWorksheetCannotHold) {
     }
 }
 
+// Large print comes from its box and holds a set to 10 problems, one list entry or the parts
+// together; without it the same sheets are taken.
+TEST(RequestFromPlan, LargePrintHoldsASetToTenProblems) {
+    const settings::FormOptions large = {.AdvComboBoxLiczbaZadan = 0,
+                                         .AdvOfficeCheckBoxDuzyDruk = true};
+    const Result<GenerateRequest> ten = RequestFromPlan({.options = large, .parts = {}});
+    ASSERT_TRUE(ten.ok()) << ten.message();
+    EXPECT_TRUE(ten.value().worksheet.largePrint);
+    EXPECT_EQ(ten.value().worksheet.problemsPerSet, 10);
+    EXPECT_TRUE(RequestFromPlan({.options = large, .parts = {Part(6), Part(4)}}).ok());
+
+    const struct {
+        const char* name;
+        settings::SheetPlan plan;
+        std::string message;
+    } cases[] = {
+        {"15 problems",
+         {.options = {.AdvComboBoxLiczbaZadan = 1, .AdvOfficeCheckBoxDuzyDruk = true}, .parts = {}},
+         "W dużym druku zestaw ma najwyżej 10 zadań, a nie 15.\n\nZmniejsz liczbę zadań w "
+         "zestawie."},
+        {"parts of 11 problems",
+         {.options = large, .parts = {Part(6), Part(5)}},
+         "Części mają razem 11 zadań, a zestaw w dużym druku mieści najwyżej 10.\n\nZmniejsz "
+         "liczbę zadań w częściach."},
+    };
+    for (const auto& c : cases) {
+        const Result<GenerateRequest> request = RequestFromPlan(c.plan);
+        ASSERT_FALSE(request.ok()) << c.name;
+        EXPECT_TRUE(request.status().IsRefusal()) << c.name;
+        EXPECT_EQ(request.message(), c.message) << c.name;
+        settings::SheetPlan normal = c.plan;
+        normal.options.AdvOfficeCheckBoxDuzyDruk = false;
+        EXPECT_TRUE(RequestFromPlan(normal).ok()) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace dudedur

@@ -512,3 +512,49 @@ TEST(ExerciseOptions, AMissingKeyOrAnUnusableValueGivesTheDefault) {
 
 }  // namespace
 }  // namespace dudedur::settings
+
+namespace dudedur::settings {
+namespace {
+
+// Large print sits in [Druk] by the rule of [Dodatkowe]: a default save keeps the file as it
+// always was; ticked, the section follows the others, stays once there, and any non-zero value
+// ticks it, anything unreadable leaves it clear.
+TEST(PrintOptions, LargePrintGoesToItsOwnSectionOnlyOnceTicked) {
+    IniFile ini{""};
+    WriteOptions(ini, FormOptions{});
+    EXPECT_EQ(ini.text(), kFirstSave);
+
+    const FormOptions large{.AdvOfficeCheckBoxDuzyDruk = true};
+    WriteOptions(ini, large);
+    EXPECT_EQ(ini.text(), std::string(kFirstSave) + "[Druk]\nAdvOfficeCheckBoxDuzyDruk=1\n");
+    EXPECT_EQ(ReadOptions(ini), large);
+
+    WriteOptions(ini, FormOptions{});
+    EXPECT_EQ(ini.text(), std::string(kFirstSave) + "[Druk]\nAdvOfficeCheckBoxDuzyDruk=0\n");
+    EXPECT_EQ(ReadOptions(ini), FormOptions{});
+
+    for (const auto& [value, ticked] :
+         {std::pair{"7", true}, {"0x1", true}, {"tak", false}, {"", false}}) {
+        const FormOptions read = ReadOptions(
+            IniFile(std::string(kFirstSave) + "[Druk]\nAdvOfficeCheckBoxDuzyDruk=" + value + "\n"));
+        EXPECT_EQ(read.AdvOfficeCheckBoxDuzyDruk, ticked) << value;
+    }
+}
+
+// With large print a stored choice of more than 10 problems becomes "10"; nothing else changes,
+// and without large print every choice stands.
+TEST(PrintOptions, LargePrintHoldsTheProblemsToTen) {
+    for (int32_t position = kNoEntry; position < 3; ++position) {
+        for (const bool large : {false, true}) {
+            FormOptions options{.AdvComboBoxLiczbaZadan = position,
+                                .AdvOfficeCheckBoxDuzyDruk = large};
+            FormOptions expected = options;
+            if (large && position > 0) expected.AdvComboBoxLiczbaZadan = 0;
+            ApplyLargePrintRule(options);
+            EXPECT_EQ(options, expected) << "position " << position << ", large " << large;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dudedur::settings

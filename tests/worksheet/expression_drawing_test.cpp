@@ -347,5 +347,106 @@ TEST(DrawWorksheetRow, OtherFormsDrawTheirBlankWhereItIs) {
     }
 }
 
+// In large print every blank is a box, 64 units wide and reaching 3 units above and below a
+// digit's cell, its right edge on the slot's; a bracket stands outside the box, the slot still
+// ending on its column. A comparison's box stands a quarter gap right of where the equals sign
+// would begin. Nothing else changes place, and the normal look draws no box.
+TEST(DrawWorksheetRow, LargePrintDrawsABoxForEveryBlank) {
+    constexpr int32_t L = 110;
+    constexpr int32_t kTop = 200;
+    constexpr int32_t kSize = 22;
+    const DudedurZadanie plain = testing::TwoArguments(7, kOpAdd, 5, 12);
+    const DudedurZadanie right =
+        testing::ThreeArguments(3, kOpAdd, 4, kOpMul, 2, kBracketsRight, 11);
+    const DudedurZadanie left = testing::ThreeArguments(3, kOpAdd, 4, kOpMul, 2, kBracketsLeft, 14);
+    const struct {
+        const char* name;
+        WorksheetRow row;
+        bool three;
+        ExerciseForm form;
+        std::vector<Placed> texts;  // x from L
+        int32_t boxLeft;            // from L
+    } cases[] = {
+        {"the result",
+         {.problem = plain},
+         false,
+         ExerciseForm::kResult,
+         {{"1)", Right(0, "1)", kSize)},
+          {"7", Right(290, "7", kSize)},
+          {" + ", 305},
+          {"5", Right(450, "5", kSize)},
+          {" = ", 465}},
+         546},
+        {"an opening bracket before the box",
+         {.problem = right, .blank = 2},
+         true,
+         ExerciseForm::kArgument,
+         {{"1)", Right(0, "1)", kSize)},
+          {"3", Right(130, "3", kSize)},
+          {" + ", 145},
+          {"(", Right(224, "(", kSize)},
+          {" \u2022 ", 305},
+          {"2)", Right(450, "2)", kSize)},
+          {" = ", 465},
+          {"11", Right(610, "11", kSize)}},
+         226},
+        {"a closing bracket after the box",
+         {.problem = left, .blank = 2},
+         true,
+         ExerciseForm::kArgument,
+         {{"1)", Right(0, "1)", kSize)},
+          {"(3", Right(130, "(3", kSize)},
+          {" + ", 145},
+          {")", Right(290, ")", kSize)},
+          {" \u2022 ", 305},
+          {"2", Right(450, "2", kSize)},
+          {" = ", 465},
+          {"14", Right(610, "14", kSize)}},
+         290 - kSize * 6 / 10 - 2 - 64},
+        {"the first argument",
+         {.problem = left, .blank = 1},
+         true,
+         ExerciseForm::kMixed,
+         {{"1)", Right(0, "1)", kSize)},
+          {"(", Right(64, "(", kSize)},
+          {" + ", 145},
+          {"4)", Right(290, "4)", kSize)},
+          {" \u2022 ", 305},
+          {"2", Right(450, "2", kSize)},
+          {" = ", 465},
+          {"14", Right(610, "14", kSize)}},
+         66},
+        {"a comparison's sign",
+         {.problem = plain, .sign = ComparisonSign::kEqual, .compared = 12},
+         false,
+         ExerciseForm::kCompare,
+         {{"1)", Right(0, "1)", kSize)},
+          {"7", Right(290, "7", kSize)},
+          {" + ", 305},
+          {"5", Right(450, "5", kSize)},
+          {"12", Right(610, "12", kSize)}},
+         465 + 30 / 4},
+    };
+    for (const auto& c : cases) {
+        RecordingCanvas large;
+        large.font.size = kSize;
+        DrawWorksheetRow(large, c.row, 1, L, kTop, c.three, c.form, kLargeRowLook);
+        std::vector<Placed> expected = c.texts;
+        for (Placed& p : expected) p.x += L;
+        EXPECT_EQ(Placements(large, kTop), expected) << c.name;
+        const std::vector<DrawCall> boxes = large.Rectangles();
+        ASSERT_EQ(boxes.size(), 1u) << c.name;
+        EXPECT_EQ(boxes[0].x, L + c.boxLeft) << c.name;
+        EXPECT_EQ(boxes[0].y, kTop - 3) << c.name;
+        EXPECT_EQ(boxes[0].width, 64) << c.name;
+        EXPECT_EQ(boxes[0].height, large.TextHeight("0") + 6) << c.name;
+
+        RecordingCanvas normal;
+        normal.font.size = 14;
+        DrawWorksheetRow(normal, c.row, 1, 80, 110, c.three, c.form, kNormalRowLook);
+        EXPECT_TRUE(normal.Rectangles().empty()) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace dudedur

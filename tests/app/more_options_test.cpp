@@ -10,6 +10,7 @@
 #include <functional>
 #include <sstream>
 
+#include "frontend/form_request.h"
 #include "window_fixture.h"
 
 namespace dudedur::app {
@@ -34,6 +35,7 @@ TEST_F(WindowTest, MoreOptionsStartAtTheirDefaultsAndLeaveTheSettingsFileAsItWas
     const std::string text = FileText(SettingsFile());
     EXPECT_TRUE(text.starts_with("[Form]\n")) << text;
     EXPECT_EQ(text.find("Dodatkowe"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Druk"), std::string::npos) << text;
 }
 
 TEST_F(WindowTest, MoreOptionsAreSavedInTheirOwnSectionAndLoadedBack) {
@@ -211,6 +213,64 @@ TEST_F(WindowTest, TheFormListStandsBelowThePupilsLine) {
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text().toStdString(), "Forma zadania");
     EXPECT_EQ(label->buddy(), form.list);
+}
+
+// "Duży druk" stands in a group box of its own under the numbers of the exercises, on the page
+// "Więcej opcji", which keeps its other boxes where they were.
+TEST_F(WindowTest, LargePrintHasAGroupOfItsOwnOnMoreOptions) {
+    const auto window = MakeWindow();
+    const Controls ui(*window);
+    QCheckBox* box = ui.AdvOfficeCheckBoxDuzyDruk();
+    EXPECT_EQ(box->text().toStdString(), "Duży druk");
+    EXPECT_FALSE(box->isChecked());
+    QGroupBox* group = ui.AdvGroupBox6();
+    EXPECT_EQ(box->parentWidget(), group);
+    EXPECT_EQ(group->parentWidget(), ui.AdvOfficePageWiecej());
+    EXPECT_EQ(ui.AdvGroupBox4()->geometry(), QRect(12, 12, 545, 139));
+    EXPECT_EQ(ui.AdvGroupBox5()->geometry(), QRect(12, 200, 545, 130));
+    EXPECT_GT(group->y(), ui.AdvGroupBox5()->geometry().bottom());
+    EXPECT_LE(box->geometry().bottom(), group->height());
+    EXPECT_LE(group->geometry().bottom(), ui.AdvOfficePageWiecej()->height());
+}
+
+// Ticking large print leaves "10" the only number of problems, a larger choice becoming "10";
+// clearing it offers every number again, "10" still chosen.
+TEST_F(WindowTest, LargePrintOffersTenProblemsAtMost) {
+    const auto window = MakeWindow();
+    const Controls ui(*window);
+    QComboBox* problems = ui.AdvComboBoxLiczbaZadan();
+    problems->setCurrentIndex(2);
+    ui.AdvOfficeCheckBoxDuzyDruk()->click();
+    ASSERT_EQ(problems->count(), 1);
+    EXPECT_EQ(problems->currentText().toStdString(), "10");
+    EXPECT_EQ(window->ReadFormOptions().AdvComboBoxLiczbaZadan, 0);
+    const Result<GenerateRequest> request = RequestFromForm(window->ReadFormOptions());
+    ASSERT_TRUE(request.ok()) << request.message();
+    EXPECT_TRUE(request.value().worksheet.largePrint);
+    EXPECT_EQ(request.value().worksheet.problemsPerSet, 10);
+
+    ui.AdvOfficeCheckBoxDuzyDruk()->click();
+    QStringList entries;
+    for (int i = 0; i < problems->count(); ++i) entries << problems->itemText(i);
+    EXPECT_EQ(entries, QStringList({"10", "15", "18"}));
+    EXPECT_EQ(problems->currentIndex(), 0);
+}
+
+// A file that keeps large print with 18 problems (written by hand) shows "10", and is saved so;
+// large print goes to its own section.
+TEST_F(WindowTest, AStoredLargePrintShowsTenProblemsAndIsSavedInItsSection) {
+    WriteSettings("[Form]\nAdvComboBoxLiczbaZadan=2\n[Druk]\nAdvOfficeCheckBoxDuzyDruk=1\n");
+    {
+        const auto window = MakeWindow();
+        const Controls ui(*window);
+        EXPECT_TRUE(ui.AdvOfficeCheckBoxDuzyDruk()->isChecked());
+        EXPECT_EQ(ui.AdvComboBoxLiczbaZadan()->count(), 1);
+        EXPECT_EQ(ui.AdvComboBoxLiczbaZadan()->currentText().toStdString(), "10");
+        window->close();
+    }
+    const std::string text = FileText(SettingsFile());
+    EXPECT_NE(text.find("AdvComboBoxLiczbaZadan=0\n"), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with("[Druk]\nAdvOfficeCheckBoxDuzyDruk=1\n")) << text;
 }
 
 }  // namespace

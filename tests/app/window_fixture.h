@@ -76,6 +76,10 @@ class Controls {
     }
     QGroupBox* AdvGroupBox4() const { return Find<QGroupBox>("AdvGroupBox4"); }
     QGroupBox* AdvGroupBox5() const { return Find<QGroupBox>("AdvGroupBox5"); }
+    QGroupBox* AdvGroupBox6() const { return Find<QGroupBox>("AdvGroupBox6"); }
+    QCheckBox* AdvOfficeCheckBoxDuzyDruk() const {
+        return Find<QCheckBox>("AdvOfficeCheckBoxDuzyDruk");
+    }
     QSpinBox* AdvSpinEditNajmniejszaLiczba() const {
         return Find<QSpinBox>("AdvSpinEditNajmniejszaLiczba");
     }

@@ -252,5 +252,33 @@ TEST_F(PreviewTest, GenerateWritesTheSheetThePreviewShows) {
     EXPECT_EQ(DocumentText(OutputFiles()[0]), DocumentText(expected));
 }
 
+// Large print is previewed as it prints: one set of 10 rows to a portrait page, so two sets take
+// three pages; every exercise of the page has its place where it is drawn.
+TEST_F(PreviewTest, FollowsLargePrint) {
+    const auto window = MakeWindow();
+    const Controls ui(*window);
+    Show(*window);
+    PreviewPage* preview = OpenPreview(*window);
+    ASSERT_NE(preview, nullptr);
+    ui.AdvOfficeCheckBoxDuzyDruk()->click();
+    Settle(*preview);
+    ASSERT_NE(preview->Sheet(), nullptr);
+    const Worksheet& sheet = *preview->Sheet();
+    EXPECT_TRUE(sheet.options.largePrint);
+    ASSERT_EQ(sheet.sets.size(), 2u);
+    EXPECT_EQ(sheet.sets[0].rows.size(), 10u);
+    EXPECT_EQ(WorksheetPaper(sheet).orientation, poPortrait);
+    ExpectShows(*preview, 1);
+    EXPECT_EQ(PageNumber(*window), QStringLiteral("Strona 1 z 3"));
+
+    PictureDrawer drawer;
+    const PagePreview page = DrawPagePreview(drawer, sheet, 1, 96);
+    ASSERT_EQ(page.rows.size(), 10u);
+    for (std::size_t k = 0; k < page.rows.size(); ++k) {
+        EXPECT_EQ(page.rows[k].set, 0) << k;
+        EXPECT_EQ(page.rows[k].row, static_cast<int32_t>(k));
+    }
+}
+
 }  // namespace
 }  // namespace dudedur::app

@@ -177,6 +177,41 @@ TEST(ParseCommandOptions, SettingsBringTheOptionsOfTheirOwnSection) {
     EXPECT_TRUE(parsed.value().request.worksheet.pupilLine);
 }
 
+// --large prints large and takes 10 problems a set unless --problems says fewer; whatever the
+// settings file holds, large print from it takes 10 problems too, and a later --problems above
+// 10 is refused.
+TEST(ParseCommandOptions, LargePrintTakesTenProblemsUnlessToldFewer) {
+    const auto stored = [] {
+        settings::FormOptions form;
+        form.AdvComboBoxLiczbaZadan = 2;  // "18"
+        form.AdvOfficeCheckBoxDuzyDruk = true;
+        return form;
+    };
+    const struct {
+        std::vector<std::string> args;
+        int32_t problems;
+        bool large;
+    } cases[] = {
+        {{}, 15, false},
+        {{"--large"}, 10, true},
+        {{"--large", "--problems", "4"}, 4, true},
+        {{"--problems", "10", "--large", "--per-page", "2"}, 10, true},
+        {{"--settings"}, 10, true},
+        {{"--settings", "--problems", "7"}, 7, true},
+    };
+    for (const auto& c : cases) {
+        const Result<CommandOptions> parsed =
+            ParseCommandOptions(Command::kGenerate, c.args, stored);
+        ASSERT_TRUE(parsed.ok()) << Join(c.args) << ": " << parsed.message();
+        EXPECT_EQ(parsed.value().request.worksheet.largePrint, c.large) << Join(c.args);
+        EXPECT_EQ(parsed.value().request.worksheet.problemsPerSet, c.problems) << Join(c.args);
+    }
+    const Result<CommandOptions> refused =
+        ParseCommandOptions(Command::kGenerate, {"--settings", "--problems", "11"}, stored);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.message(), "--problems: z --large zestaw ma najwyżej 10 zadań, podano 11");
+}
+
 // --form picks the form; --missing is its other name for the argument form, and the later of
 // the two wins. Stored options with the missing-argument box ticked and the result form, as
 // files written before the form list hold them, give the argument form.
@@ -309,6 +344,10 @@ TEST(ParseCommandOptions, RejectedOptionsNameTheOptionAndWhatItAccepts) {
          {"--no-repeats", "set"},
          "--no-repeats: nieznana opcja (zobacz --help)"},
         {Command::kCatalogue, {"--pupil-line"}, "--pupil-line: nieznana opcja (zobacz --help)"},
+        {Command::kCatalogue, {"--large"}, "--large: nieznana opcja (zobacz --help)"},
+        {Command::kGenerate,
+         {"--large", "--problems", "12"},
+         "--problems: z --large zestaw ma najwyżej 10 zadań, podano 12"},
         {Command::kCatalogue,
          {"--min-argument", "101"},
          "--min-argument: oczekiwano liczby całkowitej od 0 do 100, podano \"101\""},

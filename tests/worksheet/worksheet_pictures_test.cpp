@@ -111,6 +111,14 @@ TEST(WorksheetPictures, MatchThePdfPagesRenderedAtTheSameResolution) {
         {"portrait, pupil line",
          {.setCount = 1, .twoSetsPerPage = false, .pupilLine = true},
          false},
+        {"large print: boxes, the pupil's lines above the rows, portrait though two asked",
+         {.setCount = 1,
+          .problemsPerSet = 10,
+          .twoSetsPerPage = true,
+          .form = ExerciseForm::kMixed,
+          .pupilLine = true,
+          .largePrint = true},
+         true},
     };
     constexpr double kDpi = 100;
     for (const auto& c : cases) {

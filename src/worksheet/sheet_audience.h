@@ -23,7 +23,7 @@ inline constexpr int32_t kLongestPupilName = 60;
 
 struct SheetAudience {
     Audience audience = Audience::kOnePerson;
-    int32_t groups = kLeastGroups;     // with kGroups: kLeastGroups to kMostGroups
+    int32_t groups = kLeastGroups;    // with kGroups: kLeastGroups to kMostGroups
     std::vector<std::string> pupils;  // with kPupils: 1 to kMostPupils names, UTF-8
 
     // The versions the sheet has: 1 for one person.

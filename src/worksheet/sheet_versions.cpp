@@ -15,7 +15,8 @@ namespace dudedur {
 namespace {
 
 bool IsOfKind(const DudedurZadanie& problem, const RowKind& kind) {
-    return problem.bracketMode == kind.bracketMode && AnyStepCrossesTen(problem) == kind.crossesTen &&
+    return problem.bracketMode == kind.bracketMode &&
+           AnyStepCrossesTen(problem) == kind.crossesTen &&
            (kind.blank == kBlankResult || HasOneAnswer(problem, kind.blank));
 }
 
@@ -28,8 +29,8 @@ using ProblemKey = std::tuple<const Dudedur*, int32_t, int32_t>;  // catalogue, 
 class KindLists {
   public:
     const std::vector<int32_t>& Of(const Dudedur& catalogue, const RowKind& kind) {
-        const auto key = std::make_tuple(&catalogue, kind.group, kind.bracketMode, kind.crossesTen,
-                                         kind.blank);
+        const auto key =
+            std::make_tuple(&catalogue, kind.group, kind.bracketMode, kind.crossesTen, kind.blank);
         auto [entry, added] = lists_.try_emplace(key);
         if (added) {
             int32_t index = 0;
@@ -110,17 +111,16 @@ class VersionDraw {
                 if (p == preference) best.push_back(index);
             }
             // The row of the first version is of its own kind, so the list is never empty.
-            chosen = best.empty()
-                         ? row.index
-                         : best[random_.InRange(0, static_cast<int32_t>(best.size()) - 1)];
+            chosen = best.empty() ? row.index
+                                  : best[random_.InRange(0, static_cast<int32_t>(best.size()) - 1)];
         }
         if (preference == 2 || preference == 4) ranOut = true;
 
         row.index = chosen;
         row.problem = catalogue.ProblemAt(row.group, chosen);
         if (source.part.form == ExerciseForm::kCompare) {
-            const RowForm form = DrawRowForm(row.problem, source.part.form,
-                                             source.part.threeArguments, random_);
+            const RowForm form =
+                DrawRowForm(row.problem, source.part.form, source.part.threeArguments, random_);
             row.sign = form.sign;
             row.compared = form.compared;
         }

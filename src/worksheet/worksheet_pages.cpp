@@ -201,8 +201,7 @@ void DrawProblemSet(PageCanvas& canvas, const Worksheet& worksheet, int32_t i, i
         DrawPupilLine(canvas, left, layout.LineTop(static_cast<int32_t>(lines.size())), rows,
                       worksheet.pupil);
     }
-    DrawPageDecorations(canvas, width, height, page, false, worksheet.documentTime,
-                        worksheet.code);
+    DrawPageDecorations(canvas, width, height, page, false, worksheet.documentTime, worksheet.code);
 }
 
 // The sets a problem page shows: from `first` up to, not including, `end`.
@@ -266,8 +265,8 @@ void DrawBlockHeading(PageCanvas& canvas, const Worksheet& version, int32_t m, i
 }
 
 // Answers page `answersPage` (from 0) of the versions' document, numbered `page`.
-void DrawAnswersPage(PageCanvas& canvas, std::span<const Worksheet> versions,
-                     int32_t answersPage, int32_t page, int32_t width, int32_t height) {
+void DrawAnswersPage(PageCanvas& canvas, std::span<const Worksheet> versions, int32_t answersPage,
+                     int32_t page, int32_t width, int32_t height) {
     const Worksheet& first = versions.front();
     // The character set is the one the page frame leaves.
     canvas.font.name = kWorksheetFontName;

@@ -46,8 +46,7 @@ Result<std::string> WriteVersionsDocument(TRolePDF& pdf, std::span<const Workshe
     for (int32_t page = 1; page <= pages; ++page) {
         // A failure to start a page stays with the document and is reported when it ends.
         if (page > 1) static_cast<void>(pdf.NewPage());
-        DrawDocumentPage(pdf.GetCanvas(), versions, page, pdf.GetPageWidth(),
-                         pdf.GetPageHeight());
+        DrawDocumentPage(pdf.GetCanvas(), versions, page, pdf.GetPageWidth(), pdf.GetPageHeight());
     }
     if (const Status ended = pdf.EndDoc(); !ended.ok()) {
         return Status::Error(WriteFailedMessage(file.path, ended.message()));

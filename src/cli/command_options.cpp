@@ -550,7 +550,23 @@ std::string PartsHelp() {
                     "ustawień i sekcjami [" +
                         std::string(settings::kPartSections.front()) + "] … [" +
                         std::string(settings::kPartSections.back()) +
-                        "]); razem z nim\ntylko --seed, -o, --open i --png");
+                        "]); razem z nim\ntylko --seed, -o, --open, --png, --groups, --pupils "
+                        "i --split");
+}
+
+// The help of a sheet for a class, for `generate`.
+std::string ClassHelp() {
+    return "Arkusz dla klasy (wersje równie trudne, każda z innymi zadaniami):\n" +
+           HelpLine(std::string(kGroupsOption) + " N",
+                    "arkusz dla N grup (" + std::to_string(kLeastGroups) + "-" +
+                        std::to_string(kMostGroups) + "): Grupa A, Grupa B, …") +
+           HelpLine(std::string(kPupilsOption) + " PLIK",
+                    "arkusz dla każdego ucznia z listy: tekst UTF-8, jedno imię\n"
+                    "i nazwisko w wierszu (najwyżej " +
+                        std::to_string(kMostPupils) + ")") +
+           HelpLine(std::string(kSplitOption),
+                    "z --groups albo --pupils: każda wersja w osobnym pliku PDF,\n"
+                    "w folderze nazwanym jak dokument (albo w folderze -o)");
 }
 
 }  // namespace
@@ -589,7 +605,7 @@ std::string CommandHelp(Command command) {
                                         std::to_string(static_cast<int>(kPngDotsPerInch)) +
                                         " dpi) w FOLDERZE:\n" + PageFileName(1) + ", " +
                                         PageFileName(2) + ", …") +
-           PartsHelp();
+           PartsHelp() + ClassHelp();
 }
 
 }  // namespace dudedur::cli

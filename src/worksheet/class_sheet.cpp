@@ -50,10 +50,11 @@ std::vector<Worksheet> MakeClassVersions(std::span<const PartSource> parts,
     for (int32_t v = 0; v < static_cast<int32_t>(versions.size()); ++v) {
         if (audience.audience == Audience::kGroups) {
             versions[v].group = GroupName(v);
-        } else if (audience.audience == Audience::kPupils &&
-                   v < static_cast<int32_t>(audience.pupils.size())) {
-            versions[v].pupil = audience.pupils[v];
+        } else if (audience.audience == Audience::kPupils) {
             versions[v].pupilNumber = v + 1;
+            if (v < static_cast<int32_t>(audience.pupils.size())) {
+                versions[v].pupil = audience.pupils[v];
+            }
         }
     }
     return versions;

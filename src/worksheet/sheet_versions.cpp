@@ -1,6 +1,7 @@
 #include "worksheet/sheet_versions.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 #include <tuple>
@@ -171,6 +172,24 @@ std::vector<Worksheet> MakeVersions(const Worksheet& first, std::span<const Part
         }
     }
     return versions;
+}
+
+int64_t FewestOfAKind(const Dudedur& catalogue) {
+    int64_t fewest = 0;
+    for (int32_t group = 0; group < catalogue.GroupCount(); ++group) {
+        // By bracket mode (0 to 2) and crossing or not.
+        std::array<int64_t, 6> sizes{};
+        catalogue.VisitProblems(group, [&](std::span<const DudedurZadanie> problems) {
+            for (const DudedurZadanie& problem : problems) {
+                ++sizes[static_cast<std::size_t>(problem.bracketMode * 2 +
+                                                 (AnyStepCrossesTen(problem) ? 1 : 0))];
+            }
+        });
+        for (const int64_t size : sizes) {
+            if (size > 0 && (fewest == 0 || size < fewest)) fewest = size;
+        }
+    }
+    return fewest;
 }
 
 }  // namespace dudedur

@@ -49,4 +49,9 @@ inline constexpr int32_t kVersionRowTries = 64;
 std::vector<Worksheet> MakeVersions(const Worksheet& first, std::span<const PartSource> parts,
                                     int32_t count, RandomSource& random);
 
+// The fewest exercises that any kind of row with its blank at the result (RowKind) has in
+// `catalogue`, among the kinds it holds at all: when a class has more versions than this, some
+// versions may share an exercise in a row of that kind. Zero for an empty catalogue.
+int64_t FewestOfAKind(const Dudedur& catalogue);
+
 }  // namespace dudedur

@@ -60,7 +60,7 @@ struct Worksheet {
     // heads the version's blocks on the answers pages.
     std::string group = {};
     std::string pupil = {};
-    int32_t pupilNumber = 0;  // the pupil's place in the class list, from 1
+    int32_t pupilNumber = 0;  // the pupil's place in the class list, from 1; 0 for no pupil
     // The code that makes the version again, in the footer of its problem pages; none when empty.
     std::string code = {};
 };

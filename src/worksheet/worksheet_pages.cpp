@@ -249,11 +249,13 @@ int32_t AnswersPageCount(std::span<const Worksheet> versions) {
 void DrawBlockHeading(PageCanvas& canvas, const Worksheet& version, int32_t m, int32_t left,
                       int32_t top) {
     const std::string setText = "Zestaw: " + NumberText(m + 1);
-    // A pupil's place in the list tells apart pupils who share a name.
-    const std::string who = !version.group.empty() ? version.group
-                            : version.pupil.empty()
-                                ? std::string()
-                                : NumberText(version.pupilNumber) + ". " + version.pupil;
+    // A pupil's place in the list tells apart pupils who share a name; a sheet made again from
+    // its code knows the place alone.
+    std::string who = version.group;
+    if (version.pupilNumber > 0) {
+        who = version.pupil.empty() ? "Uczeń nr " + NumberText(version.pupilNumber)
+                                    : NumberText(version.pupilNumber) + ". " + version.pupil;
+    }
     if (who.empty()) {
         canvas.TextOut(left, top, setText);
         return;

@@ -13,6 +13,7 @@
 #include "model/catalogue.h"
 #include "model/catalogue_index.h"
 #include "model/random.h"
+#include "model/ten_crossing.h"
 #include "pdf/Pdfhdr.h"
 #include "pdf_text.h"
 #include "temp_folder.h"
@@ -131,6 +132,7 @@ TEST(SheetVersionsTest, ASmallCatalogueSharesItsExercisesFairly) {
     tens.tables = TableSet{1} << 10;
     Dudedur catalogue = Indexed(tens);
     ASSERT_EQ(catalogue.ProblemCount(), 2);
+    EXPECT_EQ(FewestOfAKind(catalogue), 2);  // what the window warns of for three versions
     const PartSource part{&catalogue, {.problems = 4}};
     RandomSource random(9);
     const Worksheet first = MakeWorksheet(std::span(&part, 1), {.setCount = 1}, 0, random);
@@ -142,6 +144,23 @@ TEST(SheetVersionsTest, ASmallCatalogueSharesItsExercisesFairly) {
         // The second version takes the other one; after that either may come.
         EXPECT_NE(versions[0].sets[0].rows[j].index, versions[1].sets[0].rows[j].index);
     }
+}
+
+// Sums up to 11 of numbers from 2: the few that cross ten (2 + 9, 3 + 8 … 9 + 2) are the
+// smallest kind.
+TEST(SheetVersionsTest, FewestOfAKindCountsTheSmallestKind) {
+    GenerationOptions sums = Operations(true, false, false, false);
+    sums.skipZeroAndOne = true;
+    sums.addRange = 11;
+    Dudedur catalogue = Indexed(sums);
+    int64_t crossing = 0;
+    catalogue.VisitProblems(0, [&](std::span<const DudedurZadanie> problems) {
+        for (const DudedurZadanie& problem : problems) crossing += AnyStepCrossesTen(problem);
+    });
+    ASSERT_GT(crossing, 0);
+    ASSERT_LT(crossing, catalogue.ProblemCount() - crossing);
+    EXPECT_EQ(FewestOfAKind(catalogue), crossing);
+    EXPECT_EQ(FewestOfAKind(Dudedur{}), 0);
 }
 
 TEST(SheetVersionsTest, TheSameSeedMakesTheSameVersions) {

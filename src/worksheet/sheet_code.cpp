@@ -156,14 +156,14 @@ void Choice(FieldStream& stream, Enum& value, int64_t count, std::string_view fi
 }
 
 // A number range: the position of one of `entries` (the ranges the window offers, a short field),
-// or after the position entries.size() any number from 0 to kMaxCodedRange.
-void Range(FieldStream& stream, int32_t& value, std::span<const int32_t> entries,
+// or after the position entries.size() any number from 0 to `most`.
+void Range(FieldStream& stream, int32_t& value, std::span<const int32_t> entries, int32_t most,
            std::string_view field) {
     const auto entry = std::find(entries.begin(), entries.end(), value);
     uint64_t position = static_cast<uint64_t>(entry - entries.begin());
     stream.Field(position, entries.size() + 1, field);
     if (position == entries.size()) {
-        Number(stream, value, 0, kMaxCodedRange, field);
+        Number(stream, value, 0, most, field);
     } else if (stream.Reading()) {
         value = entries[position];
     }
@@ -174,9 +174,21 @@ void Range(FieldStream& stream, int32_t& value, std::span<const int32_t> entries
 // struct's default, which may change. A new field, a wider range or another order is a new
 // format with a layout of its own, and this one stays to read the codes already printed.
 
+constexpr int32_t kFormat1Sets = 20;
+constexpr int32_t kFormat1Parts = 4;
+constexpr int32_t kFormat1Rows = 18;  // in a set, its parts together
+constexpr int32_t kFormat1Range = 10000;
+constexpr int32_t kFormat1Smallest = 100;  // the smallest argument and the smallest result
 constexpr std::array<int32_t, 6> kFormat1AddRanges = {10, 20, 30, 40, 50, 100};
 constexpr std::array<int32_t, 5> kFormat1MulRanges = {20, 30, 40, 50, 100};
 constexpr int32_t kFormat1AllTables = 0x7FF;  // the tables of 0 to 10
+constexpr int32_t kFormat1Versions = 60;
+constexpr int32_t kFormat1Redraws = 30;
+
+// The limits the header gives are those of the format this program writes.
+static_assert(kSheetCodeFormat == 1 && kMaxCodedSets == kFormat1Sets &&
+              kMaxCodedVersions == kFormat1Versions && kMaxCodedRedraws == kFormat1Redraws &&
+              kMaxCodedRange == kFormat1Range);
 
 void Format1Part(FieldStream& stream, CodedPart& part, int32_t mostProblems, bool inParts) {
     GenerationOptions& g = part.generation;
@@ -190,16 +202,16 @@ void Format1Part(FieldStream& stream, CodedPart& part, int32_t mostProblems, boo
     int32_t arguments = (g.threeArguments ? 1 : 0) | (g.brackets ? 2 : 0);
     Number(stream, arguments, 0, 3, "argumenty");
     Flag(stream, g.skipZeroAndOne, "pomiń zero i jeden");
-    Range(stream, g.addRange, kFormat1AddRanges, "zakres dodawania");
-    Range(stream, g.mulRange, kFormat1MulRanges, "zakres mnożenia");
+    Range(stream, g.addRange, kFormat1AddRanges, kFormat1Range, "zakres dodawania");
+    Range(stream, g.mulRange, kFormat1MulRanges, kFormat1Range, "zakres mnożenia");
     Choice(stream, g.crossing, 3, "przekraczanie progu");
     // The smallest argument and result and the times tables, in one field when all are as they
     // were before they existed.
     bool narrowed = g.minArgument != 0 || g.minResult != 0 || g.tables != kFormat1AllTables;
     Flag(stream, narrowed, "zawężenie");
     if (narrowed) {
-        Number(stream, g.minArgument, 0, 100, "najmniejsza liczba");
-        Number(stream, g.minResult, 0, 100, "najmniejszy wynik");
+        Number(stream, g.minArgument, 0, kFormat1Smallest, "najmniejsza liczba");
+        Number(stream, g.minResult, 0, kFormat1Smallest, "najmniejszy wynik");
         Number(stream, g.tables, 0, kFormat1AllTables, "tabliczka mnożenia");
     } else if (stream.Reading()) {
         g.minArgument = 0;
@@ -226,7 +238,7 @@ void Format1Part(FieldStream& stream, CodedPart& part, int32_t mostProblems, boo
 
 void Format1(FieldStream& stream, SheetCode& code) {
     // The sheet.
-    Number(stream, code.setCount, 1, 20, "liczba zestawów");
+    Number(stream, code.setCount, 1, kFormat1Sets, "liczba zestawów");
     Flag(stream, code.twoSetsPerPage, "zestawy na stronie");
     Flag(stream, code.pupilLine, "linia ucznia");
     Choice(stream, code.repeats, 3, "powtórzenia");
@@ -235,17 +247,17 @@ void Format1(FieldStream& stream, SheetCode& code) {
     auto parts = static_cast<int32_t>(code.parts.size());
     stream.Require(code.inParts ? parts >= 1 : parts == 1, "części");
     int32_t shape = code.inParts ? parts : 0;
-    Number(stream, shape, 0, 4, "części");
+    Number(stream, shape, 0, kFormat1Parts, "części");
     if (stream.Reading()) {
         code.inParts = shape > 0;
         code.parts.assign(static_cast<std::size_t>(std::max(shape, 1)), CodedPart{});
     }
-    // Each part leaves at least one of the 18 rows of a set to each part after it.
+    // Each part leaves at least one of the rows of a set to each part after it.
     int32_t rows = 0;
     const auto partCount = static_cast<int32_t>(code.parts.size());
     for (int32_t i = 0; i < partCount; ++i) {
         CodedPart& part = code.parts[static_cast<std::size_t>(i)];
-        Format1Part(stream, part, 18 - rows - (partCount - 1 - i), code.inParts);
+        Format1Part(stream, part, kFormat1Rows - rows - (partCount - 1 - i), code.inParts);
         rows += part.problems;
     }
     // The draw: a seed below 2^32 takes 32 bits, any other 64.
@@ -258,9 +270,9 @@ void Format1(FieldStream& stream, SheetCode& code) {
     if (stream.Reading()) code.seed = (wideSeed ? seedHigh << 32 : 0) | seedLow;
     // The version, and the exercises drawn anew in it.
     Choice(stream, code.audience, 2, "odbiorcy");
-    Number(stream, code.version, 0, 59, "wersja");
+    Number(stream, code.version, 0, kFormat1Versions - 1, "wersja");
     auto redraws = static_cast<int32_t>(code.redraws.size());
-    Number(stream, redraws, 0, 30, "wylosowane ponownie");
+    Number(stream, redraws, 0, kFormat1Redraws, "wylosowane ponownie");
     if (stream.Reading()) code.redraws.assign(static_cast<std::size_t>(redraws), RowRedraw{});
     for (RowRedraw& redraw : code.redraws) {
         Number(stream, redraw.set, 0, code.setCount - 1, "wylosowane ponownie");
@@ -406,7 +418,7 @@ Result<std::string> EncodeSheetCode(const SheetCode& code) {
         return Status::Error("Kod arkusza nie mieści wartości pola \"" +
                              std::string(writer.FailedField()) + "\".");
     }
-    return Grouped(Framed(1, writer.Number()));
+    return Grouped(Framed(kSheetCodeFormat, writer.Number()));
 }
 
 Result<SheetCode> DecodeSheetCode(std::string_view text) {

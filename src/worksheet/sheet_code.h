@@ -2,10 +2,11 @@
 // sheet, from which that version is made again. It holds the sheet's options, the seed of the
 // draw and the version with the exercises redrawn in it, never a pupil's name or any other text.
 //
-// The text is a format character, the fields of that format and a check character, in Crockford's
-// base 32 (digits and capitals without I, L, O and U), written in groups of four joined by "-":
-// "1K3M-0QZ7-…". A code once printed keeps its meaning: each format has a fixed layout of fields
-// (sheet_code.cpp), and a later program reads every older format as it was written.
+// The text is in Crockford's base 32 (digits and capitals without I, L, O and U), in groups of
+// four joined by "-": "1D13-SYTD-ZGPP-R0NB". It is a format character, a character counting the
+// fields' characters, the fields of that format and a check character. A code once printed keeps
+// its meaning: each format has a fixed layout of fields (sheet_code.cpp), and a later program
+// reads every older format as it was written.
 #pragma once
 
 #include <cstdint>
@@ -86,8 +87,8 @@ struct SheetCode {
     friend bool operator==(const SheetCode&, const SheetCode&) = default;
 };
 
-// The code of `code` in the current format, grouped: "1K3M-0QZ7-…". Every sheet the window and
-// the command line accept has one. Fails with Status::Error naming the field when a value lies
+// The code of `code` in the current format, grouped: "1D13-SYTD-ZGPP-R0NB". Every sheet the window
+// and the command line accept has one. Fails with Status::Error naming the field when a value lies
 // outside the limits above (the parts' rows more than kMaxRowsPerSet, a part without an
 // operation, a redraw outside the sheet…); that is a programming error of the caller.
 Result<std::string> EncodeSheetCode(const SheetCode& code);

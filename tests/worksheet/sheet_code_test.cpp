@@ -207,8 +207,8 @@ TEST(SheetCodeTest, IsWrittenInGroupsOfFourAfterAFormatCharacter) {
 }
 
 TEST(SheetCodeTest, TheDefaultSheetHasAShortCode) {
-    // The seeds the window and the command line draw for a class sheet; a seed of 64 bits takes
-    // seven characters more.
+    // Seeds below 2^32, which a class sheet can draw; a seed of 64 bits takes six characters
+    // more.
     for (const uint64_t seed : {uint64_t{0}, uint64_t{1}, uint64_t{0xFFFFFFFF}}) {
         SheetCode sheet = DefaultSheet(seed);
         sheet.version = 25;

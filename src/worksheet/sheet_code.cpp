@@ -339,19 +339,60 @@ int32_t ValueOf(char c) {
     return place == std::string_view::npos ? -1 : static_cast<int32_t>(place);
 }
 
-// The length of the UTF-8 character that `lead` begins, at least 1.
-std::size_t CharacterLength(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
+// The length of the well-formed UTF-8 character at the start of `text`, or 0 when there is
+// none.
+std::size_t CharacterLength(std::string_view text) {
+    if (text.empty()) return 0;
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return 1;
+    // The second byte's bounds leave out overlong forms, surrogates and numbers past U+10FFFF.
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    std::size_t length = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    }
+    if (length == 0 || text.size() < length || byte(1) < low || byte(1) > high) return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+    }
+    return length;
 }
 
+// `text` as a one-line message shows it: blanks for line ends and tabs, and U+FFFD for any other
+// control character and for each byte that is no part of a UTF-8 character.
+std::string Printable(std::string_view text) {
+    std::string shown;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = CharacterLength(text.substr(i));
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\t' || c == '\r' || c == '\n') {
+            shown += ' ';
+        } else if (length == 0 || c < 0x20 || c == 0x7F) {
+            shown += "\uFFFD";
+        } else {
+            shown += text.substr(i, length);
+        }
+        i += std::max<std::size_t>(length, 1);
+    }
+    return shown;
+}
+
+// The code in quotes, cut after kMaxQuotedLength bytes.
 std::string Quoted(std::string_view code) {
-    if (code.size() <= kMaxQuotedLength) return "\"" + std::string(code) + "\"";
+    if (code.size() <= kMaxQuotedLength) return "\"" + Printable(code) + "\"";
     std::size_t end = kMaxQuotedLength;
     while (end > 0 && (static_cast<unsigned char>(code[end]) & 0xC0) == 0x80) --end;
-    return "\"" + std::string(code.substr(0, end)) + "…\"";
+    return "\"" + Printable(code.substr(0, end)) + "…\"";
 }
 
 Status BadCheck(std::string_view code) {
@@ -397,9 +438,9 @@ Result<std::vector<uint8_t>> CodeValues(std::string_view code) {
         const int32_t value = ValueOf(code[i]);
         if (value < 0) {
             const std::string_view character =
-                code.substr(i, CharacterLength(static_cast<unsigned char>(code[i])));
+                code.substr(i, std::max<std::size_t>(CharacterLength(code.substr(i)), 1));
             return Status::Refusal("Kod arkusza " + Quoted(code) + " zawiera znak \"" +
-                                   std::string(character) + "\", którego w kodach arkuszy nie ma.");
+                                   Printable(character) + "\", którego w kodach arkuszy nie ma.");
         }
         values.push_back(static_cast<uint8_t>(value));
         ++i;

@@ -501,6 +501,13 @@ TEST(SheetCodeTest, RefusesWhatIsNoCodeWithTheReason) {
          "Kod arkusza \"1U00-0\" zawiera znak \"U\", którego w kodach arkuszy nie ma."},
         {"a Polish letter", "1ó",
          "Kod arkusza \"1ó\" zawiera znak \"ó\", którego w kodach arkuszy nie ma."},
+        // A message stays one line of UTF-8 whatever was pasted.
+        {"a line end in the code", "1D13\nSYTU",
+         "Kod arkusza \"1D13 SYTU\" zawiera znak \"U\", którego w kodach arkuszy nie ma."},
+        {"a byte that is no UTF-8", "1D\xAE",
+         "Kod arkusza \"1D\uFFFD\" zawiera znak \"\uFFFD\", którego w kodach arkuszy nie ma."},
+        {"a control character", "1D\x01",
+         "Kod arkusza \"1D\uFFFD\" zawiera znak \"\uFFFD\", którego w kodach arkuszy nie ma."},
         {"a code of a newer format", Framed('2', fields), kNewerFormatMessage},
         {"a code of the largest format", Framed('Z', fields), kNewerFormatMessage},
         {"format 0, which no program wrote", Framed('0', fields),

@@ -13,9 +13,9 @@ namespace {
 constexpr std::string_view kAlphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
 constexpr uint64_t kBase = 32;
 constexpr std::size_t kGroupLength = 4;
-// No code of any format is longer: the largest sheet of format 1 takes about 130 characters.
-// Longer texts are refused before they are read.
-constexpr std::size_t kMaxCodeLength = 200;
+// Far more characters than any code holds (the largest sheet of format 1 takes 129): a longer
+// text is refused before its number is worked out.
+constexpr std::size_t kMaxCodeLength = 1000;
 // The longest piece of a code a message quotes.
 constexpr std::size_t kMaxQuotedLength = 40;
 

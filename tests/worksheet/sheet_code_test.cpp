@@ -518,7 +518,7 @@ TEST(SheetCodeTest, RefusesWhatIsNoCodeWithTheReason) {
          BadCheckMessage(Framed('1', "00" + fields))},
         {"more fields than the largest sheet holds", Framed('1', std::string(150, 'Z')),
          WrongLengthMessage(Framed('1', std::string(150, 'Z')))},
-        {"far too long", std::string(300, '1'), WrongLengthMessage(std::string(300, '1'))},
+        {"far too long", std::string(1001, '1'), WrongLengthMessage(std::string(1001, '1'))},
     };
     for (const auto& r : refused) {
         const Result<SheetCode> decoded = DecodeSheetCode(r.text);

@@ -13,6 +13,7 @@
 #include "settings/option_keys.h"
 #include "settings/sheet_plan.h"
 #include "settings/sheet_plan_file.h"
+#include "worksheet/class_sheet_code.h"
 #include "worksheet/worksheet_pictures.h"
 
 namespace dudedur::cli {
@@ -493,6 +494,44 @@ Result<CommandOptions> ParseSheetFromPlan(const SheetArguments& split,
     return options;
 }
 
+// A version of a class sheet made again from its code: nothing of the sheet may be given beside
+// it, only where it goes.
+Result<CommandOptions> ParseSheetFromCode(const SheetArguments& split,
+                                          const StoredFormLoader& loadStored) {
+    if (AsksForHelp(split)) return Help();
+    if (!split.parts.empty()) return NotWith(kPartOption, kCodeOption, "; kod zawiera cały arkusz");
+    std::optional<std::string> text;
+    std::optional<std::string> notWithCode;
+    std::vector<std::string> rest;
+    const std::vector<std::string>& args = split.sheet;
+    for (const std::size_t place : OptionPlaces(args)) {
+        const std::string& arg = args[place];
+        const bool hasValue = place + 1 < args.size() && TakesValue(arg);
+        if (arg == kCodeOption) {
+            if (!hasValue || args[place + 1].empty()) {
+                return Status::Error(arg + ": brak wartości; oczekiwano kodu arkusza");
+            }
+            if (text) return Status::Error(arg + ": podano dwa razy");
+            text = args[place + 1];
+            continue;
+        }
+        if (!GoesWithCode(arg) && !notWithCode) notWithCode = arg;
+        rest.push_back(arg);
+        if (hasValue) rest.push_back(args[place + 1]);
+    }
+    // The code first: what follows a code that does not read is most likely part of it.
+    Result<GenerateRequest> request = RequestFromSheetCode(*text);
+    if (!request.ok()) return Status::Error(std::string(kCodeOption) + ": " + request.message());
+    if (notWithCode) return NotWith(*notWithCode, kCodeOption, "; kod zawiera cały arkusz");
+    Result<ParsedArguments> read = ParseArguments(Command::kGenerate, rest, loadStored);
+    if (!read.ok()) return read.status();
+    CommandOptions options = std::move(read.value().options);
+    request.value().outputPath = options.request.outputPath;
+    request.value().open = options.request.open;
+    options.request = std::move(request).value();
+    return options;
+}
+
 }  // namespace
 
 Result<CommandOptions> ParseCommandOptions(Command command, const std::vector<std::string>& args,
@@ -500,6 +539,7 @@ Result<CommandOptions> ParseCommandOptions(Command command, const std::vector<st
     const bool generate = command == Command::kGenerate;
     if (generate) {
         const SheetArguments split = SplitAtParts(args);
+        if (Mentions(split.sheet, kCodeOption)) return ParseSheetFromCode(split, loadStored);
         if (Mentions(split.sheet, kPlanOption)) return ParseSheetFromPlan(split, loadStored);
         if (!split.parts.empty()) return ParseSheetInParts(split, loadStored);
         if (Mentions(args, kInstructionOption)) return OnlyInAPart(kInstructionOption);
@@ -564,6 +604,9 @@ std::string ClassHelp() {
                     "arkusz dla każdego ucznia z listy: tekst UTF-8, jedno imię\n"
                     "i nazwisko w wierszu (najwyżej " +
                         std::to_string(kMostPupils) + ")") +
+           HelpLine(std::string(kCodeOption) + " KOD",
+                    "ta wersja arkusza jeszcze raz, z kodu z jej stron\n"
+                    "(\"Kod arkusza: …\"); razem z nim tylko -o, --open i --png") +
            HelpLine(std::string(kSplitOption),
                     "z --groups albo --pupils: każda wersja w osobnym pliku PDF,\n"
                     "w folderze nazwanym jak dokument (albo w folderze -o)");

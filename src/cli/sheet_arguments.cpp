@@ -15,7 +15,7 @@ struct OwnOption {
     std::string_view name;
     bool takesValue = false;
 };
-constexpr std::array<OwnOption, 14> kOwnOptions = {{{"--seed", true},
+constexpr std::array<OwnOption, 15> kOwnOptions = {{{"--seed", true},
                                                     {"-o", true},
                                                     {"--output", true},
                                                     {"--open", false},
@@ -28,7 +28,8 @@ constexpr std::array<OwnOption, 14> kOwnOptions = {{{"--seed", true},
                                                     {kPlanOption, true},
                                                     {kGroupsOption, true},
                                                     {kPupilsOption, true},
-                                                    {kSplitOption, false}}};
+                                                    {kSplitOption, false},
+                                                    {kCodeOption, true}}};
 
 const settings::Option* TableOption(std::string_view arg) {
     for (const settings::Option& option : settings::kOptions) {
@@ -68,6 +69,11 @@ bool GoesWithPlan(std::string_view arg) {
     return arg == "--seed" || arg == "-o" || arg == "--output" || arg == "--open" ||
            arg == "--png" || arg == "--help" || arg == "-h" || arg == kPlanOption ||
            arg == kGroupsOption || arg == kPupilsOption || arg == kSplitOption;
+}
+
+bool GoesWithCode(std::string_view arg) {
+    return arg == "-o" || arg == "--output" || arg == "--open" || arg == "--png" ||
+           arg == "--help" || arg == "-h" || arg == kCodeOption;
 }
 
 std::vector<std::size_t> OptionPlaces(const std::vector<std::string>& args) {

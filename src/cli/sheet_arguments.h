@@ -17,6 +17,8 @@ inline constexpr std::string_view kPlanOption = "--plan";
 inline constexpr std::string_view kGroupsOption = "--groups";
 inline constexpr std::string_view kPupilsOption = "--pupils";
 inline constexpr std::string_view kSplitOption = "--split";
+// A version of a class sheet made again from the code on its pages.
+inline constexpr std::string_view kCodeOption = "--code";
 
 struct SheetArguments {
     std::vector<std::string> sheet;               // before the first --part
@@ -44,5 +46,9 @@ bool IsGenerateOption(std::string_view arg);
 // drawn, not what it holds (`--seed`, `-o`, `--output`, `--open`, `--png`), who it is for
 // (`--groups`, `--pupils`, `--split`), and the help.
 bool GoesWithPlan(std::string_view arg);
+
+// Whether `arg` goes with `--code`: only the options that say where the sheet goes (`-o`,
+// `--output`, `--open`, `--png`), and the help.
+bool GoesWithCode(std::string_view arg);
 
 }  // namespace dudedur::cli

@@ -7,6 +7,7 @@
 #include "model/random.h"
 #include "pdf/Pdfhdr.h"
 #include "platform/user_folders.h"
+#include "worksheet/class_sheet_code.h"
 #include "worksheet/sheet_versions.h"
 
 namespace dudedur {
@@ -40,7 +41,7 @@ std::string FoldedCase(std::string name) {
 
 std::vector<Worksheet> MakeClassVersions(std::span<const PartSource> parts,
                                          const GenerateRequest& request, std::time_t documentTime,
-                                         uint32_t seed, int32_t count) {
+                                         uint64_t seed, int32_t count) {
     const SheetAudience& audience = request.audience;
     WorksheetOptions options = request.worksheet;
     if (audience.audience == Audience::kPupils) options.pupilLine = true;
@@ -48,6 +49,11 @@ std::vector<Worksheet> MakeClassVersions(std::span<const PartSource> parts,
     const Worksheet first = MakeWorksheet(parts, options, documentTime, random);
     std::vector<Worksheet> versions = MakeVersions(first, parts, count, random);
     for (int32_t v = 0; v < static_cast<int32_t>(versions.size()); ++v) {
+        if (request.coded) {
+            versions[v].code = request.coded->code;
+        } else if (const Result<std::string> code = ClassSheetCode(request, seed, v); code.ok()) {
+            versions[v].code = code.value();
+        }
         if (audience.audience == Audience::kGroups) {
             versions[v].group = GroupName(v);
         } else if (audience.audience == Audience::kPupils) {

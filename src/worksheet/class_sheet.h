@@ -20,11 +20,11 @@ class TRolePDF;
 // The versions of `request`'s sheet drawn from `seed` alone: the first version as MakeWorksheet
 // draws a sheet from RandomSource(seed), then the others by MakeVersions from the same source, up
 // to `count` versions. Each is headed by its group or carries its pupil's name (a pupil's sheet
-// always has the pupil line), and carries its code when `code` gives one. `parts` are the
-// request's parts with their catalogues.
+// always has the pupil line), and carries its code (ClassSheetCode; a request made from a code
+// carries that code). `parts` are the request's parts with their catalogues.
 std::vector<Worksheet> MakeClassVersions(std::span<const PartSource> parts,
                                          const GenerateRequest& request, std::time_t documentTime,
-                                         uint32_t seed, int32_t count);
+                                         uint64_t seed, int32_t count);
 
 // The file name of each version in a folder of its own: the group's letter ("A.pdf") or the
 // pupil's name made safe for file names (no '/', control characters or characters that other

@@ -24,8 +24,9 @@ namespace {
 
 // The seed of a class sheet's draw: drawn from the process's source, so that a run given a seed
 // makes the same class sheet.
-uint32_t DrawSheetSeed() {
-    return static_cast<uint32_t>(ProcessRandom().NextUniform() * 4294967296.0);
+// Below 2^32, which keeps the sheet's code short.
+uint64_t DrawSheetSeed() {
+    return static_cast<uint64_t>(ProcessRandom().NextUniform() * 4294967296.0);
 }
 
 // The folder a class sheet's documents go to, one per version.
@@ -40,7 +41,7 @@ std::string VersionFolder(const GenerateRequest& request, std::time_t documentTi
 
 Result<std::string> WriteClassSheet(const GenerateRequest& request,
                                     std::span<const PartSource> parts, WorksheetSession& session) {
-    const uint32_t seed = request.coded ? request.coded->seed : DrawSheetSeed();
+    const uint64_t seed = request.coded ? request.coded->seed : DrawSheetSeed();
     const int32_t count =
         request.coded ? request.coded->version + 1 : request.audience.VersionCount();
     if (request.splitVersions) {

@@ -25,11 +25,12 @@ struct GenerateRequest {
     // Who the sheet is for: one person, as sheets always were, or groups or pupils, each with a
     // version of its own (class_sheet.h).
     SheetAudience audience;
-    // A version made again from its code: the seed the versions were drawn from, and the version,
-    // which is made alone.
+    // A version made again from its code: the seed the versions were drawn from, the version,
+    // which is made alone, and the code its pages show, as it was printed.
     struct CodedVersion {
-        uint32_t seed = 0;
+        uint64_t seed = 0;
         int32_t version = 0;
+        std::string code = {};
     };
     std::optional<CodedVersion> coded;
     // Write each version into a document of its own, in a folder named as the document would be

@@ -104,7 +104,8 @@ int RunGenerate(const std::vector<std::string>& args) {
     } else {
         seed = SeedRandomFromClock();
     }
-    std::cerr << "seed: " << seed << '\n';
+    // A sheet made from its code draws from the code's seed alone.
+    if (!options.request.coded) std::cerr << "seed: " << seed << '\n';
 
     GenerateRequest request = options.request;
     if (request.outputPath.empty()) {

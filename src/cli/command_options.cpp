@@ -9,9 +9,11 @@
 
 #include "cli/sheet_arguments.h"
 #include "frontend/form_request.h"
+#include "settings/class_list.h"
 #include "settings/option_keys.h"
 #include "settings/sheet_plan.h"
 #include "settings/sheet_plan_file.h"
+#include "worksheet/class_sheet_code.h"
 #include "worksheet/worksheet_pictures.h"
 
 namespace dudedur::cli {
@@ -146,6 +148,21 @@ Status BadValue(const std::string& option, const std::string& accepts, const std
 }
 
 // What the arguments say, before the window's conversions.
+// One line: a refusal meant for a message box may be several.
+std::string OneLine(std::string text) {
+    for (std::size_t found = text.find("\n\n"); found != std::string::npos;
+         found = text.find("\n\n", found)) {
+        text.replace(found, 2, " ");
+    }
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+Status NotWith(std::string_view option, std::string_view other, std::string_view why = "") {
+    return Status::Error(std::string(option) + ": nie działa razem z " + std::string(other) +
+                         std::string(why));
+}
+
 struct ParsedArguments {
     CommandOptions options;  // without the request's generation and worksheet options
     // The options as the window would hold them, with the numbers given in place of list entries.
@@ -249,6 +266,36 @@ Result<ParsedArguments> ParseArguments(Command command, const std::vector<std::s
             options.request.outputPath = *path;
         } else if (generate && arg == "--open") {
             options.request.open = true;
+        } else if (generate && arg == kGroupsOption) {
+            const std::optional<std::string> text = value();
+            const std::string accepts =
+                "liczby od " + std::to_string(kLeastGroups) + " do " + std::to_string(kMostGroups);
+            if (!text) return Status::Error(arg + ": brak wartości; oczekiwano " + accepts);
+            const std::optional<int64_t> groups = ParseInteger(*text, kLeastGroups, kMostGroups);
+            if (!groups) return BadValue(arg, accepts, *text);
+            if (options.request.audience.audience == Audience::kPupils) {
+                return NotWith(arg, kPupilsOption);
+            }
+            options.request.audience = {.audience = Audience::kGroups,
+                                        .groups = static_cast<int32_t>(*groups),
+                                        .pupils = {}};
+        } else if (generate && arg == kPupilsOption) {
+            const std::optional<std::string> path = value();
+            if (!path || path->empty()) {
+                return Status::Error(arg +
+                                     ": brak wartości; oczekiwano ścieżki pliku z listą "
+                                     "uczniów");
+            }
+            if (options.request.audience.audience == Audience::kGroups) {
+                return NotWith(arg, kGroupsOption);
+            }
+            Result<std::vector<std::string>> pupils = settings::ReadClassList(*path);
+            if (!pupils.ok()) return Status::Error(arg + ": " + OneLine(pupils.message()));
+            options.request.audience = {.audience = Audience::kPupils,
+                                        .groups = kLeastGroups,
+                                        .pupils = std::move(pupils).value()};
+        } else if (generate && arg == kSplitOption) {
+            options.request.splitVersions = true;
         } else if (generate && arg == "--png") {
             const std::optional<std::string> folder = value();
             if (!folder || folder->empty()) {
@@ -260,6 +307,11 @@ Result<ParsedArguments> ParseArguments(Command command, const std::vector<std::s
         }
     }
 
+    if (options.request.splitVersions &&
+        options.request.audience.audience == Audience::kOnePerson) {
+        return Status::Error(std::string(kSplitOption) + ": działa tylko razem z " +
+                             std::string(kGroupsOption) + " albo " + std::string(kPupilsOption));
+    }
     if (form.AdvOfficeCheckBoxNawiasy && !form.AdvOfficeCheckBoxTrzSkladniki) {
         if (bracketsGiven) return Status::Error("--brackets: działa tylko razem z --three");
         form.AdvOfficeCheckBoxNawiasy = false;  // brackets are only in force with three arguments
@@ -270,6 +322,14 @@ Result<ParsedArguments> ParseArguments(Command command, const std::vector<std::s
 }
 
 // --- A sheet in parts, and a sheet from a sheet file ----------------------------------------
+
+// What the sheet's own options gave beyond what it holds: where it goes and who it is for.
+void KeepWhereAndWho(const GenerateRequest& from, GenerateRequest& to) {
+    to.outputPath = from.outputPath;
+    to.open = from.open;
+    to.audience = from.audience;
+    to.splitVersions = from.splitVersions;
+}
 
 // Whether `args` holds the option `name` where an option stands.
 bool Mentions(const std::vector<std::string>& args, std::string_view name) {
@@ -289,21 +349,6 @@ CommandOptions Help() {
     CommandOptions options;
     options.help = true;
     return options;
-}
-
-// One line: a refusal meant for a message box may be several.
-std::string OneLine(std::string text) {
-    for (std::size_t found = text.find("\n\n"); found != std::string::npos;
-         found = text.find("\n\n", found)) {
-        text.replace(found, 2, " ");
-    }
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    return text;
-}
-
-Status NotWith(std::string_view option, std::string_view other, std::string_view why = "") {
-    return Status::Error(std::string(option) + ": nie działa razem z " + std::string(other) +
-                         std::string(why));
 }
 
 Status OnlyInAPart(std::string_view option) {
@@ -407,8 +452,7 @@ Result<CommandOptions> ParseSheetInParts(const SheetArguments& split,
         RequestFromParts(sheet.value().form, std::move(parts), sheet.value().numbers);
     if (!request.ok()) return Status::Error(std::string(kPartOption) + ": " + request.message());
     CommandOptions options = std::move(sheet.value().options);
-    request.value().outputPath = options.request.outputPath;
-    request.value().open = options.request.open;
+    KeepWhereAndWho(options.request, request.value());
     options.request = std::move(request).value();
     return options;
 }
@@ -449,6 +493,43 @@ Result<CommandOptions> ParseSheetFromPlan(const SheetArguments& split,
                              OneLine(request.message()));
     }
     CommandOptions options = std::move(read.value().options);
+    KeepWhereAndWho(options.request, request.value());
+    options.request = std::move(request).value();
+    return options;
+}
+
+// A version of a class sheet made again from its code: nothing of the sheet may be given beside
+// it, only where it goes.
+Result<CommandOptions> ParseSheetFromCode(const SheetArguments& split,
+                                          const StoredFormLoader& loadStored) {
+    if (AsksForHelp(split)) return Help();
+    if (!split.parts.empty()) return NotWith(kPartOption, kCodeOption, "; kod zawiera cały arkusz");
+    std::optional<std::string> text;
+    std::optional<std::string> notWithCode;
+    std::vector<std::string> rest;
+    const std::vector<std::string>& args = split.sheet;
+    for (const std::size_t place : OptionPlaces(args)) {
+        const std::string& arg = args[place];
+        const bool hasValue = place + 1 < args.size() && TakesValue(arg);
+        if (arg == kCodeOption) {
+            if (!hasValue || args[place + 1].empty()) {
+                return Status::Error(arg + ": brak wartości; oczekiwano kodu arkusza");
+            }
+            if (text) return Status::Error(arg + ": podano dwa razy");
+            text = args[place + 1];
+            continue;
+        }
+        if (!GoesWithCode(arg) && !notWithCode) notWithCode = arg;
+        rest.push_back(arg);
+        if (hasValue) rest.push_back(args[place + 1]);
+    }
+    // The code first: what follows a code that does not read is most likely part of it.
+    Result<GenerateRequest> request = RequestFromSheetCode(*text);
+    if (!request.ok()) return Status::Error(std::string(kCodeOption) + ": " + request.message());
+    if (notWithCode) return NotWith(*notWithCode, kCodeOption, "; kod zawiera cały arkusz");
+    Result<ParsedArguments> read = ParseArguments(Command::kGenerate, rest, loadStored);
+    if (!read.ok()) return read.status();
+    CommandOptions options = std::move(read.value().options);
     request.value().outputPath = options.request.outputPath;
     request.value().open = options.request.open;
     options.request = std::move(request).value();
@@ -462,6 +543,7 @@ Result<CommandOptions> ParseCommandOptions(Command command, const std::vector<st
     const bool generate = command == Command::kGenerate;
     if (generate) {
         const SheetArguments split = SplitAtParts(args);
+        if (Mentions(split.sheet, kCodeOption)) return ParseSheetFromCode(split, loadStored);
         if (Mentions(split.sheet, kPlanOption)) return ParseSheetFromPlan(split, loadStored);
         if (!split.parts.empty()) return ParseSheetInParts(split, loadStored);
         if (Mentions(args, kInstructionOption)) return OnlyInAPart(kInstructionOption);
@@ -517,7 +599,26 @@ std::string PartsHelp() {
                     "ustawień i sekcjami [" +
                         std::string(settings::kPartSections.front()) + "] … [" +
                         std::string(settings::kPartSections.back()) +
-                        "]); razem z nim\ntylko --seed, -o, --open i --png");
+                        "]); razem z nim\ntylko --seed, -o, --open, --png, --groups, --pupils "
+                        "i --split");
+}
+
+// The help of a sheet for a class, for `generate`.
+std::string ClassHelp() {
+    return "Arkusz dla klasy (wersje równie trudne, każda z innymi zadaniami):\n" +
+           HelpLine(std::string(kGroupsOption) + " N",
+                    "arkusz dla N grup (" + std::to_string(kLeastGroups) + "-" +
+                        std::to_string(kMostGroups) + "): Grupa A, Grupa B, …") +
+           HelpLine(std::string(kPupilsOption) + " PLIK",
+                    "arkusz dla każdego ucznia z listy: tekst UTF-8, jedno imię\n"
+                    "i nazwisko w wierszu (najwyżej " +
+                        std::to_string(kMostPupils) + ")") +
+           HelpLine(std::string(kCodeOption) + " KOD",
+                    "ta wersja arkusza jeszcze raz, z kodu z jej stron\n"
+                    "(\"Kod arkusza: …\"); razem z nim tylko -o, --open i --png") +
+           HelpLine(std::string(kSplitOption),
+                    "z --groups albo --pupils: każda wersja w osobnym pliku PDF,\n"
+                    "w folderze nazwanym jak dokument (albo w folderze -o)");
 }
 
 }  // namespace
@@ -556,7 +657,7 @@ std::string CommandHelp(Command command) {
                                         std::to_string(static_cast<int>(kPngDotsPerInch)) +
                                         " dpi) w FOLDERZE:\n" + PageFileName(1) + ", " +
                                         PageFileName(2) + ", …") +
-           PartsHelp();
+           PartsHelp() + ClassHelp();
 }
 
 }  // namespace dudedur::cli

@@ -15,7 +15,7 @@ struct OwnOption {
     std::string_view name;
     bool takesValue = false;
 };
-constexpr std::array<OwnOption, 11> kOwnOptions = {{{"--seed", true},
+constexpr std::array<OwnOption, 15> kOwnOptions = {{{"--seed", true},
                                                     {"-o", true},
                                                     {"--output", true},
                                                     {"--open", false},
@@ -25,7 +25,11 @@ constexpr std::array<OwnOption, 11> kOwnOptions = {{{"--seed", true},
                                                     {"-h", false},
                                                     {kPartOption, false},
                                                     {kInstructionOption, true},
-                                                    {kPlanOption, true}}};
+                                                    {kPlanOption, true},
+                                                    {kGroupsOption, true},
+                                                    {kPupilsOption, true},
+                                                    {kSplitOption, false},
+                                                    {kCodeOption, true}}};
 
 const settings::Option* TableOption(std::string_view arg) {
     for (const settings::Option& option : settings::kOptions) {
@@ -63,7 +67,13 @@ bool IsGenerateOption(std::string_view arg) {
 
 bool GoesWithPlan(std::string_view arg) {
     return arg == "--seed" || arg == "-o" || arg == "--output" || arg == "--open" ||
-           arg == "--png" || arg == "--help" || arg == "-h" || arg == kPlanOption;
+           arg == "--png" || arg == "--help" || arg == "-h" || arg == kPlanOption ||
+           arg == kGroupsOption || arg == kPupilsOption || arg == kSplitOption;
+}
+
+bool GoesWithCode(std::string_view arg) {
+    return arg == "-o" || arg == "--output" || arg == "--open" || arg == "--png" ||
+           arg == "--help" || arg == "-h" || arg == kCodeOption;
 }
 
 std::vector<std::size_t> OptionPlaces(const std::vector<std::string>& args) {

@@ -34,8 +34,10 @@ struct PupilLines {
     std::string score;
 };
 
-PupilLines Lines(PageCanvas& canvas, int32_t problems, const PupilLineLook& look) {
-    return {.name = Field(canvas, "Imię i nazwisko: ", look.nameRoom),
+PupilLines Lines(PageCanvas& canvas, int32_t problems, const PupilLineLook& look,
+                 const std::string& name) {
+    return {.name = name.empty() ? Field(canvas, "Imię i nazwisko: ", look.nameRoom)
+                                 : "Imię i nazwisko: " + name,
             .date = Field(canvas, "Data: ", look.dateRoom),
             .score = Field(canvas, "Wynik: ", look.scoreRoom) + " / " + NumberText(problems)};
 }
@@ -43,9 +45,9 @@ PupilLines Lines(PageCanvas& canvas, int32_t problems, const PupilLineLook& look
 }  // namespace
 
 void DrawPupilLine(PageCanvas& canvas, int32_t left, int32_t top, int32_t problems,
-                   const PupilLineLook& look) {
+                   const PupilLineLook& look, const std::string& name) {
     SetPupilLineFont(canvas, look);
-    const PupilLines lines = Lines(canvas, problems, look);
+    const PupilLines lines = Lines(canvas, problems, look, name);
     canvas.TextOut(left, top, lines.name);
     const int32_t second = top + canvas.TextHeight("hp") + kLineGap;
     canvas.TextOut(left, second, lines.date);

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -207,6 +209,155 @@ TEST_F(CommandLineTest, ABadSheetOrSheetFileIsOneLineNamingWhatIsAtFault) {
         EXPECT_EQ(run.out, "") << c.named;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
+    }
+}
+
+// Class sheets from the command line: a document for the pupils of a list, and one file per
+// version with --split; bad values are one line naming the option, and nothing is written.
+TEST_F(CommandLineTest, ClassSheetsForPupilsAndGroups) {
+    const std::string list = home_ / "klasa.txt";
+    std::ofstream(list) << "\xEF\xBB\xBFŁucja Żółć\r\n\r\n  Jan Nowak \r\nJan Nowak\r\n";
+    const std::string sheet = home_ / "klasa.pdf";
+    const ProgramRun pupils = RunDudedur(
+        {"generate", "--pupils", list, "--sets", "1", "--seed", "3", "-o", sheet}, Environment());
+    ASSERT_EQ(pupils.exitStatus, 0) << pupils.err;
+    const std::vector<testing::PdfPage> pages = testing::ReadPdfPages(sheet);
+    ASSERT_EQ(pages.size(), 4u);  // three pupils, then their answers
+    const char* names[] = {"1. Łucja Żółć", "2. Jan Nowak", "3. Jan Nowak"};
+    std::string answers;
+    for (const testing::PdfLine& line : pages[3].Lines()) answers += line.Text() + "\n";
+    for (const char* name : names) {
+        EXPECT_NE(answers.find(std::string(name) + ", Zestaw: 1"), std::string::npos) << answers;
+    }
+
+    const std::string folder = home_ / "grupy";
+    const ProgramRun split =
+        RunDudedur({"generate", "--groups", "3", "--split", "-o", folder}, Environment());
+    ASSERT_EQ(split.exitStatus, 0) << split.err;
+    for (const char* file : {"A.pdf", "B.pdf", "C.pdf"}) {
+        EXPECT_EQ(testing::ReadPdfPages(folder + "/" + file).size(), 2u) << file;
+    }
+
+    const std::string empty = home_ / "pusta.txt";
+    std::ofstream(empty) << "\n\n";
+    const std::string bad = home_ / "zly.pdf";
+    const struct {
+        std::vector<std::string> args;
+        std::string named;
+    } refused[] = {
+        {{"generate", "--groups", "1", "-o", bad}, "--groups"},
+        {{"generate", "--groups", "7", "-o", bad}, "--groups"},
+        {{"generate", "--groups", "-o", bad}, "--groups"},
+        {{"generate", "--pupils", empty, "-o", bad}, "--pupils"},
+        {{"generate", "--pupils", home_ / "brak.txt", "-o", bad}, "--pupils"},
+        {{"generate", "--pupils", list, "--groups", "2", "-o", bad}, "--groups"},
+        {{"generate", "--split", "-o", bad}, "--split"},
+    };
+    for (const auto& c : refused) {
+        const ProgramRun run = RunDudedur(c.args, Environment());
+        EXPECT_EQ(run.exitStatus, 2) << c.named;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_TRUE(run.err.starts_with("dudedur: " + c.named)) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(bad)) << c.named;
+    }
+}
+
+// The numbered rows of a page, compacted: "1)3+6=__".
+std::vector<std::string> NumberedRows(const testing::PdfPage& page) {
+    std::vector<std::string> rows;
+    for (const testing::PdfLine& line : page.Lines()) {
+        const std::string row = line.Compact();
+        const std::size_t paren = row.find(')');
+        if (paren != std::string::npos && paren > 0 && paren <= 2 &&
+            row.find_first_not_of("0123456789") == paren) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+std::vector<std::string> CodesOf(const std::vector<testing::PdfPage>& pages) {
+    std::vector<std::string> codes;
+    for (const testing::PdfPage& page : pages) {
+        for (const testing::PdfLine& line : page.Lines()) {
+            const std::string text = line.Text();
+            const std::size_t at = text.find("Kod arkusza: ");
+            if (at == std::string::npos) continue;
+            const std::size_t begin = at + std::string("Kod arkusza: ").size();
+            codes.push_back(text.substr(begin, text.find(' ', begin) - begin));
+        }
+    }
+    return codes;
+}
+
+// Every page of a version carries its code, and the code makes that version again, its answers
+// included; a code printed by this version keeps giving the same exercises.
+TEST_F(CommandLineTest, ASheetCodeMakesItsVersionAgain) {
+    const std::string list = home_ / "klasa.txt";
+    std::ofstream(list) << "Ala\nOla\nEla\n";
+    const std::string sheet = home_ / "klasa.pdf";
+    const ProgramRun made = RunDudedur(
+        {"generate", "--seed",     "2",       "--pupils",   list,       "--sets", "2",
+         "-o",       sheet,        "--part",  "--mul",      "--tables", "3,4",    "--form",
+         "argument", "--problems", "5",       "--part",     "--add",    "--sub",  "--add-range",
+         "20",       "--form",     "compare", "--problems", "5"},
+        Environment());
+    ASSERT_EQ(made.exitStatus, 0) << made.err;
+    const std::vector<testing::PdfPage> pages = testing::ReadPdfPages(sheet);
+    ASSERT_EQ(pages.size(), 4u);  // a landscape page per pupil, then the answers
+    const std::vector<std::string> codes = CodesOf(pages);
+    ASSERT_EQ(codes.size(), 3u);  // none on the answers
+    EXPECT_EQ(std::set<std::string>(codes.begin(), codes.end()).size(), 3u);
+
+    const std::string again = home_ / "ola.pdf";
+    // Typed as a person might: small letters, no hyphens.
+    std::string typed = codes[1];
+    typed.erase(std::remove(typed.begin(), typed.end(), '-'), typed.end());
+    std::transform(typed.begin(), typed.end(), typed.begin(),
+                   [](char c) { return static_cast<char>(std::tolower(c)); });
+    const ProgramRun remade = RunDudedur({"generate", "--code", typed, "-o", again}, Environment());
+    ASSERT_EQ(remade.exitStatus, 0) << remade.err;
+    EXPECT_EQ(remade.err, "");  // no seed of its own to tell
+    const std::vector<testing::PdfPage> ola = testing::ReadPdfPages(again);
+    ASSERT_EQ(ola.size(), 2u);
+    EXPECT_EQ(NumberedRows(ola[0]), NumberedRows(pages[1]));
+    EXPECT_EQ(CodesOf(ola), std::vector<std::string>{codes[1]});
+    std::string answers;
+    for (const testing::PdfLine& line : ola[1].Lines()) answers += line.Text() + "\n";
+    EXPECT_NE(answers.find("Uczeń nr 2, Zestaw: 2"), std::string::npos) << answers;
+
+    // Printed by this version: group B of `--seed 1 --groups 2 --sets 1 --problems 10
+    // --per-page 1`. A change of the code or of the draws that breaks printed codes fails here.
+    const std::string fixed = home_ / "stary.pdf";
+    ASSERT_EQ(
+        RunDudedur({"generate", "--code", "1E39-7DWG-XCPW-HW00-2", "-o", fixed}, Environment())
+            .exitStatus,
+        0);
+    const std::vector<testing::PdfPage> old = testing::ReadPdfPages(fixed);
+    ASSERT_FALSE(old.empty());
+    EXPECT_EQ(
+        NumberedRows(old[0]),
+        (std::vector<std::string>{"1)3+6=__", "2)8+0=__", "3)5+4=__", "4)0+2=__", "5)0+10=__",
+                                  "6)7+2=__", "7)3+7=__", "8)2+7=__", "9)0+7=__", "10)3+3=__"}));
+
+    const std::string bad = home_ / "zly.pdf";
+    const struct {
+        std::vector<std::string> args;
+        std::string named;
+    } refused[] = {
+        {{"generate", "--code", "1E39-7DWG-XCPW-HW00-3", "-o", bad}, "--code: Kod arkusza"},
+        {{"generate", "--code", "1E39", "-o", bad}, "--code: Kod arkusza"},
+        {{"generate", "--code", "1E39-7DWG-XCPW-HW00-2", "--sets", "2", "-o", bad}, "--sets"},
+        {{"generate", "--code", "1E39-7DWG-XCPW-HW00-2", "--seed", "2", "-o", bad}, "--seed"},
+        {{"generate", "--groups", "2", "--code", "1E39-7DWG-XCPW-HW00-2", "-o", bad}, "--groups"},
+        {{"generate", "--code", "-o", bad}, "--code"},
+    };
+    for (const auto& c : refused) {
+        const ProgramRun run = RunDudedur(c.args, Environment());
+        EXPECT_EQ(run.exitStatus, 2) << c.named;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_TRUE(run.err.starts_with("dudedur: " + c.named)) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(bad)) << c.named;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/file_replacement.h"
 #include "platform/regular_file.h"
 #include "settings/sheet_plan.h"
 #include "worksheet/sheet_audience.h"
@@ -98,6 +99,32 @@ std::string ClassListText(const std::vector<std::string>& names) {
     std::string text;
     for (const std::string& name : names) text += name + "\n";
     return text;
+}
+
+std::string ClassListPath(const std::string& settingsFolder) {
+    return settingsFolder + std::string(kClassListFileName);
+}
+
+std::string LoadClassListText(const std::string& path) {
+    Result<platform::RegularFile> file = platform::RegularFile::Open(path);
+    if (!file.ok()) return {};
+    std::string text;
+    std::array<char, 4096> buffer{};
+    while (text.size() <= kLargestListBytes) {
+        const Result<std::size_t> read = file.value().Read(buffer.data(), buffer.size());
+        if (!read.ok()) return {};
+        if (read.value() == 0) return IsUtf8(text) ? text : std::string();
+        text.append(buffer.data(), read.value());
+    }
+    return {};  // larger than any list the window writes
+}
+
+Status SaveClassListText(const std::string& path, std::string_view text) {
+    Result<platform::FileReplacement> file =
+        platform::FileReplacement::Begin(path, platform::ExistingTarget::kReplace);
+    if (!file.ok()) return file.status();
+    if (Status written = file.value().Write(text); !written.ok()) return written;
+    return file.value().Commit();
 }
 
 }  // namespace dudedur::settings

@@ -25,4 +25,17 @@ Result<std::vector<std::string>> ReadClassList(const std::string& path);
 // The text the window keeps a list in: each name on a line of its own, ended by "\n".
 std::string ClassListText(const std::vector<std::string>& names);
 
+// The file beside the settings file in `settingsFolder` (which ends with '/') where the window
+// keeps the class list between runs, as the teacher typed it.
+std::string ClassListPath(const std::string& settingsFolder);
+inline constexpr std::string_view kClassListFileName = "klasa.txt";
+
+// The text of the kept list, or the empty text when there is none or it cannot be read: the
+// teacher then starts a new one.
+std::string LoadClassListText(const std::string& path);
+
+// Writes `text` as the kept list, replacing the file whole and never leaving it half written.
+// Fails with the file as it was when the file or its folder cannot be written.
+Status SaveClassListText(const std::string& path, std::string_view text);
+
 }  // namespace dudedur::settings

@@ -13,6 +13,9 @@ constexpr int32_t kHeaderTextTop = 26;
 constexpr int32_t kHeaderRuleY = 40;
 constexpr int32_t kFooterRuleFromBottom = 50;
 constexpr int32_t kFooterTextFromBottom = 45;
+constexpr int32_t kFrameFontSize = 8;
+constexpr int32_t kSmallestCodeSize = 5;
+constexpr int32_t kFooterGap = 10;  // at least between the footer's texts
 
 }  // namespace
 
@@ -28,18 +31,28 @@ std::string DocumentDateText(std::time_t documentTime) {
 void DrawPageDecorations(PageCanvas& canvas, int32_t width, int32_t height, int32_t pageNumber,
                          bool answers, std::time_t documentTime, const std::string& code) {
     canvas.font.name = kWorksheetFontName;
-    canvas.font.size = 8;
+    canvas.font.size = kFrameFontSize;
     canvas.font.charset = kCharsetCentralEuropean;
 
     canvas.MoveTo(kMargin, height - kFooterRuleFromBottom);
     canvas.LineTo(width - kMargin, height - kFooterRuleFromBottom);
-    canvas.TextOut(kMargin, height - kFooterTextFromBottom, "Dudedur - " + ProgramPageUrl());
+    const std::string program = "Dudedur - " + ProgramPageUrl();
+    canvas.TextOut(kMargin, height - kFooterTextFromBottom, program);
     const std::string page = "Strona: " + NumberText(pageNumber);
-    canvas.TextOut(width - kMargin - canvas.TextWidth(page), height - kFooterTextFromBottom, page);
+    const int32_t pageLeft = width - kMargin - canvas.TextWidth(page);
+    canvas.TextOut(pageLeft, height - kFooterTextFromBottom, page);
     if (!code.empty()) {
+        // In the middle of the room between the program's address and the page number, in a
+        // smaller font when a long code needs it.
         const std::string codeText = "Kod arkusza: " + code;
-        canvas.TextOut((width - canvas.TextWidth(codeText)) / 2, height - kFooterTextFromBottom,
-                       codeText);
+        const int32_t roomLeft = kMargin + canvas.TextWidth(program) + kFooterGap;
+        const int32_t room = pageLeft - kFooterGap - roomLeft;
+        while (canvas.font.size > kSmallestCodeSize && canvas.TextWidth(codeText) > room) {
+            --canvas.font.size;
+        }
+        canvas.TextOut(roomLeft + (room - canvas.TextWidth(codeText)) / 2,
+                       height - kFooterTextFromBottom, codeText);
+        canvas.font.size = kFrameFontSize;
     }
 
     const std::string date = DocumentDateText(documentTime);

@@ -91,5 +91,25 @@ TEST(ClassListTest, KeptTextReadsBackToTheSameNames) {
     EXPECT_EQ(read.value(), names);
 }
 
+// The window keeps the list as typed, beside the settings file; a list that cannot be read comes
+// back empty, and one that cannot be written leaves the old file whole.
+TEST(ClassListTest, TheKeptListIsWrittenWholeAndReadBack) {
+    testing::TempFolder folder;
+    const std::string path = ClassListPath(folder.path());
+    EXPECT_EQ(path, folder.path() + "klasa.txt");
+    EXPECT_EQ(LoadClassListText(path), "");  // none yet
+
+    const std::string typed = "Łucja Żółć\n\n  Jan \n";
+    ASSERT_TRUE(SaveClassListText(path, typed).ok());
+    EXPECT_EQ(LoadClassListText(path), typed);
+    ASSERT_TRUE(SaveClassListText(path, "Ola\n").ok());
+    EXPECT_EQ(LoadClassListText(path), "Ola\n");
+
+    EXPECT_FALSE(SaveClassListText(folder.path() + "brak/klasa.txt", "Ala\n").ok());
+    EXPECT_FALSE(SaveClassListText(folder.path(), "Ala\n").ok());  // a folder stands there
+    std::ofstream(path) << "\xA3ucja\n";
+    EXPECT_EQ(LoadClassListText(path), "");  // not UTF-8
+}
+
 }  // namespace
 }  // namespace dudedur::settings

@@ -8,10 +8,8 @@
 namespace dudedur {
 namespace {
 
-constexpr int32_t kMargin = 50;
 constexpr int32_t kHeaderTextTop = 26;
 constexpr int32_t kHeaderRuleY = 40;
-constexpr int32_t kFooterRuleFromBottom = 50;
 constexpr int32_t kFooterTextFromBottom = 45;
 constexpr int32_t kFrameFontSize = 8;
 constexpr int32_t kSmallestCodeSize = 5;
@@ -34,18 +32,18 @@ void DrawPageDecorations(PageCanvas& canvas, int32_t width, int32_t height, int3
     canvas.font.size = kFrameFontSize;
     canvas.font.charset = kCharsetCentralEuropean;
 
-    canvas.MoveTo(kMargin, height - kFooterRuleFromBottom);
-    canvas.LineTo(width - kMargin, height - kFooterRuleFromBottom);
+    canvas.MoveTo(kPageMargin, height - kFooterRuleFromBottom);
+    canvas.LineTo(width - kPageMargin, height - kFooterRuleFromBottom);
     const std::string program = "Dudedur - " + ProgramPageUrl();
-    canvas.TextOut(kMargin, height - kFooterTextFromBottom, program);
+    canvas.TextOut(kPageMargin, height - kFooterTextFromBottom, program);
     const std::string page = "Strona: " + NumberText(pageNumber);
-    const int32_t pageLeft = width - kMargin - canvas.TextWidth(page);
+    const int32_t pageLeft = width - kPageMargin - canvas.TextWidth(page);
     canvas.TextOut(pageLeft, height - kFooterTextFromBottom, page);
     if (!code.empty()) {
         // In the middle of the room between the program's address and the page number, in a
         // smaller font when a long code needs it.
         const std::string codeText = "Kod arkusza: " + code;
-        const int32_t roomLeft = kMargin + canvas.TextWidth(program) + kFooterGap;
+        const int32_t roomLeft = kPageMargin + canvas.TextWidth(program) + kFooterGap;
         const int32_t room = pageLeft - kFooterGap - roomLeft;
         while (canvas.font.size > kSmallestCodeSize && canvas.TextWidth(codeText) > room) {
             --canvas.font.size;
@@ -57,12 +55,13 @@ void DrawPageDecorations(PageCanvas& canvas, int32_t width, int32_t height, int3
 
     const std::string date = DocumentDateText(documentTime);
     const int32_t dateWidth = canvas.TextWidth(date);
-    canvas.TextOut(kMargin, kHeaderTextTop, answers ? "Odpowiedzi do zadań" : "Zestawy Dudedur");
-    canvas.TextOut(width - kMargin - dateWidth, kHeaderTextTop, date);
+    canvas.TextOut(kPageMargin, kHeaderTextTop,
+                   answers ? "Odpowiedzi do zadań" : "Zestawy Dudedur");
+    canvas.TextOut(width - kPageMargin - dateWidth, kHeaderTextTop, date);
 
     canvas.font.color = kBlack;
-    canvas.MoveTo(kMargin, kHeaderRuleY);
-    canvas.LineTo(width - kMargin, kHeaderRuleY);
+    canvas.MoveTo(kPageMargin, kHeaderRuleY);
+    canvas.LineTo(width - kPageMargin, kHeaderRuleY);
 }
 
 }  // namespace dudedur

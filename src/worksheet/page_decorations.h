@@ -10,6 +10,11 @@ namespace dudedur {
 
 class PageCanvas;
 
+// The frame's margin left and right, and where its footer rule lies, from the page's bottom; a
+// page's contents keep within them.
+inline constexpr int32_t kPageMargin = 50;
+inline constexpr int32_t kFooterRuleFromBottom = 50;
+
 // The date and time a worksheet was begun, as its pages show it: "09-12-2024 14:05:07" in local
 // time, the time left out when it is exactly midnight.
 std::string DocumentDateText(std::time_t documentTime);

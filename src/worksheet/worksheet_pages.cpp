@@ -17,7 +17,6 @@ namespace dudedur {
 namespace {
 
 // Problem pages.
-constexpr int32_t kPageMargin = 50;  // the page frame's, left and right
 constexpr int32_t kSetLeft = 80;
 constexpr int32_t kFirstRowTop = 110;
 constexpr int32_t kSetHeadingTop = 70;
@@ -35,7 +34,6 @@ constexpr int32_t kSmallestInstructionSize = 8;
 constexpr int32_t kLowestRowFromBottom = 80;
 // The pupil's lines under a set end at least this far above the footer rule.
 constexpr int32_t kPupilLineAboveFooterRule = 5;
-constexpr int32_t kFooterRuleFromBottom = 50;
 
 // Large print: one set to a portrait page, its heading and then the pupil's lines above the rows,
 // and rows far enough apart that their boxes keep clear of each other.

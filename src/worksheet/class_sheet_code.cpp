@@ -13,6 +13,7 @@ Result<std::string> ClassSheetCode(const GenerateRequest& request, uint64_t seed
     code.twoSetsPerPage = sheet.twoSetsPerPage;
     code.pupilLine = sheet.pupilLine;
     code.repeats = sheet.repeats;
+    code.largePrint = sheet.largePrint;
     code.inParts = !request.parts.empty();
     code.parts.clear();
     for (const SheetPart& part : RequestParts(request)) {
@@ -43,6 +44,7 @@ Result<GenerateRequest> RequestFromSheetCode(std::string_view text) {
     request.worksheet.twoSetsPerPage = code.twoSetsPerPage;
     request.worksheet.pupilLine = code.pupilLine;
     request.worksheet.repeats = code.repeats;
+    request.worksheet.largePrint = code.largePrint;
     const CodedPart& first = code.parts.front();
     request.generation = first.generation;
     request.worksheet.form = first.form;

@@ -29,6 +29,7 @@ struct FormZadaniaForm {
     QTabWidget* AdvOfficePager1 = nullptr;
     QWidget* AdvOfficePagerTesty = nullptr;   // "Ustawienia"
     QWidget* AdvOfficePageWiecej = nullptr;   // "Więcej opcji"
+    QWidget* AdvOfficePageCzesci = nullptr;   // "Części arkusza": empty until first opened
     QWidget* AdvOfficePagePodglad = nullptr;  // "Podgląd": empty until first opened
     QWidget* AdvOfficePage1 = nullptr;        // "Pomoc"
     // The group boxes that hold the options' controls, in the window's tab order.
@@ -78,6 +79,7 @@ struct FormZadaniaForm {
     void CreateProgressBar();
     void CreateBottomBar();
     void CreateCountLabel();
+    void FitCountLabel();
     void SetTabOrder(QWidget* form);
 
     // The group boxes in the order the Tab key visits them.

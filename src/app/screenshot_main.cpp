@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
 
     dudedur::app::WindowServices services = dudedur::app::DefaultWindowServices();
     services.prepareSettings = [] { return dudedur::settings::PreparedSettings{}; };
-    services.saveSettings = [](const std::string&, const dudedur::settings::FormOptions&) {
+    services.saveSettings = [](const std::string&, const dudedur::settings::SheetPlan&) {
         return dudedur::Status::Ok();
     };
     dudedur::app::TFormZadaniaForm window(services);

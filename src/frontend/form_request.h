@@ -35,6 +35,10 @@ Result<GenerationOptions> GenerationOptionsFromForm(const settings::FormOptions&
 Result<WorksheetOptions> WorksheetOptionsFromForm(const settings::FormOptions& form,
                                                   const ListNumbers& given = {});
 
+// The form the list picks; the result form with the missing-argument box ticked, as files
+// written before the list keep the argument form, is the argument form.
+ExerciseForm FormOf(settings::FormOptions form);
+
 // One press of the generate button: refuses with kNoOperationMessage when no operation is
 // ticked, before any list is read; then the two conversions above, the generation options first.
 // The output place and opening are left to the caller.

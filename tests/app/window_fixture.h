@@ -39,6 +39,7 @@ class Controls {
     QTabWidget* AdvOfficePager1() const { return Find<QTabWidget>("AdvOfficePager1"); }
     QWidget* AdvOfficePagerTesty() const { return Find<QWidget>("AdvOfficePagerTesty"); }
     QWidget* AdvOfficePageWiecej() const { return Find<QWidget>("AdvOfficePageWiecej"); }
+    QWidget* AdvOfficePageCzesci() const { return Find<QWidget>("AdvOfficePageCzesci"); }
     QWidget* AdvOfficePagePodglad() const { return Find<QWidget>("AdvOfficePagePodglad"); }
     QWidget* AdvOfficePage1() const { return Find<QWidget>("AdvOfficePage1"); }
     QGroupBox* AdvGroupBox3() const { return Find<QGroupBox>("AdvGroupBox3"); }

@@ -1,0 +1,20 @@
+#include "app/count_label.h"
+
+#include <QPainter>
+#include <QStyle>
+
+namespace dudedur::app {
+
+void CountLabel::paintEvent(QPaintEvent* event) {
+    const QRect room = contentsRect();
+    if (fontMetrics().horizontalAdvance(text()) <= room.width()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, room.width());
+    style()->drawItemText(&painter, room, static_cast<int>(alignment()), palette(), isEnabled(),
+                          shown, foregroundRole());
+}
+
+}  // namespace dudedur::app

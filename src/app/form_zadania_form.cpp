@@ -64,7 +64,7 @@ TFormZadaniaForm::TFormZadaniaForm(WindowServices services, QWidget* parent)
     settings::ApplyFormRule(shown);
     ShowFormOptions(shown);
     AdvOfficeCheckBoxTrzSkladnikiClick();
-    parts_ = prepared.parts;
+    parts_ = PartsAsShown(prepared.parts);
 
     setWindowTitle(QStringLiteral("Dudedur wersja: ") + QString::fromStdString(ProgramVersion));
     ConnectHandlers();

@@ -57,6 +57,11 @@ int32_t Rows(const std::vector<PartOptions>& parts) {
 
 }  // namespace
 
+std::vector<PartOptions> PartsAsShown(std::vector<PartOptions> parts) {
+    for (PartOptions& part : parts) settings::ApplyFormRule(part.options);
+    return parts;
+}
+
 PartsPage::PartsPage(std::vector<PartOptions>& parts, Host host, QWidget* parent)
     : QWidget(parent), parts_(parts), host_(std::move(host)) {
     setObjectName(QStringLiteral("PartsPage"));
@@ -310,7 +315,7 @@ void PartsPage::OpenSheet() {
         host_.showMessage(plan.message());
         return;
     }
-    parts_ = std::move(plan.value().parts);
+    parts_ = PartsAsShown(std::move(plan.value().parts));
     host_.showOptions(plan.value().options);
     ShowParts();
     if (!parts_.empty()) Select(0);

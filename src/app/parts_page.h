@@ -21,6 +21,10 @@ class QSpinBox;
 
 namespace dudedur::app {
 
+// The parts as the window holds them: each one's form list in step with its missing-argument box
+// (settings::ApplyFormRule), as files keep the argument form in the box alone.
+std::vector<settings::PartOptions> PartsAsShown(std::vector<settings::PartOptions> parts);
+
 class PartsPage : public QWidget {
     Q_OBJECT
 

@@ -138,6 +138,10 @@ class WindowTest : public ::testing::Test {
             errors.push_back(message);
         };
         services.openTarget = [this](const std::string& target) { opened.push_back(target); };
+        // The file dialog answers with `chosenFile`, as if the user had picked it.
+        services.chooseSheetFile = [this](QWidget*, SheetFileChoice, const std::string&) {
+            return chosenFile;
+        };
         return services;
     }
 
@@ -177,6 +181,7 @@ class WindowTest : public ::testing::Test {
     std::vector<std::string> messages;
     std::vector<std::string> errors;
     std::vector<std::string> opened;
+    std::string chosenFile;
 };
 
 }  // namespace dudedur::app

@@ -94,10 +94,19 @@ std::string PartSummary(std::size_t place, const settings::PartOptions& part) {
     if (o.AdvSpinEditNajmniejszyWynik > 0) {
         items.push_back("wyniki od " + std::to_string(o.AdvSpinEditNajmniejszyWynik));
     }
-    const ExerciseForm form = FormOf(o);
-    if (form != ExerciseForm::kResult) {
-        items.push_back(std::string(
-            settings::kFormEntries[static_cast<std::size_t>(static_cast<int32_t>(form))]));
+    // The form in a word or two; the instruction at the end of the line tells the rest.
+    switch (FormOf(o)) {
+        case ExerciseForm::kResult:
+            break;
+        case ExerciseForm::kArgument:
+            items.push_back("brakujący argument");
+            break;
+        case ExerciseForm::kMixed:
+            items.push_back("wynik lub argument");
+            break;
+        case ExerciseForm::kCompare:
+            items.push_back("porównanie");
+            break;
     }
     const std::string instruction = PartInstruction(part);
     return std::to_string(place + 1) + ". " + Joined(items, ", ") + " – " +

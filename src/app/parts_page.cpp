@@ -23,10 +23,10 @@ using settings::kMaxParts;
 using settings::PartOptions;
 
 // The page's controls, in pixels of its 569 x 429 area and of their group boxes.
-constexpr int kButtonX = 404;
-constexpr int kButtonWidth = 129;
-constexpr int kButtonHeight = 22;
-constexpr int kButtonPitch = 26;
+constexpr int kButtonY = 148;
+constexpr int kButtonHeight = 24;
+constexpr int kButtonGap = 4;
+constexpr int kFileButtonWidth = 129;
 constexpr int kControlX = 150;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
@@ -90,54 +90,56 @@ void PartsPage::BuildControls() {
     list_ = new QListWidget(group);
     list_->setObjectName(QStringLiteral("ListaCzesci"));
     list_->setAccessibleName(QStringLiteral("Części arkusza"));
-    list_->setGeometry(12, 24, 384, 152);
+    list_->setGeometry(12, 24, 521, 116);
 
-    int y = 24;
-    const auto nextButton = [&] {
-        const QRect place(kButtonX, y, kButtonWidth, kButtonHeight);
-        y += kButtonPitch;
+    // A row of buttons under the list, each as wide as its caption needs.
+    int x = 12;
+    const auto nextButton = [&x](int width) {
+        const QRect place(x, kButtonY, width, kButtonHeight);
+        x += width + kButtonGap;
         return place;
     };
-    add_ =
-        AddButton(group, "ButtonDodajCzesc", QStringLiteral("Dodaj bieżące opcje"), nextButton());
+    add_ = AddButton(group, "ButtonDodajCzesc", QStringLiteral("Dodaj bieżące opcje"),
+                     nextButton(122));
     replace_ =
-        AddButton(group, "ButtonZastapCzesc", QStringLiteral("Zastąp bieżącymi"), nextButton());
-    show_ = AddButton(group, "ButtonPokazCzesc", QStringLiteral("Pokaż w opcjach"), nextButton());
-    up_ = AddButton(group, "ButtonCzescWGore", QStringLiteral("W górę"), nextButton());
-    down_ = AddButton(group, "ButtonCzescWDol", QStringLiteral("W dół"), nextButton());
-    remove_ = AddButton(group, "ButtonUsunCzesc", QStringLiteral("Usuń"), nextButton());
+        AddButton(group, "ButtonZastapCzesc", QStringLiteral("Zastąp bieżącymi"), nextButton(104));
+    show_ =
+        AddButton(group, "ButtonPokazCzesc", QStringLiteral("Pokaż w opcjach"), nextButton(100));
+    up_ = AddButton(group, "ButtonCzescWGore", QStringLiteral("W górę"), nextButton(58));
+    down_ = AddButton(group, "ButtonCzescWDol", QStringLiteral("W dół"), nextButton(58));
+    remove_ = AddButton(group, "ButtonUsunCzesc", QStringLiteral("Usuń"), nextButton(58));
 
     problems_ = new QSpinBox(group);
     problems_->setObjectName(QStringLiteral("SpinLiczbaZadanCzesci"));
     problems_->setRange(1, kMaxPartRows);
     problems_->setValue(settings::kDefaultPartProblems);
-    problems_->setGeometry(kControlX, 190, 70, 21);
+    problems_->setGeometry(kControlX, 184, 70, 21);
     SetSpinBoxColours(problems_);
     AddLabel(group, "SpinLiczbaZadanCzesciLabel", QStringLiteral("Liczba zadań w części"),
-             problems_, 190);
+             problems_, 184);
 
     instruction_ = new QLineEdit(group);
     instruction_->setObjectName(QStringLiteral("EditPolecenie"));
-    instruction_->setGeometry(kControlX, 217, 383, 21);
-    AddLabel(group, "EditPolecenieLabel", QStringLiteral("Polecenie"), instruction_, 217);
+    instruction_->setGeometry(kControlX, 211, 383, 21);
+    AddLabel(group, "EditPolecenieLabel", QStringLiteral("Polecenie"), instruction_, 211);
 
     rows_ = new QLabel(group);
     rows_->setObjectName(QStringLiteral("LabelRazem"));
-    rows_->setGeometry(12, 246, 521, 20);
+    rows_->setGeometry(12, 242, 521, 20);
     auto* hint = new QLabel(
         QStringLiteral("Liczba zestawów, zestawy na stronie, powtórzenia i linia ucznia są "
                        "wspólne dla całego arkusza."),
         group);
     hint->setObjectName(QStringLiteral("LabelWspolne"));
-    hint->setGeometry(12, 268, 521, 20);
+    hint->setGeometry(12, 264, 521, 20);
 
     auto* file = new QGroupBox(QStringLiteral("  Plik arkusza  "), this);
     file->setObjectName(QStringLiteral("AdvGroupBoxPlikArkusza"));
     file->setGeometry(12, 318, 545, 60);
     save_ = AddButton(file, "ButtonZapiszArkusz", QStringLiteral("Zapisz arkusz…"),
-                      {12, 24, kButtonWidth, 24});
+                      {12, 24, kFileButtonWidth, 24});
     open_ = AddButton(file, "ButtonOtworzArkusz", QStringLiteral("Otwórz arkusz…"),
-                      {12 + kButtonWidth + 8, 24, kButtonWidth, 24});
+                      {12 + kFileButtonWidth + 8, 24, kFileButtonWidth, 24});
 
     const QWidget* order[] = {list_,   add_,      replace_,     show_, up_,  down_,
                               remove_, problems_, instruction_, save_, open_};

@@ -147,8 +147,8 @@ TEST_F(PartsPageTest, CurrentOptionsBecomePartsThatAreEditedMovedAndRemoved) {
                   "1. Dodawanie, do 20, z przekraczaniem – 6 zadań – „Oblicz.”",
                   "2. Mnożenie, do 20, przez 3, 4, brakujący argument – 6 zadań – „Uzupełnij "
                   "okienka.”",
-                  "3. Dodawanie i odejmowanie, do 20, porównanie: <, > lub = – 6 zadań – „Wpisz "
-                  "znak <, > lub =.”"}));
+                  "3. Dodawanie i odejmowanie, do 20, porównanie – 6 zadań – „Wpisz znak <, > lub "
+                  "=.”"}));
     // A part keeps only the options of a part: the sheet's stay at their defaults.
     ui.AdvComboBoxLiczbaZestawow()->setCurrentIndex(3);
     EXPECT_EQ(window->Parts()[2].options,

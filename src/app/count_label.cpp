@@ -5,9 +5,18 @@
 
 namespace dudedur::app {
 
+void CountLabel::ShowText(const QString& text) {
+    setText(text);
+    setToolTip(CutShort() ? text : QString());
+}
+
+bool CountLabel::CutShort() const {
+    return fontMetrics().horizontalAdvance(text()) > contentsRect().width();
+}
+
 void CountLabel::paintEvent(QPaintEvent* event) {
     const QRect room = contentsRect();
-    if (fontMetrics().horizontalAdvance(text()) <= room.width()) {
+    if (!CutShort()) {
         QLabel::paintEvent(event);
         return;
     }

@@ -13,6 +13,11 @@ class CountLabel : public QLabel {
   public:
     explicit CountLabel(QWidget* parent) : QLabel(parent) {}
 
+    // Shows `text`, the whole of it in the pointer's tip when it is cut short on screen.
+    void ShowText(const QString& text);
+    // Whether the text is longer than the label's room.
+    bool CutShort() const;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 };

@@ -20,6 +20,7 @@
 #include <exception>
 
 #include "app/accessibility.h"
+#include "app/count_label.h"
 #include "app/parts_page.h"
 #include "app/preview_page.h"
 #include "common/build_info.h"
@@ -397,14 +398,15 @@ void TFormZadaniaForm::UpdateCount() {
     for (const FormOptions& kind : kinds) {
         const Result<GenerationOptions> generation = GenerationOptionsFromForm(kind);
         if (!generation.ok()) {
-            ui_.LabelPasujace->clear();  // a list without an entry: the generate button tells why
+            ui_.LabelPasujace->ShowText(
+                {});  // a list without an entry: the generate button tells why
             return;
         }
         options.push_back(generation.value());
     }
     const Result<WorksheetOptions> worksheet = WorksheetOptionsFromForm(form);
     if (!worksheet.ok()) {
-        ui_.LabelPasujace->clear();
+        ui_.LabelPasujace->ShowText({});
         return;
     }
     // Counted on a worker thread; only the answer to the latest options is shown.
@@ -461,9 +463,7 @@ void TFormZadaniaForm::ShowCount(const std::vector<int64_t>& counts,
         text += QStringLiteral(" – za mało, by się nie powtarzały");
         warning = true;
     }
-    ui_.LabelPasujace->setText(text);
-    // Parts make a long line; the whole of it is there at the pointer too.
-    ui_.LabelPasujace->setToolTip(parts_.empty() ? QString() : text);
+    ui_.LabelPasujace->ShowText(text);
     ui_.LabelPasujace->setStyleSheet(warning ? QStringLiteral("color: #C00000;") : QString());
 }
 

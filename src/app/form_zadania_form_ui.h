@@ -21,6 +21,10 @@ class QSpinBox;
 class QTabWidget;
 class QWidget;
 
+namespace dudedur::app {
+class CountLabel;
+}
+
 namespace dudedur::app::Ui {
 
 struct FormZadaniaForm {
@@ -44,7 +48,7 @@ struct FormZadaniaForm {
     std::array<QWidget*, settings::kOptions.size()> options{};
     QProgressBar* AdvProgress1 = nullptr;
     // How many exercises fit the options, right of the tabs.
-    QLabel* LabelPasujace = nullptr;
+    CountLabel* LabelPasujace = nullptr;
     // The bottom bar.
     QFrame* AdvPanel1 = nullptr;
     QLabel* HTMLabel1 = nullptr;

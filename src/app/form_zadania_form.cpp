@@ -398,8 +398,8 @@ void TFormZadaniaForm::UpdateCount() {
     for (const FormOptions& kind : kinds) {
         const Result<GenerationOptions> generation = GenerationOptionsFromForm(kind);
         if (!generation.ok()) {
-            ui_.LabelPasujace->ShowText(
-                {});  // a list without an entry: the generate button tells why
+            // A list without an entry: the generate button tells why.
+            ui_.LabelPasujace->ShowText({});
             return;
         }
         options.push_back(generation.value());

@@ -33,6 +33,8 @@ export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DOCUMENTS_DIR=$work/docu
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DOCUMENTS_DIR"
 out=${DUDEDUR_BENCH_OUT:-$work}
 mkdir -p "$out"
+# A class of thirty pupils.
+for n in $(seq 1 30); do echo "Uczeń $n"; done >"$work/klasa.txt"
 
 heaviest="--add --sub --mul --div --three --brackets --add-range 100 --mul-range 100"
 filters="--min-argument 11 --min-result 20 --tables 2,5,10"
@@ -42,6 +44,7 @@ commands=(
     "$sweep $heaviest $filters"
     "$program catalogue $heaviest $filters --tsv"
     "$program generate $heaviest --missing --problems 18 --sets 10 --per-page 2 --seed 1 -o $work/heaviest.pdf"
+    "$program generate $heaviest --missing --problems 18 --sets 1 --pupils $work/klasa.txt --seed 1 -o $work/class.pdf"
     "$program generate --seed 1 -o $work/first-run.pdf"
     "$program --version"
 )
@@ -51,13 +54,14 @@ labels=(
     "straightforward sweep H F"
     "\`dudedur catalogue\` H F \`--tsv\`"
     "\`dudedur generate\` H \`--missing --problems 18 --sets 10 --per-page 2\`"
+    "\`dudedur generate\` H \`--missing --problems 18 --sets 1 --pupils\` (30 pupils)"
     "\`dudedur generate\` (first-run options)"
     "\`dudedur --version\`"
 )
 case "$work$program$sweep" in *[[:space:]]*) echo "a space in a path: $work, $program, $sweep" >&2; exit 1 ;; esac
 
 # The straightforward sweep each row is compared with: the filtered one for the filtered catalogue.
-bases=(0 0 2 2 0 0 0)
+bases=(0 0 2 2 0 0 0 0)
 
 # Peak resident memory in KiB: the median of three runs.
 peaks=()

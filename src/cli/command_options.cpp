@@ -9,6 +9,7 @@
 
 #include "cli/sheet_arguments.h"
 #include "frontend/form_request.h"
+#include "settings/class_list.h"
 #include "settings/option_keys.h"
 #include "settings/sheet_plan.h"
 #include "settings/sheet_plan_file.h"
@@ -146,6 +147,21 @@ Status BadValue(const std::string& option, const std::string& accepts, const std
 }
 
 // What the arguments say, before the window's conversions.
+// One line: a refusal meant for a message box may be several.
+std::string OneLine(std::string text) {
+    for (std::size_t found = text.find("\n\n"); found != std::string::npos;
+         found = text.find("\n\n", found)) {
+        text.replace(found, 2, " ");
+    }
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+Status NotWith(std::string_view option, std::string_view other, std::string_view why = "") {
+    return Status::Error(std::string(option) + ": nie działa razem z " + std::string(other) +
+                         std::string(why));
+}
+
 struct ParsedArguments {
     CommandOptions options;  // without the request's generation and worksheet options
     // The options as the window would hold them, with the numbers given in place of list entries.
@@ -249,6 +265,36 @@ Result<ParsedArguments> ParseArguments(Command command, const std::vector<std::s
             options.request.outputPath = *path;
         } else if (generate && arg == "--open") {
             options.request.open = true;
+        } else if (generate && arg == kGroupsOption) {
+            const std::optional<std::string> text = value();
+            const std::string accepts =
+                "liczby od " + std::to_string(kLeastGroups) + " do " + std::to_string(kMostGroups);
+            if (!text) return Status::Error(arg + ": brak wartości; oczekiwano " + accepts);
+            const std::optional<int64_t> groups = ParseInteger(*text, kLeastGroups, kMostGroups);
+            if (!groups) return BadValue(arg, accepts, *text);
+            if (options.request.audience.audience == Audience::kPupils) {
+                return NotWith(arg, kPupilsOption);
+            }
+            options.request.audience = {.audience = Audience::kGroups,
+                                        .groups = static_cast<int32_t>(*groups),
+                                        .pupils = {}};
+        } else if (generate && arg == kPupilsOption) {
+            const std::optional<std::string> path = value();
+            if (!path || path->empty()) {
+                return Status::Error(arg +
+                                     ": brak wartości; oczekiwano ścieżki pliku z listą "
+                                     "uczniów");
+            }
+            if (options.request.audience.audience == Audience::kGroups) {
+                return NotWith(arg, kGroupsOption);
+            }
+            Result<std::vector<std::string>> pupils = settings::ReadClassList(*path);
+            if (!pupils.ok()) return Status::Error(arg + ": " + OneLine(pupils.message()));
+            options.request.audience = {.audience = Audience::kPupils,
+                                        .groups = kLeastGroups,
+                                        .pupils = std::move(pupils).value()};
+        } else if (generate && arg == kSplitOption) {
+            options.request.splitVersions = true;
         } else if (generate && arg == "--png") {
             const std::optional<std::string> folder = value();
             if (!folder || folder->empty()) {
@@ -260,6 +306,11 @@ Result<ParsedArguments> ParseArguments(Command command, const std::vector<std::s
         }
     }
 
+    if (options.request.splitVersions &&
+        options.request.audience.audience == Audience::kOnePerson) {
+        return Status::Error(std::string(kSplitOption) + ": działa tylko razem z " +
+                             std::string(kGroupsOption) + " albo " + std::string(kPupilsOption));
+    }
     if (form.AdvOfficeCheckBoxNawiasy && !form.AdvOfficeCheckBoxTrzSkladniki) {
         if (bracketsGiven) return Status::Error("--brackets: działa tylko razem z --three");
         form.AdvOfficeCheckBoxNawiasy = false;  // brackets are only in force with three arguments
@@ -268,6 +319,14 @@ Result<ParsedArguments> ParseArguments(Command command, const std::vector<std::s
 }
 
 // --- A sheet in parts, and a sheet from a sheet file ----------------------------------------
+
+// What the sheet's own options gave beyond what it holds: where it goes and who it is for.
+void KeepWhereAndWho(const GenerateRequest& from, GenerateRequest& to) {
+    to.outputPath = from.outputPath;
+    to.open = from.open;
+    to.audience = from.audience;
+    to.splitVersions = from.splitVersions;
+}
 
 // Whether `args` holds the option `name` where an option stands.
 bool Mentions(const std::vector<std::string>& args, std::string_view name) {
@@ -287,21 +346,6 @@ CommandOptions Help() {
     CommandOptions options;
     options.help = true;
     return options;
-}
-
-// One line: a refusal meant for a message box may be several.
-std::string OneLine(std::string text) {
-    for (std::size_t found = text.find("\n\n"); found != std::string::npos;
-         found = text.find("\n\n", found)) {
-        text.replace(found, 2, " ");
-    }
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    return text;
-}
-
-Status NotWith(std::string_view option, std::string_view other, std::string_view why = "") {
-    return Status::Error(std::string(option) + ": nie działa razem z " + std::string(other) +
-                         std::string(why));
 }
 
 Status OnlyInAPart(std::string_view option) {
@@ -403,8 +447,7 @@ Result<CommandOptions> ParseSheetInParts(const SheetArguments& split,
         RequestFromParts(sheet.value().form, std::move(parts), sheet.value().numbers);
     if (!request.ok()) return Status::Error(std::string(kPartOption) + ": " + request.message());
     CommandOptions options = std::move(sheet.value().options);
-    request.value().outputPath = options.request.outputPath;
-    request.value().open = options.request.open;
+    KeepWhereAndWho(options.request, request.value());
     options.request = std::move(request).value();
     return options;
 }
@@ -445,8 +488,7 @@ Result<CommandOptions> ParseSheetFromPlan(const SheetArguments& split,
                              OneLine(request.message()));
     }
     CommandOptions options = std::move(read.value().options);
-    request.value().outputPath = options.request.outputPath;
-    request.value().open = options.request.open;
+    KeepWhereAndWho(options.request, request.value());
     options.request = std::move(request).value();
     return options;
 }
@@ -508,7 +550,23 @@ std::string PartsHelp() {
                     "ustawień i sekcjami [" +
                         std::string(settings::kPartSections.front()) + "] … [" +
                         std::string(settings::kPartSections.back()) +
-                        "]); razem z nim\ntylko --seed, -o, --open i --png");
+                        "]); razem z nim\ntylko --seed, -o, --open, --png, --groups, --pupils "
+                        "i --split");
+}
+
+// The help of a sheet for a class, for `generate`.
+std::string ClassHelp() {
+    return "Arkusz dla klasy (wersje równie trudne, każda z innymi zadaniami):\n" +
+           HelpLine(std::string(kGroupsOption) + " N",
+                    "arkusz dla N grup (" + std::to_string(kLeastGroups) + "-" +
+                        std::to_string(kMostGroups) + "): Grupa A, Grupa B, …") +
+           HelpLine(std::string(kPupilsOption) + " PLIK",
+                    "arkusz dla każdego ucznia z listy: tekst UTF-8, jedno imię\n"
+                    "i nazwisko w wierszu (najwyżej " +
+                        std::to_string(kMostPupils) + ")") +
+           HelpLine(std::string(kSplitOption),
+                    "z --groups albo --pupils: każda wersja w osobnym pliku PDF,\n"
+                    "w folderze nazwanym jak dokument (albo w folderze -o)");
 }
 
 }  // namespace
@@ -547,7 +605,7 @@ std::string CommandHelp(Command command) {
                                         std::to_string(static_cast<int>(kPngDotsPerInch)) +
                                         " dpi) w FOLDERZE:\n" + PageFileName(1) + ", " +
                                         PageFileName(2) + ", …") +
-           PartsHelp();
+           PartsHelp() + ClassHelp();
 }
 
 }  // namespace dudedur::cli

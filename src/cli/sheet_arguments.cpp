@@ -15,7 +15,7 @@ struct OwnOption {
     std::string_view name;
     bool takesValue = false;
 };
-constexpr std::array<OwnOption, 11> kOwnOptions = {{{"--seed", true},
+constexpr std::array<OwnOption, 14> kOwnOptions = {{{"--seed", true},
                                                     {"-o", true},
                                                     {"--output", true},
                                                     {"--open", false},
@@ -25,7 +25,10 @@ constexpr std::array<OwnOption, 11> kOwnOptions = {{{"--seed", true},
                                                     {"-h", false},
                                                     {kPartOption, false},
                                                     {kInstructionOption, true},
-                                                    {kPlanOption, true}}};
+                                                    {kPlanOption, true},
+                                                    {kGroupsOption, true},
+                                                    {kPupilsOption, true},
+                                                    {kSplitOption, false}}};
 
 const settings::Option* TableOption(std::string_view arg) {
     for (const settings::Option& option : settings::kOptions) {
@@ -63,7 +66,8 @@ bool IsGenerateOption(std::string_view arg) {
 
 bool GoesWithPlan(std::string_view arg) {
     return arg == "--seed" || arg == "-o" || arg == "--output" || arg == "--open" ||
-           arg == "--png" || arg == "--help" || arg == "-h" || arg == kPlanOption;
+           arg == "--png" || arg == "--help" || arg == "-h" || arg == kPlanOption ||
+           arg == kGroupsOption || arg == kPupilsOption || arg == kSplitOption;
 }
 
 std::vector<std::size_t> OptionPlaces(const std::vector<std::string>& args) {

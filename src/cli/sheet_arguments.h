@@ -13,6 +13,10 @@ namespace dudedur::cli {
 inline constexpr std::string_view kPartOption = "--part";
 inline constexpr std::string_view kInstructionOption = "--instruction";
 inline constexpr std::string_view kPlanOption = "--plan";
+// Who the sheet is for: groups, or the pupils of a class list, and a document per version.
+inline constexpr std::string_view kGroupsOption = "--groups";
+inline constexpr std::string_view kPupilsOption = "--pupils";
+inline constexpr std::string_view kSplitOption = "--split";
 
 struct SheetArguments {
     std::vector<std::string> sheet;               // before the first --part
@@ -37,7 +41,8 @@ bool IsPartOption(std::string_view arg);
 bool IsGenerateOption(std::string_view arg);
 
 // Whether `arg` goes with `--plan`: the options that say where the sheet goes and how it is
-// drawn, not what it holds (`--seed`, `-o`, `--output`, `--open`, `--png`), and the help.
+// drawn, not what it holds (`--seed`, `-o`, `--output`, `--open`, `--png`), who it is for
+// (`--groups`, `--pupils`, `--split`), and the help.
 bool GoesWithPlan(std::string_view arg);
 
 }  // namespace dudedur::cli

@@ -2,12 +2,14 @@
 // the generation options (see catalogue_index.h), draw the sets and write the worksheet PDF.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/status.h"
 #include "model/generation_options.h"
 #include "model/sweep.h"
+#include "worksheet/sheet_audience.h"
 #include "worksheet/sheet_part.h"
 #include "worksheet/worksheet_options.h"
 
@@ -20,6 +22,19 @@ struct GenerateRequest {
     // A sheet in parts. When empty, the sheet is one part of `generation`, `worksheet.form` and
     // `worksheet.problemsPerSet`, printed without an instruction line, as sheets always were.
     std::vector<SheetPart> parts;
+    // Who the sheet is for: one person, as sheets always were, or groups or pupils, each with a
+    // version of its own (class_sheet.h).
+    SheetAudience audience;
+    // A version made again from its code: the seed the versions were drawn from, and the version,
+    // which is made alone.
+    struct CodedVersion {
+        uint32_t seed = 0;
+        int32_t version = 0;
+    };
+    std::optional<CodedVersion> coded;
+    // Write each version into a document of its own, in a folder named as the document would be
+    // (`outputPath`, when given, names the folder).
+    bool splitVersions = false;
     // Where to write: `outputPath` when it is given, else a time-stamped name in `outputFolder`
     // (which ends with '/'; it is created when missing).
     std::string outputPath;

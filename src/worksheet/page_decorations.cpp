@@ -26,7 +26,7 @@ std::string DocumentDateText(std::time_t documentTime) {
 }
 
 void DrawPageDecorations(PageCanvas& canvas, int32_t width, int32_t height, int32_t pageNumber,
-                         bool answers, std::time_t documentTime) {
+                         bool answers, std::time_t documentTime, const std::string& code) {
     canvas.font.name = kWorksheetFontName;
     canvas.font.size = 8;
     canvas.font.charset = kCharsetCentralEuropean;
@@ -36,6 +36,11 @@ void DrawPageDecorations(PageCanvas& canvas, int32_t width, int32_t height, int3
     canvas.TextOut(kMargin, height - kFooterTextFromBottom, "Dudedur - " + ProgramPageUrl());
     const std::string page = "Strona: " + NumberText(pageNumber);
     canvas.TextOut(width - kMargin - canvas.TextWidth(page), height - kFooterTextFromBottom, page);
+    if (!code.empty()) {
+        const std::string codeText = "Kod arkusza: " + code;
+        canvas.TextOut((width - canvas.TextWidth(codeText)) / 2, height - kFooterTextFromBottom,
+                       codeText);
+    }
 
     const std::string date = DocumentDateText(documentTime);
     const int32_t dateWidth = canvas.TextWidth(date);

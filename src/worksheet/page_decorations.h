@@ -14,9 +14,10 @@ class PageCanvas;
 // time, the time left out when it is exactly midnight.
 std::string DocumentDateText(std::time_t documentTime);
 
-// Draws the frame on a page of width x height canvas units. Leaves the font "Verdana",
-// Central European, black.
+// Draws the frame on a page of width x height canvas units; a page with a sheet's code also shows
+// "Kod arkusza: " and the code in the middle of its footer. Leaves the font "Verdana", Central
+// European, black.
 void DrawPageDecorations(PageCanvas& canvas, int32_t width, int32_t height, int32_t pageNumber,
-                         bool answers, std::time_t documentTime);
+                         bool answers, std::time_t documentTime, const std::string& code = {});
 
 }  // namespace dudedur

@@ -14,7 +14,8 @@ constexpr int32_t kFieldGap = 12;  // between a field's room and the next label
 
 }  // namespace
 
-void DrawPupilLine(PageCanvas& canvas, int32_t left, int32_t top, int32_t problems) {
+void DrawPupilLine(PageCanvas& canvas, int32_t left, int32_t top, int32_t problems,
+                   const std::string& name) {
     canvas.font.name = kWorksheetFontName;
     canvas.font.size = kFontSize;
     canvas.font.charset = kCharsetCentralEuropean;
@@ -23,7 +24,7 @@ void DrawPupilLine(PageCanvas& canvas, int32_t left, int32_t top, int32_t proble
 
     // Each field: its label, then underscores as the room to write; the score ends in "/ P".
     const std::string fields[] = {
-        "Imię i nazwisko: __________________",
+        name.empty() ? "Imię i nazwisko: __________________" : "Imię i nazwisko: " + name,
         "Data: __________",
         "Wynik: _____ / " + NumberText(problems),
     };

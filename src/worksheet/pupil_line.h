@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace dudedur {
 
@@ -12,8 +13,10 @@ class PageCanvas;
 inline constexpr int32_t kPupilLineWidth = 440;
 
 // Draws "Imię i nazwisko: ____  Data: ____  Wynik: ____ / P" in a small black font, its cell's
-// top-left corner at (left, top), where P is the number of problems in the set. Sets the
-// canvas font; the caller sets its own again before drawing anything else.
-void DrawPupilLine(PageCanvas& canvas, int32_t left, int32_t top, int32_t problems);
+// top-left corner at (left, top), where P is the number of problems in the set; a sheet made for
+// a pupil shows the pupil's name in place of the name's room. Sets the canvas font; the caller
+// sets its own again before drawing anything else.
+void DrawPupilLine(PageCanvas& canvas, int32_t left, int32_t top, int32_t problems,
+                   const std::string& name = {});
 
 }  // namespace dudedur

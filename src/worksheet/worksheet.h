@@ -55,6 +55,14 @@ struct Worksheet {
     // Whether problems had to repeat although the options forbid repeats: the catalogue held
     // fewer problems than the scope needed.
     bool repeatsRanOut = false;
+    // Who a version of a class sheet is for, both empty on a sheet of its own: the group, printed
+    // beside every set's heading ("Grupa A"), or the pupil, whose name the pupil line holds. Each
+    // heads the version's blocks on the answers pages.
+    std::string group = {};
+    std::string pupil = {};
+    int32_t pupilNumber = 0;  // the pupil's place in the class list, from 1; 0 for no pupil
+    // The code that makes the version again, in the footer of its problem pages; none when empty.
+    std::string code = {};
 };
 
 // One part to draw: the catalogue its rows come from, which must hold at least one problem, and

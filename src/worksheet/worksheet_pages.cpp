@@ -1,6 +1,7 @@
 #include "worksheet/worksheet_pages.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ constexpr int32_t kAnswerRowSpacing = 4;
 constexpr int32_t kBlockPitch = 190;
 constexpr int32_t kBlocksTop = 70;
 constexpr int32_t kBlockHeadingOffset = 20;
+constexpr int32_t kSmallestBlockHeadingSize = 5;
 
 // A block of the answers page: where set m's answers stand.
 struct Block {
@@ -160,6 +162,15 @@ SetLayout LayOutSet(PageCanvas& canvas, const Worksheet& worksheet, int32_t i, i
     return layout;
 }
 
+// A version's group, in bold at the left of its set's heading, in the rows' font.
+void DrawGroupHeading(PageCanvas& canvas, const std::string& group, int32_t left) {
+    const CanvasFont rows = canvas.font;
+    canvas.font.charset = kCharsetCentralEuropean;
+    canvas.font.style.bold = true;
+    canvas.TextOut(left - kInstructionFromSetLeft, kSetHeadingTop, group);
+    canvas.font = rows;
+}
+
 // Set i of the worksheet with its heading, its rows under their parts' instructions and the
 // pupil's line, then the page frame.
 void DrawProblemSet(PageCanvas& canvas, const Worksheet& worksheet, int32_t i, int32_t page,
@@ -174,6 +185,7 @@ void DrawProblemSet(PageCanvas& canvas, const Worksheet& worksheet, int32_t i, i
     const std::string heading = "Zestaw nr: " + NumberText(i + 1);
     canvas.TextOut(left + kSetHeadingRightFromLeft - canvas.TextWidth(heading), kSetHeadingTop,
                    heading);
+    if (!worksheet.group.empty()) DrawGroupHeading(canvas, worksheet.group, left);
     for (int32_t k = 0; k < static_cast<int32_t>(lines.size()); ++k) {
         const WorksheetPart& part = worksheet.parts[lines[k].part];
         if (lines[k].row < 0) {
@@ -186,9 +198,10 @@ void DrawProblemSet(PageCanvas& canvas, const Worksheet& worksheet, int32_t i, i
     }
     if (options.pupilLine) {
         // Where the line after the last would stand: clear of the rows, above the footer.
-        DrawPupilLine(canvas, left, layout.LineTop(static_cast<int32_t>(lines.size())), rows);
+        DrawPupilLine(canvas, left, layout.LineTop(static_cast<int32_t>(lines.size())), rows,
+                      worksheet.pupil);
     }
-    DrawPageDecorations(canvas, width, height, page, false, worksheet.documentTime);
+    DrawPageDecorations(canvas, width, height, page, false, worksheet.documentTime, worksheet.code);
 }
 
 // The sets a problem page shows: from `first` up to, not including, `end`.
@@ -203,26 +216,88 @@ PageSets SetsOnPage(const Worksheet& worksheet, int32_t page) {
     return {first, std::min(first + perPage, static_cast<int32_t>(worksheet.sets.size()))};
 }
 
-void DrawAnswersPage(PageCanvas& canvas, const Worksheet& worksheet, int32_t page, int32_t width,
-                     int32_t height) {
+// The answers pages hold one block per set of every version, in order, as many as fit a page.
+// A sheet of its own keeps all its sets on its one answers page.
+struct AnswerBlockRef {
+    const Worksheet* version = nullptr;
+    int32_t set = 0;
+};
+
+int32_t BlocksPerAnswersPage(const Worksheet& worksheet) {
+    return worksheet.options.twoSetsPerPage ? 10 : 12;
+}
+
+std::vector<AnswerBlockRef> AnswerBlocks(std::span<const Worksheet> versions) {
+    std::vector<AnswerBlockRef> blocks;
+    for (const Worksheet& version : versions) {
+        for (int32_t m = 0; m < static_cast<int32_t>(version.sets.size()); ++m) {
+            blocks.push_back({&version, m});
+        }
+    }
+    return blocks;
+}
+
+int32_t AnswersPageCount(std::span<const Worksheet> versions) {
+    if (versions.size() <= 1) return 1;
+    const int32_t blocks = static_cast<int32_t>(AnswerBlocks(versions).size());
+    const int32_t perPage = BlocksPerAnswersPage(versions.front());
+    return std::max(1, (blocks + perPage - 1) / perPage);
+}
+
+// A block's heading: its set, led by its version's group or pupil, in a smaller font when that
+// is too wide for the block.
+void DrawBlockHeading(PageCanvas& canvas, const Worksheet& version, int32_t m, int32_t left,
+                      int32_t top) {
+    const std::string setText = "Zestaw: " + NumberText(m + 1);
+    // A pupil's place in the list tells apart pupils who share a name; a sheet made again from
+    // its code knows the place alone.
+    std::string who = version.group;
+    if (version.pupilNumber > 0) {
+        who = version.pupil.empty() ? "Uczeń nr " + NumberText(version.pupilNumber)
+                                    : NumberText(version.pupilNumber) + ". " + version.pupil;
+    }
+    if (who.empty()) {
+        canvas.TextOut(left, top, setText);
+        return;
+    }
+    const std::string heading = who + ", " + setText;
+    const CanvasFont answers = canvas.font;
+    while (canvas.font.size > kSmallestBlockHeadingSize &&
+           canvas.TextWidth(heading) > kBlockPitch - kBlockHeadingOffset) {
+        --canvas.font.size;
+    }
+    canvas.TextOut(left, top, heading);
+    canvas.font = answers;
+}
+
+// Answers page `answersPage` (from 0) of the versions' document, numbered `page`.
+void DrawAnswersPage(PageCanvas& canvas, std::span<const Worksheet> versions, int32_t answersPage,
+                     int32_t page, int32_t width, int32_t height) {
+    const Worksheet& first = versions.front();
     // The character set is the one the page frame leaves.
     canvas.font.name = kWorksheetFontName;
     canvas.font.size = kAnswerFontSize;
     canvas.font.charset = kCharsetCentralEuropean;
-    const int32_t setCount = static_cast<int32_t>(worksheet.sets.size());
-    for (int32_t m = 0; m < setCount; ++m) {
-        const Block block = AnswerBlock(m, worksheet.options.twoSetsPerPage, height);
-        canvas.TextOut(block.left - kBlockHeadingOffset, block.top - kBlockHeadingOffset,
-                       "Zestaw: " + NumberText(m + 1));
-        const std::vector<WorksheetRow>& rows = worksheet.sets[m].rows;
+    const std::vector<AnswerBlockRef> blocks = AnswerBlocks(versions);
+    const int32_t perPage =
+        versions.size() <= 1 ? static_cast<int32_t>(blocks.size()) : BlocksPerAnswersPage(first);
+    const int32_t begin = answersPage * perPage;
+    const int32_t end = std::min(begin + perPage, static_cast<int32_t>(blocks.size()));
+    for (int32_t b = begin; b < end; ++b) {
+        const Worksheet& version = *blocks[b].version;
+        const int32_t m = blocks[b].set;
+        const Block block = AnswerBlock(b - begin, first.options.twoSetsPerPage, height);
+        DrawBlockHeading(canvas, version, m, block.left - kBlockHeadingOffset,
+                         block.top - kBlockHeadingOffset);
+        const std::vector<WorksheetRow>& rows = version.sets[m].rows;
         for (int32_t k = 0; k < static_cast<int32_t>(rows.size()); ++k) {
             const int32_t top = (canvas.TextHeight("hp") + kAnswerRowSpacing) * k + block.top;
-            const WorksheetPart& part = worksheet.parts[rows[k].part];
+            const WorksheetPart& part = version.parts[rows[k].part];
             DrawWorksheetAnswerRow(canvas, rows[k], k + 1, block.left, top, part.threeArguments,
                                    part.form);
         }
     }
-    DrawPageDecorations(canvas, width, height, page, true, worksheet.documentTime);
+    DrawPageDecorations(canvas, width, height, page, true, first.documentTime);
 }
 
 }  // namespace
@@ -241,16 +316,33 @@ int32_t PageCount(const Worksheet& worksheet) { return ProblemPageCount(workshee
 
 void DrawWorksheetPage(PageCanvas& canvas, const Worksheet& worksheet, int32_t page, int32_t width,
                        int32_t height) {
-    if (page < 1 || page > PageCount(worksheet)) return;
+    DrawDocumentPage(canvas, std::span(&worksheet, 1), page, width, height);
+}
+
+int32_t DocumentPageCount(std::span<const Worksheet> versions) {
+    if (versions.empty()) return 0;
+    int32_t pages = AnswersPageCount(versions);
+    for (const Worksheet& version : versions) pages += ProblemPageCount(version);
+    return pages;
+}
+
+void DrawDocumentPage(PageCanvas& canvas, std::span<const Worksheet> versions, int32_t page,
+                      int32_t width, int32_t height) {
+    if (page < 1 || page > DocumentPageCount(versions)) return;
     StartPage(canvas);
-    if (page > ProblemPageCount(worksheet)) {
-        DrawAnswersPage(canvas, worksheet, page, width, height);
-        return;
+    int32_t first = 1;  // the number of the version's first page
+    for (const Worksheet& version : versions) {
+        const int32_t pages = ProblemPageCount(version);
+        if (page < first + pages) {
+            const PageSets sets = SetsOnPage(version, page - first + 1);
+            for (int32_t i = sets.first; i < sets.end; ++i) {
+                DrawProblemSet(canvas, version, i, page, width, height);
+            }
+            return;
+        }
+        first += pages;
     }
-    const PageSets sets = SetsOnPage(worksheet, page);
-    for (int32_t i = sets.first; i < sets.end; ++i) {
-        DrawProblemSet(canvas, worksheet, i, page, width, height);
-    }
+    DrawAnswersPage(canvas, versions, page - first, page, width, height);
 }
 
 std::vector<RowPlace> ProblemRowPlaces(PageCanvas& canvas, const Worksheet& worksheet, int32_t page,

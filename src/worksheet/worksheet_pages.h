@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "pdf/Pdfhdr.h"
@@ -28,6 +29,14 @@ int32_t PageCount(const Worksheet& worksheet);
 // page number draws nothing.
 void DrawWorksheetPage(PageCanvas& canvas, const Worksheet& worksheet, int32_t page, int32_t width,
                        int32_t height);
+
+// A class sheet's document: the problem pages of every version in turn, then the answers pages,
+// which hold a block for every set of every version, each headed by its version's group or pupil
+// and its set, ten blocks to a landscape page and twelve to a portrait one. A document of one
+// version is exactly that worksheet's pages.
+int32_t DocumentPageCount(std::span<const Worksheet> versions);
+void DrawDocumentPage(PageCanvas& canvas, std::span<const Worksheet> versions, int32_t page,
+                      int32_t width, int32_t height);
 
 // Where an exercise stands on a problem page, in canvas units: the band of its line across its
 // set's column, which reaches halfway to the lines above and below.

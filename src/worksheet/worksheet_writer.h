@@ -2,6 +2,7 @@
 // worksheet value alone.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "common/status.h"
@@ -25,6 +26,11 @@ struct WorksheetFile {
 // message to show the user when no usable font is installed or the file could not be written.
 Result<std::string> WriteWorksheetDocument(TRolePDF& pdf, const Worksheet& worksheet,
                                            const WorksheetFile& file);
+
+// Writes the versions of a class sheet (at least one) as one document: the problem pages of each
+// version in turn, then the answers pages of all (DrawDocumentPage, worksheet_pages.h).
+Result<std::string> WriteVersionsDocument(TRolePDF& pdf, std::span<const Worksheet> versions,
+                                          const WorksheetFile& file);
 
 // Makes a worksheet from `session.model` (which must hold at least one problem) with the
 // process's random source, keeps it in the session, and writes it. `session.documentTime` must

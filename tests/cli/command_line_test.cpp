@@ -210,5 +210,55 @@ TEST_F(CommandLineTest, ABadSheetOrSheetFileIsOneLineNamingWhatIsAtFault) {
     }
 }
 
+// Class sheets from the command line: a document for the pupils of a list, and one file per
+// version with --split; bad values are one line naming the option, and nothing is written.
+TEST_F(CommandLineTest, ClassSheetsForPupilsAndGroups) {
+    const std::string list = home_ / "klasa.txt";
+    std::ofstream(list) << "\xEF\xBB\xBFŁucja Żółć\r\n\r\n  Jan Nowak \r\nJan Nowak\r\n";
+    const std::string sheet = home_ / "klasa.pdf";
+    const ProgramRun pupils = RunDudedur(
+        {"generate", "--pupils", list, "--sets", "1", "--seed", "3", "-o", sheet}, Environment());
+    ASSERT_EQ(pupils.exitStatus, 0) << pupils.err;
+    const std::vector<testing::PdfPage> pages = testing::ReadPdfPages(sheet);
+    ASSERT_EQ(pages.size(), 4u);  // three pupils, then their answers
+    const char* names[] = {"1. Łucja Żółć", "2. Jan Nowak", "3. Jan Nowak"};
+    std::string answers;
+    for (const testing::PdfLine& line : pages[3].Lines()) answers += line.Text() + "\n";
+    for (const char* name : names) {
+        EXPECT_NE(answers.find(std::string(name) + ", Zestaw: 1"), std::string::npos) << answers;
+    }
+
+    const std::string folder = home_ / "grupy";
+    const ProgramRun split =
+        RunDudedur({"generate", "--groups", "3", "--split", "-o", folder}, Environment());
+    ASSERT_EQ(split.exitStatus, 0) << split.err;
+    for (const char* file : {"A.pdf", "B.pdf", "C.pdf"}) {
+        EXPECT_EQ(testing::ReadPdfPages(folder + "/" + file).size(), 2u) << file;
+    }
+
+    const std::string empty = home_ / "pusta.txt";
+    std::ofstream(empty) << "\n\n";
+    const std::string bad = home_ / "zly.pdf";
+    const struct {
+        std::vector<std::string> args;
+        std::string named;
+    } refused[] = {
+        {{"generate", "--groups", "1", "-o", bad}, "--groups"},
+        {{"generate", "--groups", "7", "-o", bad}, "--groups"},
+        {{"generate", "--groups", "-o", bad}, "--groups"},
+        {{"generate", "--pupils", empty, "-o", bad}, "--pupils"},
+        {{"generate", "--pupils", home_ / "brak.txt", "-o", bad}, "--pupils"},
+        {{"generate", "--pupils", list, "--groups", "2", "-o", bad}, "--groups"},
+        {{"generate", "--split", "-o", bad}, "--split"},
+    };
+    for (const auto& c : refused) {
+        const ProgramRun run = RunDudedur(c.args, Environment());
+        EXPECT_EQ(run.exitStatus, 2) << c.named;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_TRUE(run.err.starts_with("dudedur: " + c.named)) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(bad)) << c.named;
+    }
+}
+
 }  // namespace
 }  // namespace dudedur::cli

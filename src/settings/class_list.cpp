@@ -1,0 +1,103 @@
+#include "settings/class_list.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/regular_file.h"
+#include "settings/sheet_plan.h"
+#include "worksheet/sheet_audience.h"
+
+namespace dudedur::settings {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// Sixty names of sixty four-byte characters, with room for blanks and blank lines.
+constexpr std::size_t kLargestListBytes = 64 * 1024;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+std::string_view Trimmed(std::string_view line) {
+    while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
+    while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
+    return line;
+}
+
+// Characters, not bytes, of well-formed UTF-8.
+int32_t CharacterCount(std::string_view text) {
+    return static_cast<int32_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+bool HoldsControlCharacters(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && c != '\n' && c != '\r' && c != '\t') || byte == 0x7F;
+    });
+}
+
+}  // namespace
+
+Result<std::vector<std::string>> ParseClassList(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    if (!IsUtf8(text) || HoldsControlCharacters(text)) {
+        return Status::Refusal(
+            "Lista uczniów nie jest tekstem w UTF-8: zapisz ją jako zwykły tekst, jedno imię i "
+            "nazwisko w wierszu.");
+    }
+    std::vector<std::string> names;
+    int32_t lineNumber = 0;
+    while (!text.empty() || lineNumber == 0) {
+        ++lineNumber;
+        const std::size_t end = text.find('\n');
+        const std::string_view name = Trimmed(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (name.empty()) {
+            if (text.empty()) break;
+            continue;
+        }
+        if (CharacterCount(name) > kLongestPupilName) {
+            return Status::Refusal(
+                "Wiersz " + std::to_string(lineNumber) + " listy uczniów ma więcej niż " +
+                std::to_string(kLongestPupilName) + " znaków: " + std::string(name));
+        }
+        names.emplace_back(name);
+        if (static_cast<int32_t>(names.size()) > kMostPupils) {
+            return Status::Refusal("Lista uczniów ma więcej niż " + std::to_string(kMostPupils) +
+                                   " nazwisk: arkusz można zrobić dla najwyżej " +
+                                   std::to_string(kMostPupils) + " uczniów naraz.");
+        }
+    }
+    if (names.empty()) {
+        return Status::Refusal(
+            "Lista uczniów jest pusta: wpisz imiona i nazwiska, po jednym w wierszu.");
+    }
+    return names;
+}
+
+Result<std::vector<std::string>> ReadClassList(const std::string& path) {
+    Result<platform::RegularFile> file = platform::RegularFile::Open(path);
+    if (!file.ok()) return Status::Refusal(file.status().message());
+    std::string text;
+    std::array<char, 4096> buffer{};
+    while (true) {
+        const Result<std::size_t> read = file.value().Read(buffer.data(), buffer.size());
+        if (!read.ok()) return Status::Refusal(read.status().message());
+        if (read.value() == 0) break;
+        text.append(buffer.data(), read.value());
+        if (text.size() > kLargestListBytes) {
+            return Status::Refusal("Plik " + path +
+                                   " jest za duży jak na listę uczniów: lista może mieć najwyżej " +
+                                   std::to_string(kMostPupils) + " nazwisk.");
+        }
+    }
+    return ParseClassList(text);
+}
+
+std::string ClassListText(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += name + "\n";
+    return text;
+}
+
+}  // namespace dudedur::settings

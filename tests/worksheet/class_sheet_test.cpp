@@ -1,0 +1,314 @@
+// Versions of a sheet for a class: every version as hard as the first, row by row, with other
+// exercises while the catalogue has them; their pages, answers and file names.
+#include "worksheet/class_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/blank_position.h"
+#include "model/catalogue.h"
+#include "model/catalogue_index.h"
+#include "model/random.h"
+#include "model/ten_crossing.h"
+#include "pdf/Pdfhdr.h"
+#include "pdf_text.h"
+#include "temp_folder.h"
+#include "worksheet/sheet_versions.h"
+
+namespace dudedur {
+namespace {
+
+using testing::PdfLine;
+using testing::PdfPage;
+using testing::ReadPdfPages;
+using testing::TempFolder;
+
+GenerationOptions Operations(bool add, bool sub, bool mul, bool div) {
+    GenerationOptions options;
+    options.addition = add;
+    options.subtraction = sub;
+    options.multiplication = mul;
+    options.division = div;
+    return options;
+}
+
+Dudedur Indexed(const GenerationOptions& options) {
+    Dudedur catalogue;
+    EXPECT_TRUE(IndexCatalogue(options, catalogue).ok());
+    return catalogue;
+}
+
+// How many problems of `kind` its group in `catalogue` holds.
+int64_t KindSize(const Dudedur& catalogue, const RowKind& kind) {
+    int64_t size = 0;
+    catalogue.VisitProblems(kind.group, [&](std::span<const DudedurZadanie> problems) {
+        for (const DudedurZadanie& problem : problems) {
+            const WorksheetRow row{
+                .problem = problem, .group = kind.group, .blank = kind.blank, .part = kind.part};
+            if (KindOf(row) == kind &&
+                (kind.blank == kBlankResult || HasOneAnswer(problem, kind.blank))) {
+                ++size;
+            }
+        }
+    });
+    return size;
+}
+
+TEST(SheetVersionsTest, EveryRowKeepsItsKindAndDiffersWhileTheCatalogueAllows) {
+    GenerationOptions three = Operations(true, true, true, true);
+    three.threeArguments = true;
+    three.brackets = true;
+    three.addRange = 100;
+    three.mulRange = 100;
+    const struct {
+        const char* what;
+        GenerationOptions generation;
+        ExerciseForm form;
+        RepeatScope repeats;
+    } cases[] = {
+        {"sums with any crossing", Operations(true, true, false, false), ExerciseForm::kResult,
+         RepeatScope::kAllowed},
+        {"all four, argument blanks", Operations(true, true, true, true), ExerciseForm::kArgument,
+         RepeatScope::kWithinSet},
+        {"three arguments, brackets, mixed", three, ExerciseForm::kMixed,
+         RepeatScope::kWithinSheet},
+        {"comparisons", Operations(true, false, true, false), ExerciseForm::kCompare,
+         RepeatScope::kAllowed},
+    };
+    for (const auto& c : cases) {
+        Dudedur catalogue = Indexed(c.generation);
+        const PartSource part{
+            &catalogue,
+            {.threeArguments = c.generation.threeArguments, .form = c.form, .problems = 18}};
+        RandomSource random(5);
+        const Worksheet first =
+            MakeWorksheet(std::span(&part, 1), {.setCount = 2, .repeats = c.repeats}, 0, random);
+        const std::vector<Worksheet> versions = MakeVersions(first, std::span(&part, 1), 6, random);
+        ASSERT_EQ(versions.size(), 6u) << c.what;
+        for (std::size_t i = 0; i < first.sets.size(); ++i) {
+            for (std::size_t j = 0; j < first.sets[i].rows.size(); ++j) {
+                const RowKind kind = KindOf(first.sets[i].rows[j]);
+                std::set<int32_t> shown;
+                for (const Worksheet& version : versions) {
+                    const WorksheetRow& row = version.sets[i].rows[j];
+                    EXPECT_EQ(KindOf(row), kind) << c.what << ", set " << i << " row " << j;
+                    EXPECT_EQ(row.problem, catalogue.ProblemAt(row.group, row.index)) << c.what;
+                    if (c.form == ExerciseForm::kCompare) {
+                        EXPECT_NE(row.sign, ComparisonSign::kNone) << c.what;
+                    }
+                    shown.insert(row.index);
+                }
+                if (shown.size() == 6) continue;  // every version differs
+                EXPECT_EQ(shown.size(), KindSize(catalogue, kind))
+                    << c.what << ", set " << i << " row " << j;
+            }
+        }
+        for (const Worksheet& version : versions) {
+            if (c.repeats == RepeatScope::kAllowed || version.repeatsRanOut) continue;
+            std::set<int32_t> inSheet;
+            for (const WorksheetSet& set : version.sets) {
+                std::set<int32_t> inSet;
+                for (const WorksheetRow& row : set.rows) {
+                    const int32_t key = row.group * 1000000 + row.index;
+                    EXPECT_TRUE(inSet.insert(key).second) << c.what << ": a repeat in a set";
+                    if (c.repeats == RepeatScope::kWithinSheet) {
+                        EXPECT_TRUE(inSheet.insert(key).second) << c.what << ": a repeat";
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Two products by 10 above 1 (10 • 2 and 2 • 10): the versions must share them, and each row
+// still shows both before either comes again.
+TEST(SheetVersionsTest, ASmallCatalogueSharesItsExercisesFairly) {
+    GenerationOptions tens = Operations(false, false, true, false);
+    tens.skipZeroAndOne = true;
+    tens.tables = TableSet{1} << 10;
+    Dudedur catalogue = Indexed(tens);
+    ASSERT_EQ(catalogue.ProblemCount(), 2);
+    EXPECT_EQ(FewestOfAKind(catalogue), 2);  // what the window warns of for three versions
+    const PartSource part{&catalogue, {.problems = 4}};
+    RandomSource random(9);
+    const Worksheet first = MakeWorksheet(std::span(&part, 1), {.setCount = 1}, 0, random);
+    const std::vector<Worksheet> versions = MakeVersions(first, std::span(&part, 1), 4, random);
+    for (std::size_t j = 0; j < 4; ++j) {
+        std::map<int32_t, int32_t> times;
+        for (const Worksheet& version : versions) ++times[version.sets[0].rows[j].index];
+        EXPECT_EQ(times.size(), 2u) << "row " << j;
+        // The second version takes the other one; after that either may come.
+        EXPECT_NE(versions[0].sets[0].rows[j].index, versions[1].sets[0].rows[j].index);
+    }
+}
+
+// Sums up to 11 of numbers from 2: the few that cross ten (2 + 9, 3 + 8 … 9 + 2) are the
+// smallest kind.
+TEST(SheetVersionsTest, FewestOfAKindCountsTheSmallestKind) {
+    GenerationOptions sums = Operations(true, false, false, false);
+    sums.skipZeroAndOne = true;
+    sums.addRange = 11;
+    Dudedur catalogue = Indexed(sums);
+    int64_t crossing = 0;
+    catalogue.VisitProblems(0, [&](std::span<const DudedurZadanie> problems) {
+        for (const DudedurZadanie& problem : problems) crossing += AnyStepCrossesTen(problem);
+    });
+    ASSERT_GT(crossing, 0);
+    ASSERT_LT(crossing, catalogue.ProblemCount() - crossing);
+    EXPECT_EQ(FewestOfAKind(catalogue), crossing);
+    EXPECT_EQ(FewestOfAKind(Dudedur{}), 0);
+}
+
+TEST(SheetVersionsTest, TheSameSeedMakesTheSameVersions) {
+    Dudedur catalogue = Indexed(Operations(true, true, true, true));
+    const PartSource part{&catalogue, {.form = ExerciseForm::kMixed, .problems = 15}};
+    GenerateRequest request;
+    request.audience = {.audience = Audience::kGroups, .groups = 4, .pupils = {}};
+    const std::vector<Worksheet> all = MakeClassVersions(std::span(&part, 1), request, 0, 77, 4);
+    const std::vector<Worksheet> upToThird =
+        MakeClassVersions(std::span(&part, 1), request, 0, 77, 3);
+    ASSERT_EQ(all.size(), 4u);
+    for (std::size_t v = 0; v < 3; ++v) {
+        EXPECT_EQ(all[v].group, GroupName(static_cast<int32_t>(v)));
+        for (std::size_t i = 0; i < all[v].sets.size(); ++i) {
+            for (std::size_t j = 0; j < all[v].sets[i].rows.size(); ++j) {
+                EXPECT_EQ(all[v].sets[i].rows[j].problem, upToThird[v].sets[i].rows[j].problem);
+                EXPECT_EQ(all[v].sets[i].rows[j].blank, upToThird[v].sets[i].rows[j].blank);
+            }
+        }
+    }
+}
+
+TEST(ClassSheetTest, FileNamesAreSafeAndRepeatedNamesNumbered) {
+    std::vector<Worksheet> versions(7);
+    const char* pupils[] = {"Jan Nowak", "jan nowak", "Jan Nowak", "../Ola/Kot",
+                            ". .",       "Zoë: A*B?", "Łucja"};
+    for (std::size_t v = 0; v < versions.size(); ++v) versions[v].pupil = pupils[v];
+    EXPECT_EQ(
+        VersionFileNames(versions),
+        (std::vector<std::string>{"Jan Nowak.pdf", "jan nowak_2.pdf", "Jan Nowak_3.pdf",
+                                  "_Ola_Kot.pdf", "uczen.pdf", "Zoë_ A_B_.pdf", "Łucja.pdf"}));
+    std::vector<Worksheet> groups(3);
+    for (int32_t v = 0; v < 3; ++v) groups[v].group = GroupName(v);
+    EXPECT_EQ(VersionFileNames(groups), (std::vector<std::string>{"A.pdf", "B.pdf", "C.pdf"}));
+}
+
+class ClassSheetPagesTest : public ::testing::Test {
+  protected:
+    ClassSheetPagesTest() {
+        session_.now = [] { return std::time_t{1733749507}; };
+    }
+
+    TempFolder home_;
+    Dudedur model_;
+    TRolePDF pdf_;
+    WorksheetSession session_{model_, pdf_};
+};
+
+// The operators and brackets of a row, its numbers left out: what must agree across versions.
+std::string Shape(const std::string& compact) {
+    std::string shape;
+    const std::size_t paren = compact.find(')');
+    for (char c : compact.substr(paren + 1)) {
+        if (c < '0' || c > '9') shape += c;
+    }
+    return shape;
+}
+
+// Three groups read back from the PDF: each version's pages headed by its group, its rows of the
+// same shapes as the first group's with other numbers, then answers blocks headed by group and
+// set.
+TEST_F(ClassSheetPagesTest, GroupsFollowOneAnotherWithAlikeRowsAndOneKey) {
+    GenerateRequest request;
+    request.generation = Operations(true, true, true, true);
+    request.generation.threeArguments = true;
+    request.generation.addRange = 100;
+    request.generation.mulRange = 100;
+    request.worksheet = {.setCount = 2, .problemsPerSet = 10, .twoSetsPerPage = true};
+    request.audience = {.audience = Audience::kGroups, .groups = 3, .pupils = {}};
+    request.outputPath = home_.path() + "grupy.pdf";
+    SeedRandom(3);
+    const Result<std::string> written = GenerateWorksheet(request, session_);
+    ASSERT_TRUE(written.ok()) << written.message();
+    const std::vector<PdfPage> pages = ReadPdfPages(written.value());
+    ASSERT_EQ(pages.size(), 4u);  // a page per group, then the answers
+
+    std::vector<std::vector<std::string>> rows(3);  // per group, both sets' rows
+    for (int32_t g = 0; g < 3; ++g) {
+        const PdfPage& page = pages[g];
+        for (const double left : {0.0, page.width / 2 - 35}) {
+            const std::vector<PdfLine> lines = page.Lines(left, left + page.width / 2 - 35);
+            bool headed = false;
+            for (const PdfLine& line : lines) {
+                const std::string text = line.Text();
+                if (text.starts_with(GroupName(g))) headed = true;
+                if (line.baseline > 100 && line.baseline < page.height - 50) {
+                    rows[g].push_back(line.Compact());
+                }
+            }
+            EXPECT_TRUE(headed) << "group " << g << " from " << left;
+        }
+        ASSERT_EQ(rows[g].size(), 20u) << "group " << g;
+    }
+    int32_t differing = 0;
+    for (std::size_t k = 0; k < 20; ++k) {
+        EXPECT_EQ(Shape(rows[1][k]), Shape(rows[0][k])) << rows[1][k] << " vs " << rows[0][k];
+        EXPECT_EQ(Shape(rows[2][k]), Shape(rows[0][k])) << rows[2][k] << " vs " << rows[0][k];
+        differing +=
+            rows[1][k] != rows[0][k] && rows[2][k] != rows[0][k] && rows[2][k] != rows[1][k];
+    }
+    EXPECT_EQ(differing, 20);
+
+    std::vector<std::string> headings;
+    for (const PdfLine& line : pages[3].Lines()) {
+        const std::string text = line.Text();
+        for (std::size_t at = text.find("Grupa"); at != std::string::npos;
+             at = text.find("Grupa", at + 1)) {
+            headings.push_back(text.substr(at, std::string("Grupa A, Zestaw: 1").size()));
+        }
+    }
+    EXPECT_EQ(headings, (std::vector<std::string>{"Grupa A, Zestaw: 1", "Grupa A, Zestaw: 2",
+                                                  "Grupa B, Zestaw: 1", "Grupa B, Zestaw: 2",
+                                                  "Grupa C, Zestaw: 1", "Grupa C, Zestaw: 2"}));
+}
+
+// Thirty pupils, one set each: their names in their pupil lines, and the answers in blocks of
+// ten to a landscape page, each headed by the pupil's place and name.
+TEST_F(ClassSheetPagesTest, PupilsGetNamedSheetsAndTheKeyGoesOverPages) {
+    GenerateRequest request;
+    request.worksheet = {.setCount = 1, .problemsPerSet = 15, .twoSetsPerPage = true};
+    request.audience.audience = Audience::kPupils;
+    for (int32_t p = 1; p <= 30; ++p)
+        request.audience.pupils.push_back("Uczeń Żółty " + std::to_string(p));
+    request.outputPath = home_.path() + "klasa.pdf";
+    const Result<std::string> written = GenerateWorksheet(request, session_);
+    ASSERT_TRUE(written.ok()) << written.message();
+    const std::vector<PdfPage> pages = ReadPdfPages(written.value());
+    ASSERT_EQ(pages.size(), 30u + 3u);
+    for (int32_t p = 0; p < 30; ++p) {
+        bool named = false;
+        for (const PdfLine& line : pages[p].Lines()) {
+            named = named || line.Text().find("Imię i nazwisko: Uczeń Żółty " +
+                                              std::to_string(p + 1) + " Data") != std::string::npos;
+        }
+        EXPECT_TRUE(named) << "pupil " << p + 1;
+    }
+    int32_t blocks = 0;
+    for (int32_t a = 30; a < 33; ++a) {
+        for (const PdfLine& line : pages[a].Lines()) {
+            const std::string text = line.Text();
+            for (std::size_t at = text.find(", Zestaw: 1"); at != std::string::npos;
+                 at = text.find(", Zestaw: 1", at + 1)) {
+                ++blocks;
+            }
+        }
+    }
+    EXPECT_EQ(blocks, 30);
+}
+
+}  // namespace
+}  // namespace dudedur

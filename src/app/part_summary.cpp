@@ -1,6 +1,7 @@
 #include "app/part_summary.h"
 
 #include <cctype>
+#include <utility>
 #include <vector>
 
 #include "frontend/form_request.h"
@@ -75,8 +76,11 @@ std::string PartSummary(std::size_t place, const settings::PartOptions& part) {
     const bool addOrSub = o.CBDodawanie || o.CBOdejmowanie;
     const bool mulOrDiv = o.CBMnozenie || o.CBDzielenie;
     std::vector<std::string> ranges;
-    if (addOrSub) ranges.push_back(Entry(&FormOptions::ComboZakresDodawanie, o));
-    if (mulOrDiv) ranges.push_back(Entry(&FormOptions::ComboZakresOdejmowanie, o));
+    for (const auto& [used, list] : {std::pair{addOrSub, &FormOptions::ComboZakresDodawanie},
+                                     std::pair{mulOrDiv, &FormOptions::ComboZakresOdejmowanie}}) {
+        const std::string entry = Entry(list, o);
+        if (used && !entry.empty()) ranges.push_back(entry);
+    }
     if (ranges.size() == 2 && ranges[0] == ranges[1]) ranges.pop_back();
     if (!ranges.empty()) items.push_back("do " + Joined(ranges, " i "));
     if (o.AdvOfficeCheckBoxTrzSkladniki) {

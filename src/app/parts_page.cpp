@@ -141,11 +141,9 @@ void PartsPage::BuildControls() {
     open_ = AddButton(file, "ButtonOtworzArkusz", QStringLiteral("Otwórz arkusz…"),
                       {12 + kFileButtonWidth + 8, 24, kFileButtonWidth, 24});
 
-    const QWidget* order[] = {list_,   add_,      replace_,     show_, up_,  down_,
+    QWidget* const order[] = {list_,   add_,      replace_,     show_, up_,  down_,
                               remove_, problems_, instruction_, save_, open_};
-    for (std::size_t i = 1; i < std::size(order); ++i) {
-        setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
-    }
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void PartsPage::ShowParts() {

@@ -14,11 +14,13 @@
 #include <sstream>
 
 #include "app/part_summary.h"
+#include "app/preview_page.h"
 #include "frontend/form_request.h"
 #include "model/sweep.h"
 #include "settings/settings_store.h"
 #include "settings/sheet_plan_file.h"
 #include "window_fixture.h"
+#include "worksheet/worksheet.h"
 
 namespace dudedur {
 namespace {
@@ -362,6 +364,35 @@ TEST_F(PartsPageTest, GenerateMakesTheSheetOfTheParts) {
     EXPECT_EQ(made[0].problems, 4);
     EXPECT_TRUE(made[1].generation.multiplication);
     EXPECT_EQ(requests[1].worksheet.problemsPerSet, 16);
+}
+
+TEST_F(PartsPageTest, PreviewFollowsTheParts) {
+    const auto window = OpenPartsPage();
+    const Controls ui(*window);
+    const PartsControls parts(*window);
+    ui.AdvOfficePager1()->setCurrentWidget(ui.AdvOfficePagePodglad());
+    auto* preview = window->findChild<PreviewPage*>();
+    ASSERT_NE(preview, nullptr);
+    const auto settled = [&] {
+        return QTest::qWaitFor([&] { return !preview->Busy(); }, 20000) &&
+               preview->Sheet() != nullptr;
+    };
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(preview->Sheet()->parts.size(), 1u) << "the sheet of the options, one kind";
+    EXPECT_EQ(preview->Sheet()->parts[0].instruction, "");
+
+    ui.AdvOfficePager1()->setCurrentWidget(ui.AdvOfficePageCzesci());
+    AddThreeParts(*window);
+    ASSERT_TRUE(settled());
+    ASSERT_EQ(preview->Sheet()->parts.size(), 3u);
+    EXPECT_EQ(preview->Sheet()->parts[1].instruction, "Uzupełnij okienka.");
+    parts.list->setCurrentRow(2);
+    parts.problems->setValue(3);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(preview->Sheet()->parts[2].problems, 3);
+    parts.remove->click();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(preview->Sheet()->parts.size(), 2u);
 }
 
 TEST_F(PartsPageTest, CountShowsEachPartAndNamesOneThatNothingFits) {

@@ -186,7 +186,10 @@ void PartsPage::ShowSelection() {
         const QSignalBlocker spinBlocker(problems_);
         if (any) {
             const PartOptions& part = parts_[static_cast<std::size_t>(selected)];
-            problems_->setMaximum(kMaxPartRows - RowsOfOthers(selected));
+            // The room the other parts leave; a settings file edited by hand may leave less
+            // than the part has, which may then only shrink.
+            problems_->setMaximum(std::clamp(
+                std::max(part.problems, kMaxPartRows - RowsOfOthers(selected)), 1, kMaxPartRows));
             problems_->setValue(part.problems);
             instruction_->setText(Text(PartInstruction(part)));
         } else {
@@ -197,7 +200,8 @@ void PartsPage::ShowSelection() {
     }
     rows_->setText(
         parts_.empty()
-            ? QStringLiteral("Bez części arkusz powstaje z opcji pozostałych stron, jak dotąd.")
+            ? QStringLiteral("Bez części arkusz ma zadania jednego rodzaju, z opcji pozostałych "
+                             "stron.")
             : QStringLiteral("Zadań w zestawie: %1 z najwyżej %2.")
                   .arg(Rows(parts_))
                   .arg(kMaxPartRows));

@@ -313,6 +313,19 @@ TEST_F(PartsPageTest, PartsAreKeptAtCloseAndRestoredAtStartUp) {
     EXPECT_EQ(window->Parts().size(), 3u);
 }
 
+TEST_F(PartsPageTest, PartsOverfullInAnEditedSettingsFileMayOnlyShrink) {
+    WriteSettings("[Form]\nCBDodawanie=1\n[Część 1]\nLiczbaZadan=10\n[Część 2]\nLiczbaZadan=10\n");
+    const auto window = OpenPartsPage();
+    ASSERT_EQ(window->Parts().size(), 2u);
+    const PartsControls parts(*window);
+    parts.list->setCurrentRow(0);
+    EXPECT_EQ(parts.problems->value(), 10);
+    EXPECT_EQ(parts.problems->maximum(), 10);
+    parts.problems->setValue(8);
+    EXPECT_EQ(window->Parts()[0].problems, 8);
+    EXPECT_EQ(parts.problems->maximum(), 8) << "the set's 18 rows are taken now";
+}
+
 TEST_F(PartsPageTest, WithoutPartsTheSettingsFileIsAsItWas) {
     FormOptions options;
     {

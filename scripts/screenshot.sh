@@ -2,7 +2,8 @@
 # Makes the README's pictures from real runs: the main window in its first-run state on Qt's
 # offscreen platform (docs/window.png), the same at twice the size as with a display scaled to
 # 200 % (docs/window_scaled.png), its pages "Więcej opcji" and "Podgląd"
-# (docs/window_more_options.png, docs/window_preview.png), and page 1 of a worksheet
+# (docs/window_more_options.png, docs/window_preview.png), the page "Części arkusza" holding the
+# three parts of the README's sheet (docs/window_parts.png), and page 1 of a worksheet
 # (docs/worksheet.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,9 +23,36 @@ QT_QPA_PLATFORM=offscreen "$build/src/app/dudedur_window_shot" docs/window_previ
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The README's sheet in parts: additions within 20 crossing ten, products by 3 or 4 with a
+# missing argument, and comparisons, six of each.
+cat >"$work/trzy_czesci.ini" <<'EOF'
+[Form]
+CBDodawanie=1
+[Część 1]
+CBDodawanie=1
+ComboZakresDodawanie=1
+AdvComboBoxPrzekraczanie=2
+LiczbaZadan=6
+Polecenie=Oblicz.
+[Część 2]
+CBDodawanie=0
+CBMnozenie=1
+AdvOfficeCheckBoxNiewiadoma=1
+AdvOfficeCheckGroupTabliczka=3,4
+LiczbaZadan=6
+[Część 3]
+CBDodawanie=1
+CBOdejmowanie=1
+ComboZakresDodawanie=1
+AdvComboBoxFormaZadania=3
+LiczbaZadan=6
+EOF
+QT_QPA_PLATFORM=offscreen "$build/src/app/dudedur_window_shot" docs/window_parts.png \
+    AdvOfficePageCzesci "$work/trzy_czesci.ini"
 # A home of its own, so the user's stored options do not change the picture.
 HOME="$work" XDG_CONFIG_HOME="$work/.config" \
     "$build/src/dudedur" generate --seed 1 -o "$work/worksheet.pdf" >/dev/null 2>&1
 pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$work/worksheet.pdf" docs/worksheet
 echo "docs/window.png docs/window_scaled.png docs/window_more_options.png docs/window_preview.png"
+echo "docs/window_parts.png"
 echo "docs/worksheet.png"

@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStringList>
 #include <QTabWidget>
 #include <QThreadPool>
 #include <QWindow>
@@ -21,6 +22,8 @@
 #include <string_view>
 
 #include "app/accessibility.h"
+#include "app/count_label.h"
+#include "app/parts_page.h"
 #include "app/preview_page.h"
 #include "common/build_info.h"
 #include "frontend/form_request.h"
@@ -64,6 +67,7 @@ TFormZadaniaForm::TFormZadaniaForm(WindowServices services, QWidget* parent)
     settings::ApplyFormRule(shown);
     ShowFormOptions(shown);
     AdvOfficeCheckBoxTrzSkladnikiClick();
+    parts_ = PartsAsShown(prepared.parts);
 
     setWindowTitle(QStringLiteral("Dudedur wersja: ") + QString::fromStdString(ProgramVersion));
     ConnectHandlers();
@@ -150,6 +154,7 @@ void TFormZadaniaForm::ConnectHandlers() {
     });
     // Every option change updates the count of exercises that fit, and the preview.
     const auto optionChanged = [this] {
+        if (showingOptions_) return;
         RunGuarded([this] {
             UpdateCount();
             RefreshPreview();
@@ -213,7 +218,7 @@ void TFormZadaniaForm::FormActivate() {
 
 void TFormZadaniaForm::FormClose() {
     // The store fails silently: the values concerned are lost, nothing else.
-    static_cast<void>(services_.saveSettings(SettingsFile, ReadFormOptions()));
+    static_cast<void>(services_.saveSettings(SettingsFile, CurrentPlan()));
 }
 
 void TFormZadaniaForm::AdvGlowButton1Click() { close(); }
@@ -263,7 +268,7 @@ void TFormZadaniaForm::WritePreviewedSheet() {
 }
 
 Result<GenerateRequest> TFormZadaniaForm::CurrentRequest() const {
-    return RequestFromForm(ReadFormOptions());
+    return RequestFromPlan(CurrentPlan());
 }
 
 void TFormZadaniaForm::AdvOfficeCheckBoxTrzSkladnikiClick() {
@@ -313,6 +318,7 @@ void TFormZadaniaForm::ShowForm(const FormOptions& options) {
 void TFormZadaniaForm::AdvOfficePager1Change() {
     const bool help = ui_.AdvOfficePager1->currentWidget() == ui_.AdvOfficePage1;
     if (help) ShowHelpPageOnce();
+    if (ui_.AdvOfficePager1->currentWidget() == ui_.AdvOfficePageCzesci) ShowPartsPageOnce();
     if (ui_.AdvOfficePager1->currentWidget() == ui_.AdvOfficePagePodglad) ShowPreviewPageOnce();
     // Shown on both options pages, hidden on the help page.
     ui_.AdvGlowButtonGen->setVisible(!help);
@@ -333,6 +339,39 @@ void TFormZadaniaForm::ShowPreviewPageOnce() {
     Ui::GiveFormFont(this, preview_);
     preview_->show();  // a child added to a page already shown stays hidden until told
     preview_->Refresh();
+}
+
+void TFormZadaniaForm::ShowPartsPageOnce() {
+    if (partsPage_ != nullptr) return;
+    PartsPage::Host host;
+    host.readOptions = [this] { return ReadFormOptions(); };
+    host.showOptions = [this](const FormOptions& options) { ShowChangedOptions(options); };
+    host.turnToOptions = [this] { ui_.AdvOfficePager1->setCurrentWidget(ui_.AdvOfficePagerTesty); };
+    host.partsChanged = [this] {
+        UpdateCount();
+        RefreshPreview();
+    };
+    host.showMessage = [this](const std::string& text) { ShowMessage(text); };
+    host.chooseFile = [this](SheetFileChoice choice) {
+        return services_.chooseSheetFile(this, choice, OutputFolder);
+    };
+    partsPage_ = new PartsPage(parts_, std::move(host), ui_.AdvOfficePageCzesci);
+    partsPage_->setGeometry(ui_.AdvOfficePageCzesci->rect());
+    Ui::GiveFormFont(this, partsPage_);
+    MakeAccessible(partsPage_);
+    partsPage_->show();  // a child added to a page already shown stays hidden until told
+}
+
+void TFormZadaniaForm::ShowChangedOptions(const FormOptions& options) {
+    FormOptions shown = options;
+    settings::ApplyBracketsRule(shown);
+    settings::ApplyFormRule(shown);
+    showingOptions_ = true;
+    ShowFormOptions(shown);
+    showingOptions_ = false;
+    AdvOfficeCheckBoxTrzSkladnikiClick();
+    UpdateCount();
+    RefreshPreview();
 }
 
 void TFormZadaniaForm::RefreshPreview() {
@@ -375,43 +414,80 @@ void TFormZadaniaForm::ShowProgress(int32_t position, int32_t maximum) {
 
 void TFormZadaniaForm::UpdateCount() {
     const FormOptions form = ReadFormOptions();
-    const Result<GenerationOptions> generation = GenerationOptionsFromForm(form);
+    // The exercises of each part, or of the sheet when it has none.
+    std::vector<FormOptions> kinds;
+    for (const settings::PartOptions& part : parts_) kinds.push_back(part.options);
+    if (kinds.empty()) kinds.push_back(form);
+    std::vector<GenerationOptions> options;
+    for (const FormOptions& kind : kinds) {
+        const Result<GenerationOptions> generation = GenerationOptionsFromForm(kind);
+        if (!generation.ok()) {
+            // A list without an entry: the generate button tells why.
+            ui_.LabelPasujace->ShowText({});
+            return;
+        }
+        options.push_back(generation.value());
+    }
     const Result<WorksheetOptions> worksheet = WorksheetOptionsFromForm(form);
-    if (!generation.ok() || !worksheet.ok()) {
-        ui_.LabelPasujace->clear();  // a list without an entry: the generate button tells why
+    if (!worksheet.ok()) {
+        ui_.LabelPasujace->ShowText({});
         return;
     }
     // Counted on a worker thread; only the answer to the latest options is shown.
     const int request = ++countRequest_;
-    const GenerationOptions options = generation.value();
     const WorksheetOptions print = worksheet.value();
     QPointer<TFormZadaniaForm> window(this);
     QThreadPool::globalInstance()->start([window, request, options, print] {
-        const int64_t count = CountCatalogue(options);
+        std::vector<int64_t> counts;
+        for (const GenerationOptions& kind : options) counts.push_back(CountCatalogue(kind));
         QMetaObject::invokeMethod(
             window,
-            [window, request, count, print] {
-                if (window && request == window->countRequest_) window->ShowCount(count, print);
+            [window, request, counts, print] {
+                if (window && request == window->countRequest_) window->ShowCount(counts, print);
             },
             Qt::QueuedConnection);
     });
 }
 
-void TFormZadaniaForm::ShowCount(int64_t count, const WorksheetOptions& print) {
-    const int64_t needed = print.repeats == RepeatScope::kWithinSheet
-                               ? int64_t{print.setCount} * print.problemsPerSet
-                           : print.repeats == RepeatScope::kWithinSet ? print.problemsPerSet
-                                                                      : 0;
-    QString text = QStringLiteral("Pasujących zadań: ") + Grouped(count);
+void TFormZadaniaForm::ShowCount(const std::vector<int64_t>& counts,
+                                 const WorksheetOptions& print) {
+    // The exercises a part (or the sheet) needs so that none repeats, from its rows in a set.
+    const auto needed = [&print](int64_t rows) {
+        return print.repeats == RepeatScope::kWithinSheet ? int64_t{print.setCount} * rows
+               : print.repeats == RepeatScope::kWithinSet ? rows
+                                                          : 0;
+    };
+    QString text = QStringLiteral("Pasujących zadań: ");
     bool warning = false;
-    if (count == 0) {
-        text = QStringLiteral("Żadne zadanie nie pasuje do wybranych opcji");
-        warning = true;
-    } else if (count < needed) {
+    bool tooFew = false;
+    if (parts_.empty()) {
+        const int64_t count = counts.front();
+        text += Grouped(count);
+        if (count == 0) {
+            text = QStringLiteral("Żadne zadanie nie pasuje do wybranych opcji");
+            warning = true;
+        }
+        tooFew = count > 0 && count < needed(print.problemsPerSet);
+    } else {
+        // One number for each part, in their order; a part that no exercise fits is named.
+        QStringList numbers;
+        for (std::size_t place = 0; place < counts.size() && place < parts_.size(); ++place) {
+            if (counts[place] == 0) {
+                text = QStringLiteral("Część %1: żadne zadanie nie pasuje do wybranych opcji")
+                           .arg(place + 1);
+                warning = true;
+                break;
+            }
+            numbers << Grouped(counts[place]);
+            tooFew = tooFew || counts[place] < needed(parts_[place].problems);
+        }
+        if (!warning) text += numbers.join(QStringLiteral(" · "));
+    }
+    if (tooFew && !warning) {
         text += QStringLiteral(" – za mało, by się nie powtarzały");
         warning = true;
     }
-    ui_.LabelPasujace->setText(text);
+    ui_.LabelPasujace->ShowText(text);
     ui_.LabelPasujace->setStyleSheet(warning ? QStringLiteral("color: #C00000;") : QString());
 }
 

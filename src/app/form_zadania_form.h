@@ -8,18 +8,21 @@
 #include <ctime>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/form_zadania_form_ui.h"
 #include "app/window_services.h"
 #include "model/catalogue.h"
 #include "pdf/Pdfhdr.h"
 #include "settings/form_options.h"
+#include "settings/sheet_plan.h"
 #include "worksheet/worksheet_options.h"
 
 class QLabel;
 
 namespace dudedur::app {
 
+class PartsPage;
 class PreviewPage;
 
 class TFormZadaniaForm : public QWidget {
@@ -35,6 +38,11 @@ class TFormZadaniaForm : public QWidget {
     settings::FormOptions ReadFormOptions() const;
     // Sets every option control, in the order the settings file is read; runs no handler.
     void ShowFormOptions(const settings::FormOptions& options);
+
+    // The parts of the sheet, in order; none for a sheet of one kind of exercise.
+    const std::vector<settings::PartOptions>& Parts() const { return parts_; }
+    // The whole sheet the window shows: the options of the option pages and the parts.
+    settings::SheetPlan CurrentPlan() const { return {ReadFormOptions(), parts_}; }
 
     // When the last worksheet was begun; zero before the first.
     std::time_t LastDocumentTime() const { return DocumentTime; }
@@ -70,6 +78,10 @@ class TFormZadaniaForm : public QWidget {
     void ShowHelpPageOnce();
     // Builds the preview page the first time it is shown, and makes its first sheet.
     void ShowPreviewPageOnce();
+    // Builds the page "Części arkusza" the first time it is shown.
+    void ShowPartsPageOnce();
+    // Shows options on the option pages as one change: one count, one preview sheet.
+    void ShowChangedOptions(const settings::FormOptions& options);
     // Makes a new preview sheet for changed options, once the preview exists.
     void RefreshPreview();
     // The generate request of the options the window shows.
@@ -81,7 +93,8 @@ class TFormZadaniaForm : public QWidget {
     void ShowError(const std::string& message);
     void ShowFailure(const Status& failure);
     void ShowProgress(int32_t position, int32_t maximum);
-    void ShowCount(int64_t count, const WorksheetOptions& print);
+    // `counts` holds the count of each part, or the one count of a sheet without parts.
+    void ShowCount(const std::vector<int64_t>& counts, const WorksheetOptions& print);
     // Sets the form list and the missing-argument box; runs no handler.
     void ShowForm(const settings::FormOptions& options);
     // Offers the problems list's entries up to "10" with large print, all of them without; a
@@ -105,6 +118,11 @@ class TFormZadaniaForm : public QWidget {
     bool focusLeftProgram_ = false;
     // The latest count asked for; answers to older ones are dropped.
     int countRequest_ = 0;
+    // The parts of the sheet, which the page "Części arkusza" edits.
+    std::vector<settings::PartOptions> parts_;
+    PartsPage* partsPage_ = nullptr;
+    // While options are shown as one change, their controls' own change signals do nothing.
+    bool showingOptions_ = false;
     // The preview, made when its page is first opened; until then "Generuj zadania" makes a
     // sheet of its own.
     PreviewPage* preview_ = nullptr;

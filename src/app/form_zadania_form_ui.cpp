@@ -11,10 +11,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
 #include <vector>
 
+#include "app/count_label.h"
 #include "app/office_style.h"
 #include "common/build_info.h"
 #include "model/sweep.h"
@@ -170,6 +172,19 @@ void FormZadaniaForm::SetupUi(QWidget* form) {
     CreateCountLabel();
     SetTabOrder(form);
     GiveFormFont(form, form);
+    FitCountLabel();
+}
+
+void FormZadaniaForm::FitCountLabel() {
+    // The label's room begins where the tabs end, so that no tab lies under it: a tab there
+    // would not take a click. The tabs' size comes from the style sheet, known once polished.
+    constexpr int kTabStripMargin = 4;
+    constexpr int kGap = 6;
+    QTabBar* tabs = AdvOfficePager1->tabBar();
+    tabs->ensurePolished();
+    const QRect place = LabelPasujace->geometry();
+    const int left = std::max(place.left(), kTabStripMargin + tabs->sizeHint().width() + kGap);
+    LabelPasujace->setGeometry(left, place.top(), place.right() + 1 - left, place.height());
 }
 
 void FormZadaniaForm::CreateForm(QWidget* form) {
@@ -205,6 +220,8 @@ void FormZadaniaForm::CreatePages() {
         AddPage(AdvOfficePager1, "AdvOfficePagerTesty", QStringLiteral("    &Ustawienia     "));
     AdvOfficePageWiecej =
         AddPage(AdvOfficePager1, "AdvOfficePageWiecej", QStringLiteral("  &Więcej opcji  "));
+    AdvOfficePageCzesci =
+        AddPage(AdvOfficePager1, "AdvOfficePageCzesci", QStringLiteral("  &Części arkusza  "));
     AdvOfficePagePodglad =
         AddPage(AdvOfficePager1, "AdvOfficePagePodglad", QStringLiteral("  P&odgląd  "));
     AdvOfficePage1 = AddPage(AdvOfficePager1, "AdvOfficePage1", QStringLiteral("  &Pomoc   "));
@@ -279,8 +296,8 @@ void FormZadaniaForm::CreateBottomBar() {
 }
 
 void FormZadaniaForm::CreateCountLabel() {
-    // Right of the tabs, so that it is in sight on both options pages.
-    LabelPasujace = new QLabel(Panel2);
+    // Right of the tabs, so that it is in sight on every options page.
+    LabelPasujace = new CountLabel(Panel2);
     LabelPasujace->setObjectName(QStringLiteral("LabelPasujace"));
     LabelPasujace->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LabelPasujace->setGeometry(250, 1, 314, 20);

@@ -21,6 +21,10 @@ class QSpinBox;
 class QTabWidget;
 class QWidget;
 
+namespace dudedur::app {
+class CountLabel;
+}
+
 namespace dudedur::app::Ui {
 
 struct FormZadaniaForm {
@@ -29,6 +33,7 @@ struct FormZadaniaForm {
     QTabWidget* AdvOfficePager1 = nullptr;
     QWidget* AdvOfficePagerTesty = nullptr;   // "Ustawienia"
     QWidget* AdvOfficePageWiecej = nullptr;   // "Więcej opcji"
+    QWidget* AdvOfficePageCzesci = nullptr;   // "Części arkusza": empty until first opened
     QWidget* AdvOfficePagePodglad = nullptr;  // "Podgląd": empty until first opened
     QWidget* AdvOfficePage1 = nullptr;        // "Pomoc"
     // The group boxes that hold the options' controls, in the window's tab order.
@@ -44,7 +49,7 @@ struct FormZadaniaForm {
     std::array<QWidget*, settings::kOptions.size()> options{};
     QProgressBar* AdvProgress1 = nullptr;
     // How many exercises fit the options, right of the tabs.
-    QLabel* LabelPasujace = nullptr;
+    CountLabel* LabelPasujace = nullptr;
     // The bottom bar.
     QFrame* AdvPanel1 = nullptr;
     QLabel* HTMLabel1 = nullptr;
@@ -79,6 +84,7 @@ struct FormZadaniaForm {
     void CreateProgressBar();
     void CreateBottomBar();
     void CreateCountLabel();
+    void FitCountLabel();
     void SetTabOrder(QWidget* form);
 
     // The group boxes in the order the Tab key visits them.

@@ -1,6 +1,7 @@
-// dudedur_window_shot FILE [PAGE]: saves a picture of the main window in its first-run state, on
-// the page of that object name when one is given, for the README. Touches no settings file;
-// meant for the offscreen platform.
+// dudedur_window_shot FILE [PAGE [SHEET]]: saves a picture of the main window in its first-run
+// state, on the page of that object name when one is given, for the README; with a sheet file,
+// the window starts with its options and parts instead. Touches no settings file; meant for the
+// offscreen platform.
 #include <QApplication>
 #include <QPixmap>
 #include <QTabWidget>
@@ -9,25 +10,37 @@
 
 #include "app/form_zadania_form.h"
 #include "app/window_services.h"
+#include "settings/sheet_plan_file.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2 && argc != 3) {
-        std::cerr << "Użycie: dudedur_window_shot PLIK.png [STRONA]\n";
+    if (argc < 2 || argc > 4) {
+        std::cerr << "Użycie: dudedur_window_shot PLIK.png [STRONA [ARKUSZ.ini]]\n";
         return 2;
+    }
+    dudedur::settings::PreparedSettings prepared;
+    if (argc == 4) {
+        const dudedur::Result<dudedur::settings::SheetPlan> plan =
+            dudedur::settings::ReadSheetPlan(argv[3]);
+        if (!plan.ok()) {
+            std::cerr << "dudedur_window_shot: " << plan.message() << '\n';
+            return 2;
+        }
+        prepared.options = plan.value().options;
+        prepared.parts = plan.value().parts;
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dudedur"));
 
     dudedur::app::WindowServices services = dudedur::app::DefaultWindowServices();
-    services.prepareSettings = [] { return dudedur::settings::PreparedSettings{}; };
-    services.saveSettings = [](const std::string&, const dudedur::settings::FormOptions&) {
+    services.prepareSettings = [&prepared] { return prepared; };
+    services.saveSettings = [](const std::string&, const dudedur::settings::SheetPlan&) {
         return dudedur::Status::Ok();
     };
     dudedur::app::TFormZadaniaForm window(services);
     window.show();
     // Showing activates the window, which brings back the settings page; the page comes after.
     QApplication::processEvents();
-    if (argc == 3) {
+    if (argc >= 3) {
         if (QWidget* page = window.findChild<QWidget*>(QString::fromLocal8Bit(argv[2]))) {
             window.findChild<QTabWidget*>(QStringLiteral("AdvOfficePager1"))
                 ->setCurrentWidget(page);

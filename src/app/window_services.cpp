@@ -1,14 +1,34 @@
 #include "app/window_services.h"
 
+#include <QFileDialog>
+#include <QFileInfo>
+
 #include "app/error_box.h"
 #include "platform/desktop_opener.h"
 
 namespace dudedur::app {
+namespace {
+
+std::string ChooseSheetFile(QWidget* parent, SheetFileChoice choice, const std::string& folder) {
+    const QString filter = QStringLiteral("Arkusze zadań (*.ini);;Wszystkie pliki (*)");
+    const QString start = QString::fromStdString(folder);
+    if (choice == SheetFileChoice::kOpen) {
+        return QFileDialog::getOpenFileName(parent, QStringLiteral("Otwórz arkusz"), start, filter)
+            .toStdString();
+    }
+    QString path =
+        QFileDialog::getSaveFileName(parent, QStringLiteral("Zapisz arkusz"), start, filter);
+    // A name given without an extension gets the one the open dialog looks for.
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".ini");
+    return path.toStdString();
+}
+
+}  // namespace
 
 WindowServices DefaultWindowServices() {
     WindowServices services;
     services.prepareSettings = settings::PrepareSettings;
-    services.saveSettings = settings::SaveSettings;
+    services.saveSettings = settings::SaveSettingsWithParts;
     services.generate = [](const GenerateRequest& request, WorksheetSession& session,
                            const SweepProgress& progress) {
         return GenerateWorksheet(request, session, progress);
@@ -18,6 +38,7 @@ WindowServices DefaultWindowServices() {
     };
     services.showMessage = ShowMessageBox;
     services.showError = ShowErrorBox;
+    services.chooseSheetFile = ChooseSheetFile;
     return services;
 }
 

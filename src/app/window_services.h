@@ -10,17 +10,22 @@
 #include "model/sweep.h"
 #include "settings/form_options.h"
 #include "settings/settings_store.h"
+#include "settings/sheet_plan.h"
 #include "worksheet/generate_action.h"
 
 class QWidget;
 
 namespace dudedur::app {
 
+// Whether a sheet file is chosen to be written or read.
+enum class SheetFileChoice { kSave, kOpen };
+
 struct WindowServices {
     // Fixes the folders and loads the options (brackets rule applied); run once at construction.
     std::function<settings::PreparedSettings()> prepareSettings;
-    // Writes the options to the settings file; a failure is not shown to the user.
-    std::function<Status(const std::string& path, const settings::FormOptions&)> saveSettings;
+    // Writes the options and the parts of the sheet to the settings file; a failure is not shown
+    // to the user.
+    std::function<Status(const std::string& path, const settings::SheetPlan&)> saveSettings;
     // The shared generate action.
     std::function<Result<std::string>(const GenerateRequest&, WorksheetSession&,
                                       const SweepProgress&)>
@@ -29,12 +34,16 @@ struct WindowServices {
     std::function<void(const std::string& target)> openTarget;
     // A message the user can act on, in a modal box with one OK button.
     std::function<void(QWidget* parent, const std::string& text)> showMessage;
+    // Asks for the sheet file to write or read, starting in `folder`; the empty text when the
+    // user gives none.
+    std::function<std::string(QWidget* parent, SheetFileChoice, const std::string& folder)>
+        chooseSheetFile;
     // A failure that escaped a handler, in the error box (the full-stop rule applied by it).
     std::function<void(QWidget* parent, const std::string& message)> showError;
 };
 
 // The services of a real run: the per-user settings store, the generate action, the desktop's
-// opener and real modal boxes.
+// opener, and real modal boxes and file dialogs.
 WindowServices DefaultWindowServices();
 
 }  // namespace dudedur::app

@@ -18,8 +18,12 @@ Result<int32_t> ListValue(const settings::FormOptions& form, const ListNumbers& 
     return Status::Error("Lista \"" + std::string(option.caption) + "\" nie ma wybranej pozycji");
 }
 
-// The form the list picks; the result form with the missing-argument box ticked, as files
-// written before the list keep the argument form, is the argument form.
+bool HasOperation(const settings::FormOptions& form) {
+    return form.CBDodawanie || form.CBOdejmowanie || form.CBMnozenie || form.CBDzielenie;
+}
+
+}  // namespace
+
 ExerciseForm FormOf(settings::FormOptions form) {
     settings::ApplyFormRule(form);
     const int32_t position = form.AdvComboBoxFormaZadania;
@@ -28,12 +32,6 @@ ExerciseForm FormOf(settings::FormOptions form) {
     }
     return kExerciseForms[static_cast<std::size_t>(position)];
 }
-
-bool HasOperation(const settings::FormOptions& form) {
-    return form.CBDodawanie || form.CBOdejmowanie || form.CBMnozenie || form.CBDzielenie;
-}
-
-}  // namespace
 
 // The settings store and the worksheet hold the same limits of a sheet in parts.
 static_assert(settings::kMaxParts == kMaxSheetParts && settings::kMaxPartRows == kMaxRowsPerSet);

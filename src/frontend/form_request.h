@@ -39,6 +39,10 @@ Result<WorksheetOptions> WorksheetOptionsFromForm(const settings::FormOptions& f
 // numbers; fine for any set without large print.
 Status CheckLargePrintRows(const WorksheetOptions& worksheet);
 
+// The form the list picks; the result form with the missing-argument box ticked, as files
+// written before the list keep the argument form, is the argument form.
+ExerciseForm FormOf(settings::FormOptions form);
+
 // One press of the generate button: refuses with kNoOperationMessage when no operation is
 // ticked, before any list is read; then the two conversions above, the generation options first,
 // and CheckLargePrintRows. The output place and opening are left to the caller.

@@ -52,6 +52,22 @@ std::vector<IniSectionValues> PartValuesToWrite(std::span<const PartOptions> par
     return sections;
 }
 
+FormOptions WithPartOptions(const FormOptions& part, FormOptions sheet) {
+    for (const std::size_t index : kPartOptionIndices) {
+        const Option& option = kOptions[index];
+        if (option.tick != nullptr) {
+            sheet.*option.tick = part.*option.tick;
+        } else if (option.position != nullptr) {
+            sheet.*option.position = part.*option.position;
+        } else if (option.number != nullptr) {
+            sheet.*option.number = part.*option.number;
+        } else {
+            sheet.*option.numbers = part.*option.numbers;
+        }
+    }
+    return sheet;
+}
+
 std::string StoredInstruction(std::string_view text) {
     std::string value(text);
     for (char& c : value) {

@@ -70,6 +70,11 @@ constexpr bool BelongsToPart(const Option& option) {
            option.tick == &FormOptions::AdvOfficeCheckBoxNiewiadoma;
 }
 
+// `sheet` with the options that belong to a part (BelongsToPart) taken from `part`: a part's
+// options shown on the option pages, or, with a default `sheet`, the part of options that the
+// option pages show.
+FormOptions WithPartOptions(const FormOptions& part, FormOptions sheet);
+
 // The section of each part, by its place in the sheet.
 inline constexpr std::array<std::string_view, kMaxParts> kPartSections = {"Część 1", "Część 2",
                                                                           "Część 3", "Część 4"};

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -317,20 +318,14 @@ std::vector<QWidget*> TabStops(QWidget& window) {
     return stops;
 }
 
-TEST_F(WindowTest, EveryControlShowsTheKeyboardFocus) {
-    const auto window = MakeWindow();
-    const Controls ui(*window);
-    Show(*window);
-    ui.AdvOfficeCheckBoxTrzSkladniki()->setChecked(true);
-    // So the brackets box takes the focus too: the handler, run as the window runs it.
-    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "AdvOfficeCheckBoxTrzSkladnikiClick"));
-
-    const std::vector<QWidget*> stops = TabStops(*window);
+// Every control the Tab key reaches on the page shown draws a focus that one sees.
+void ExpectFocusShows(QWidget& window, const Controls& ui) {
+    const std::vector<QWidget*> stops = TabStops(window);
     ASSERT_GE(stops.size(), 10u);
     const auto focusOn = [&](QWidget* widget) {
         widget->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
-        return Picture(*window);
+        return Picture(window);
     };
     for (QWidget* stop : stops) {
         const std::string name = Str(stop->objectName());
@@ -355,6 +350,16 @@ TEST_F(WindowTest, EveryControlShowsTheKeyboardFocus) {
             << name << " (" << Str(stop->metaObject()->className()) << "): " << changed
             << " pixels change";
     }
+}
+
+TEST_F(WindowTest, EveryControlShowsTheKeyboardFocus) {
+    const auto window = MakeWindow();
+    const Controls ui(*window);
+    Show(*window);
+    ui.AdvOfficeCheckBoxTrzSkladniki()->setChecked(true);
+    // So the brackets box takes the focus too: the handler, run as the window runs it.
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "AdvOfficeCheckBoxTrzSkladnikiClick"));
+    ExpectFocusShows(*window, ui);
 }
 
 // The name a screen reader reads for a control: its accessible name, or, where that is only
@@ -411,6 +416,60 @@ TEST_F(WindowTest, EveryFocusableControlHasANameForScreenReaders) {
     std::vector<std::string> unnamed;
     CollectUnnamed(root, path, unnamed);
     EXPECT_TRUE(unnamed.empty()) << "no name: " << ::testing::PrintToString(unnamed);
+}
+
+// The page "Części arkusza", built when first opened, holding a part so that its buttons are in
+// use: the same marks as the rest of the window.
+TEST_F(WindowTest, PartsPageIsNamedReadableAndShowsTheFocus) {
+    const auto window = MakeWindow();
+    const Controls ui(*window);
+    Show(*window);
+    ui.AdvOfficePager1()->setCurrentWidget(ui.AdvOfficePageCzesci());
+    auto* add = window->findChild<QPushButton*>(QStringLiteral("ButtonDodajCzesc"));
+    ASSERT_NE(add, nullptr);
+    add->click();
+    add->click();
+    // A message box turns the window back to its first page; nothing was refused here.
+    ASSERT_TRUE(messages.empty()) << messages.front();
+    ASSERT_EQ(ui.AdvOfficePager1()->currentWidget(), ui.AdvOfficePageCzesci());
+
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window.get());
+    ASSERT_NE(root, nullptr);
+    std::vector<std::string> path{"FormZadaniaForm"};
+    std::vector<std::string> unnamed;
+    CollectUnnamed(root, path, unnamed);
+    EXPECT_TRUE(unnamed.empty()) << "no name: " << ::testing::PrintToString(unnamed);
+
+    ui.AdvGlowButton1()->setFocus();
+    const QImage picture = Picture(*window);
+    const auto whole = [](const char* name, const QWidget& in) {
+        const auto* widget = in.findChild<QWidget*>(QString::fromUtf8(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget == nullptr ? QRect()
+                                 : InWindow(widget, widget->rect().adjusted(3, 3, -3, -3));
+    };
+    const auto* list = window->findChild<QListWidget*>(QStringLiteral("ListaCzesci"));
+    ASSERT_NE(list, nullptr);
+    const QRect firstLine = list->visualItemRect(list->item(0));
+    const QRect secondLine = list->visualItemRect(list->item(1));
+    struct Case {
+        const char* what;
+        QRect area;
+    };
+    const Case cases[] = {
+        {"selected part", InWindow(list->viewport(), firstLine.adjusted(1, 1, -1, -1))},
+        {"other part", InWindow(list->viewport(), secondLine.adjusted(1, 1, -1, -1))},
+        {"button", whole("ButtonDodajCzesc", *window)},
+        {"instruction", whole("EditPolecenie", *window)},
+        {"label", whole("SpinLiczbaZadanCzesciLabel", *window)},
+        {"rows of the set", whole("LabelRazem", *window)},
+    };
+    for (const Case& c : cases) {
+        const Seen seen = SeeText(picture, c.area);
+        EXPECT_GE(seen.contrast, kTextContrast) << c.what << ": " << seen.Text();
+    }
+
+    ExpectFocusShows(*window, ui);
 }
 
 TEST_F(WindowTest, PickListsAreReadByTheirLabels) {

@@ -39,6 +39,7 @@ class Controls {
     QTabWidget* AdvOfficePager1() const { return Find<QTabWidget>("AdvOfficePager1"); }
     QWidget* AdvOfficePagerTesty() const { return Find<QWidget>("AdvOfficePagerTesty"); }
     QWidget* AdvOfficePageWiecej() const { return Find<QWidget>("AdvOfficePageWiecej"); }
+    QWidget* AdvOfficePageCzesci() const { return Find<QWidget>("AdvOfficePageCzesci"); }
     QWidget* AdvOfficePagePodglad() const { return Find<QWidget>("AdvOfficePagePodglad"); }
     QWidget* AdvOfficePage1() const { return Find<QWidget>("AdvOfficePage1"); }
     QGroupBox* AdvGroupBox3() const { return Find<QGroupBox>("AdvGroupBox3"); }
@@ -141,6 +142,10 @@ class WindowTest : public ::testing::Test {
             errors.push_back(message);
         };
         services.openTarget = [this](const std::string& target) { opened.push_back(target); };
+        // The file dialog answers with `chosenFile`, as if the user had picked it.
+        services.chooseSheetFile = [this](QWidget*, SheetFileChoice, const std::string&) {
+            return chosenFile;
+        };
         return services;
     }
 
@@ -180,6 +185,7 @@ class WindowTest : public ::testing::Test {
     std::vector<std::string> messages;
     std::vector<std::string> errors;
     std::vector<std::string> opened;
+    std::string chosenFile;
 };
 
 }  // namespace dudedur::app

@@ -76,6 +76,28 @@ TEST(SheetPlan, APartHoldsTheOptionsThatChooseItsExercises) {
     EXPECT_TRUE(IsPartKey(kPartProblemsKey) && IsPartKey(kPartInstructionKey));
 }
 
+// A part's options go onto the option pages, and come back from them, without touching the
+// sheet's own: every option of a part is taken, no other.
+TEST(SheetPlan, WithPartOptionsTakesExactlyThePartsOptions) {
+    FormOptions sheet;
+    sheet.AdvComboBoxLiczbaZadan = 2;
+    sheet.AdvComboBoxLiczbaZestawow = 6;
+    sheet.AdvComboBoxLiczbaNaStronie = 0;
+    sheet.AdvComboBoxPowtorzenia = 2;
+    sheet.AdvOfficeCheckBoxLiniaUcznia = true;
+    FormOptions part = TwoParts()[1].options;
+    part.AdvComboBoxPrzekraczanie = 1;
+    part.AdvComboBoxFormaZadania = 3;
+    part.AdvSpinEditNajmniejszaLiczba = 4;
+    part.AdvSpinEditNajmniejszyWynik = 9;
+    part.AdvOfficeCheckGroupTabliczka = 0x18;
+
+    const FormOptions shown = WithPartOptions(part, sheet);
+    EXPECT_EQ(WithPartOptions(sheet, shown), sheet) << "the sheet's options were kept";
+    EXPECT_EQ(WithPartOptions(shown, FormOptions{}), part) << "every option of a part was taken";
+    EXPECT_EQ(WithPartOptions(sheet, FormOptions{}), FormOptions{}) << "nothing of the sheet";
+}
+
 TEST(SheetPlan, PartsAreSavedInTheirSectionsAndLoadBack) {
     const TempFolder folder;
     const std::string path = folder / "dudedur.ini";

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -22,14 +23,20 @@
 #include <string_view>
 
 #include "app/accessibility.h"
+#include "app/class_page.h"
 #include "app/count_label.h"
+#include "app/office_style.h"
 #include "app/parts_page.h"
 #include "app/preview_page.h"
 #include "common/build_info.h"
 #include "frontend/form_request.h"
 #include "model/catalogue_count.h"
+#include "model/catalogue_index.h"
+#include "settings/class_list.h"
 #include "settings/option_keys.h"
+#include "worksheet/class_sheet_code.h"
 #include "worksheet/sheet_draft.h"
+#include "worksheet/sheet_versions.h"
 
 namespace dudedur::app {
 namespace {
@@ -68,6 +75,9 @@ TFormZadaniaForm::TFormZadaniaForm(WindowServices services, QWidget* parent)
     ShowFormOptions(shown);
     AdvOfficeCheckBoxTrzSkladnikiClick();
     parts_ = PartsAsShown(prepared.parts);
+    classListText_ = services_.loadClassList(settings::ClassListPath(SettingsFolder));
+    loadedClassListText_ = classListText_;
+    ShowAudience();
 
     setWindowTitle(QStringLiteral("Dudedur wersja: ") + QString::fromStdString(ProgramVersion));
     ConnectHandlers();
@@ -156,6 +166,7 @@ void TFormZadaniaForm::ConnectHandlers() {
     const auto optionChanged = [this] {
         if (showingOptions_) return;
         RunGuarded([this] {
+            ShowAudience();
             UpdateCount();
             RefreshPreview();
         });
@@ -217,13 +228,28 @@ void TFormZadaniaForm::FormActivate() {
 }
 
 void TFormZadaniaForm::FormClose() {
-    // The store fails silently: the values concerned are lost, nothing else.
+    // The store fails silently: the values concerned are lost, nothing else. The options first,
+    // so that a class list that cannot be written costs only itself.
     static_cast<void>(services_.saveSettings(SettingsFile, CurrentPlan()));
+    // A list never touched is not written: no file appears for a teacher who never made one.
+    if (classListText_ != loadedClassListText_) {
+        static_cast<void>(
+            services_.saveClassList(settings::ClassListPath(SettingsFolder), classListText_));
+    }
 }
 
 void TFormZadaniaForm::AdvGlowButton1Click() { close(); }
 
 void TFormZadaniaForm::AdvGlowButtonGenClick() {
+    const Result<SheetAudience> audience = CurrentAudience();
+    if (!audience.ok()) {
+        ShowFailure(audience.status());
+        return;
+    }
+    if (audience.value().audience != Audience::kOnePerson) {
+        WriteClassSheet(audience.value());
+        return;
+    }
     if (preview_ != nullptr) {
         WritePreviewedSheet();
         return;
@@ -234,15 +260,72 @@ void TFormZadaniaForm::AdvGlowButtonGenClick() {
         ShowFailure(request.status());
         return;
     }
-    request.value().outputFolder = OutputFolder;
-    request.value().open = true;
+    Generate(std::move(request).value());
+}
 
+void TFormZadaniaForm::Generate(GenerateRequest request) {
+    request.outputFolder = OutputFolder;
+    request.open = true;
     WorksheetSession session{model, RolePDF1, DocumentTime};
     const Result<std::string> written = services_.generate(
-        request.value(), session,
+        request, session,
         [this](int32_t position, int32_t maximum) { ShowProgress(position, maximum); });
     DocumentTime = session.documentTime;
     if (!written.ok()) ShowFailure(written.status());
+}
+
+void TFormZadaniaForm::WriteClassSheet(const SheetAudience& audience) {
+    // Drawn anew: the preview shows the sheet of one person, and the versions are drawn after
+    // their first from one seed, which the preview's sheet does not carry.
+    Result<GenerateRequest> request = CurrentRequest();
+    if (!request.ok()) {
+        model.ClearGroups();
+        ShowFailure(request.status());
+        return;
+    }
+    request.value().audience = audience;
+    Generate(std::move(request).value());
+}
+
+void TFormZadaniaForm::AdvGlowButtonArkuszZKoduClick() {
+    const std::string code = services_.askSheetCode(this);
+    if (code.empty()) return;
+    Result<GenerateRequest> request = RequestFromSheetCode(code);
+    if (!request.ok()) {
+        ShowMessage(request.message());
+        return;
+    }
+    Generate(std::move(request).value());
+}
+
+Result<SheetAudience> TFormZadaniaForm::CurrentAudience() const {
+    const FormOptions options = ReadFormOptions();
+    switch (options.AdvComboBoxArkuszDla) {
+        case static_cast<int32_t>(Audience::kGroups):
+            return SheetAudience{.audience = Audience::kGroups,
+                                 .groups = options.AdvSpinEditLiczbaGrup,
+                                 .pupils = {}};
+        case static_cast<int32_t>(Audience::kPupils): {
+            Result<std::vector<std::string>> pupils = settings::ParseClassList(classListText_);
+            if (!pupils.ok()) return pupils.status();
+            return SheetAudience{.audience = Audience::kPupils,
+                                 .groups = kLeastGroups,
+                                 .pupils = std::move(pupils).value()};
+        }
+        default:
+            // Nothing chosen is the sheet of one person, as before the choice existed.
+            return SheetAudience{};
+    }
+}
+
+void TFormZadaniaForm::ShowAudience() {
+    const int32_t choice = ReadFormOptions().AdvComboBoxArkuszDla;
+    ui_.SpinBox(settings::OptionOf(&FormOptions::AdvSpinEditLiczbaGrup))
+        ->setEnabled(choice == static_cast<int32_t>(Audience::kGroups));
+    if (preview_ != nullptr) {
+        preview_->ShowClassNote(choice == static_cast<int32_t>(Audience::kGroups) ||
+                                choice == static_cast<int32_t>(Audience::kPupils));
+    }
 }
 
 void TFormZadaniaForm::WritePreviewedSheet() {
@@ -319,6 +402,7 @@ void TFormZadaniaForm::AdvOfficePager1Change() {
     const bool help = ui_.AdvOfficePager1->currentWidget() == ui_.AdvOfficePage1;
     if (help) ShowHelpPageOnce();
     if (ui_.AdvOfficePager1->currentWidget() == ui_.AdvOfficePageCzesci) ShowPartsPageOnce();
+    if (ui_.AdvOfficePager1->currentWidget() == ui_.AdvOfficePageKlasa) ShowClassPageOnce();
     if (ui_.AdvOfficePager1->currentWidget() == ui_.AdvOfficePagePodglad) ShowPreviewPageOnce();
     // Shown on both options pages, hidden on the help page.
     ui_.AdvGlowButtonGen->setVisible(!help);
@@ -338,7 +422,28 @@ void TFormZadaniaForm::ShowPreviewPageOnce() {
     preview_->setGeometry(ui_.AdvOfficePagePodglad->rect());
     Ui::GiveFormFont(this, preview_);
     preview_->show();  // a child added to a page already shown stays hidden until told
+    ShowAudience();
     preview_->Refresh();
+}
+
+void TFormZadaniaForm::ShowClassPageOnce() {
+    if (classPage_ != nullptr) return;
+    ClassPage::Host host;
+    host.listChanged = [this] { UpdateCount(); };
+    host.showMessage = [this](const std::string& text) { ShowMessage(text); };
+    host.chooseListFile = [this] { return services_.chooseClassListFile(this, OutputFolder); };
+    host.sheetFromCode = [this] { RunGuarded([this] { AdvGlowButtonArkuszZKoduClick(); }); };
+    classPage_ = new ClassPage(classListText_, std::move(host), ui_.AdvOfficePageKlasa);
+    // Below the group box "Arkusz dla", which holds the options of the page.
+    const int top = ui_.AdvGroupBox7->geometry().bottom() + 1 + 10;
+    classPage_->setGeometry(0, top, ui_.AdvOfficePageKlasa->width(),
+                            ui_.AdvOfficePageKlasa->height() - top);
+    Ui::GiveFormFont(this, classPage_);
+    MakeAccessible(classPage_);
+    // The list and its buttons follow the options of the page in the window's tab order.
+    setTabOrder(ui_.SpinBox(settings::OptionOf(&FormOptions::AdvSpinEditLiczbaGrup)),
+                classPage_->findChild<QWidget*>(QStringLiteral("MemoListaUczniow")));
+    classPage_->show();  // a child added to a page already shown stays hidden until told
 }
 
 void TFormZadaniaForm::ShowPartsPageOnce() {
@@ -433,24 +538,39 @@ void TFormZadaniaForm::UpdateCount() {
         ui_.LabelPasujace->ShowText({});
         return;
     }
+    // A class sheet: whether every version can have exercises of its own in each row.
+    const Result<SheetAudience> audience = CurrentAudience();
+    const int32_t versions = audience.ok() ? audience.value().VersionCount() : 1;
     // Counted on a worker thread; only the answer to the latest options is shown.
     const int request = ++countRequest_;
     const WorksheetOptions print = worksheet.value();
     QPointer<TFormZadaniaForm> window(this);
-    QThreadPool::globalInstance()->start([window, request, options, print] {
+    QThreadPool::globalInstance()->start([window, request, options, print, versions] {
         std::vector<int64_t> counts;
         for (const GenerationOptions& kind : options) counts.push_back(CountCatalogue(kind));
+        // The kinds of rows need the catalogue itself, indexed: only for a class sheet.
+        int64_t fewest = 0;
+        if (versions > 1) {
+            for (const GenerationOptions& kind : options) {
+                Dudedur catalogue;
+                if (!IndexCatalogue(kind, catalogue).ok()) continue;
+                const int64_t ofKind = FewestOfAKind(catalogue);
+                if (ofKind > 0 && (fewest == 0 || ofKind < fewest)) fewest = ofKind;
+            }
+        }
         QMetaObject::invokeMethod(
             window,
-            [window, request, counts, print] {
-                if (window && request == window->countRequest_) window->ShowCount(counts, print);
+            [window, request, counts, print, versions, fewest] {
+                if (window && request == window->countRequest_) {
+                    window->ShowCount(counts, print, versions, fewest);
+                }
             },
             Qt::QueuedConnection);
     });
 }
 
-void TFormZadaniaForm::ShowCount(const std::vector<int64_t>& counts,
-                                 const WorksheetOptions& print) {
+void TFormZadaniaForm::ShowCount(const std::vector<int64_t>& counts, const WorksheetOptions& print,
+                                 int32_t versions, int64_t fewest) {
     // The exercises a part (or the sheet) needs so that none repeats, from its rows in a set.
     const auto needed = [&print](int64_t rows) {
         return print.repeats == RepeatScope::kWithinSheet ? int64_t{print.setCount} * rows
@@ -483,12 +603,18 @@ void TFormZadaniaForm::ShowCount(const std::vector<int64_t>& counts,
         }
         if (!warning) text += numbers.join(QStringLiteral(" · "));
     }
-    if (tooFew && !warning) {
+    const bool noneFits = warning;
+    if (tooFew && !noneFits) {
         text += QStringLiteral(" – za mało, by się nie powtarzały");
         warning = true;
     }
+    // Some versions of a class sheet would share an exercise in a row (MakeVersions).
+    if (fewest > 0 && fewest < versions && !noneFits) {
+        text += QStringLiteral(" – za mało zadań jednego rodzaju dla każdej wersji");
+        warning = true;
+    }
     ui_.LabelPasujace->ShowText(text);
-    ui_.LabelPasujace->setStyleSheet(warning ? QStringLiteral("color: #C00000;") : QString());
+    ui_.LabelPasujace->setStyleSheet(warning ? WarningStyleSheet() : QString());
 }
 
 }  // namespace dudedur::app

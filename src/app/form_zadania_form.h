@@ -16,12 +16,14 @@
 #include "pdf/Pdfhdr.h"
 #include "settings/form_options.h"
 #include "settings/sheet_plan.h"
+#include "worksheet/sheet_audience.h"
 #include "worksheet/worksheet_options.h"
 
 class QLabel;
 
 namespace dudedur::app {
 
+class ClassPage;
 class PartsPage;
 class PreviewPage;
 
@@ -43,6 +45,11 @@ class TFormZadaniaForm : public QWidget {
     const std::vector<settings::PartOptions>& Parts() const { return parts_; }
     // The whole sheet the window shows: the options of the option pages and the parts.
     settings::SheetPlan CurrentPlan() const { return {ReadFormOptions(), parts_}; }
+    // Who the sheet is for, as the page "Klasa" shows it: its choice, the number of groups and
+    // the class list; or the refusal of the list.
+    Result<SheetAudience> CurrentAudience() const;
+    // The class list's text as the teacher typed it, kept between runs beside the settings file.
+    const std::string& ClassListText() const { return classListText_; }
 
     // When the last worksheet was begun; zero before the first.
     std::time_t LastDocumentTime() const { return DocumentTime; }
@@ -65,6 +72,8 @@ class TFormZadaniaForm : public QWidget {
     void AdvComboBoxFormaZadaniaChange(int32_t position);
     // Large print holds the problems list to "10" (settings::ApplyLargePrintRule).
     void AdvOfficeCheckBoxDuzyDrukClick();
+    // "Arkusz z kodu…": asks for a code and makes that version of a class sheet again.
+    void AdvGlowButtonArkuszZKoduClick();
     void AdvOfficePager1Change();
     // Counts the exercises for the options the controls show, off the window's thread.
     void UpdateCount();
@@ -80,6 +89,15 @@ class TFormZadaniaForm : public QWidget {
     void ShowPreviewPageOnce();
     // Builds the page "Części arkusza" the first time it is shown.
     void ShowPartsPageOnce();
+    // Builds the class list and its buttons on the page "Klasa" the first time it is shown.
+    void ShowClassPageOnce();
+    // The number of groups is in use with groups alone, and the preview says that it shows the
+    // sheet of one person while the sheet is for a class.
+    void ShowAudience();
+    // Writes the class sheet of `audience`, drawn anew.
+    void WriteClassSheet(const SheetAudience& audience);
+    // Runs the generate action for `request`, written into the output folder and opened.
+    void Generate(GenerateRequest request);
     // Shows options on the option pages as one change: one count, one preview sheet.
     void ShowChangedOptions(const settings::FormOptions& options);
     // Makes a new preview sheet for changed options, once the preview exists.
@@ -94,7 +112,10 @@ class TFormZadaniaForm : public QWidget {
     void ShowFailure(const Status& failure);
     void ShowProgress(int32_t position, int32_t maximum);
     // `counts` holds the count of each part, or the one count of a sheet without parts.
-    void ShowCount(const std::vector<int64_t>& counts, const WorksheetOptions& print);
+    // With `versions` above 1 (a class sheet), `fewest` is the fewest exercises of a kind among
+    // all parts (FewestOfAKind).
+    void ShowCount(const std::vector<int64_t>& counts, const WorksheetOptions& print,
+                   int32_t versions, int64_t fewest);
     // Sets the form list and the missing-argument box; runs no handler.
     void ShowForm(const settings::FormOptions& options);
     // Offers the problems list's entries up to "10" with large print, all of them without; a
@@ -121,6 +142,10 @@ class TFormZadaniaForm : public QWidget {
     // The parts of the sheet, which the page "Części arkusza" edits.
     std::vector<settings::PartOptions> parts_;
     PartsPage* partsPage_ = nullptr;
+    // The class list as the teacher typed it, and as it was loaded: saved at close when changed.
+    std::string classListText_;
+    std::string loadedClassListText_;
+    ClassPage* classPage_ = nullptr;
     // While options are shown as one change, their controls' own change signals do nothing.
     bool showingOptions_ = false;
     // The preview, made when its page is first opened; until then "Generuj zadania" makes a

@@ -222,6 +222,8 @@ void FormZadaniaForm::CreatePages() {
         AddPage(AdvOfficePager1, "AdvOfficePageWiecej", QStringLiteral("  &Więcej opcji  "));
     AdvOfficePageCzesci =
         AddPage(AdvOfficePager1, "AdvOfficePageCzesci", QStringLiteral("  &Części arkusza  "));
+    AdvOfficePageKlasa =
+        AddPage(AdvOfficePager1, "AdvOfficePageKlasa", QStringLiteral("  &Klasa  "));
     AdvOfficePagePodglad =
         AddPage(AdvOfficePager1, "AdvOfficePagePodglad", QStringLiteral("  P&odgląd  "));
     AdvOfficePage1 = AddPage(AdvOfficePager1, "AdvOfficePage1", QStringLiteral("  &Pomoc   "));
@@ -241,6 +243,9 @@ void FormZadaniaForm::CreateGroupBoxes() {
                                {12, 200, 545, 130});
     // Below AdvGroupBox5.
     AdvGroupBox6 = AddGroupBox(AdvOfficePageWiecej, "AdvGroupBox6", "  Druk  ", {12, 340, 545, 52});
+    // The class list and its buttons go below it when the page is first opened.
+    AdvGroupBox7 =
+        AddGroupBox(AdvOfficePageKlasa, "AdvGroupBox7", "  Arkusz dla  ", {12, 12, 545, 84});
 }
 
 void FormZadaniaForm::CreateOptionControls() {

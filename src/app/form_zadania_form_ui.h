@@ -34,6 +34,7 @@ struct FormZadaniaForm {
     QWidget* AdvOfficePagerTesty = nullptr;   // "Ustawienia"
     QWidget* AdvOfficePageWiecej = nullptr;   // "Więcej opcji"
     QWidget* AdvOfficePageCzesci = nullptr;   // "Części arkusza": empty until first opened
+    QWidget* AdvOfficePageKlasa = nullptr;    // "Klasa": its options; the rest once opened
     QWidget* AdvOfficePagePodglad = nullptr;  // "Podgląd": empty until first opened
     QWidget* AdvOfficePage1 = nullptr;        // "Pomoc"
     // The group boxes that hold the options' controls, in the window's tab order.
@@ -43,6 +44,7 @@ struct FormZadaniaForm {
     QGroupBox* AdvGroupBox4 = nullptr;  // the page "Więcej opcji"
     QGroupBox* AdvGroupBox5 = nullptr;  // the numbers of the exercises, on "Więcej opcji"
     QGroupBox* AdvGroupBox6 = nullptr;  // large print, on "Więcej opcji"
+    QGroupBox* AdvGroupBox7 = nullptr;  // who the sheet is for, on "Klasa"
     // The control of each option, by its row of settings::kOptions: a QCheckBox for a flag, a
     // QComboBox for a list, a QSpinBox for a number, and for a number set a plain QWidget that
     // holds a QCheckBox for each number, named by the option's key and the number.
@@ -88,8 +90,9 @@ struct FormZadaniaForm {
     void SetTabOrder(QWidget* form);
 
     // The group boxes in the order the Tab key visits them.
-    std::array<QGroupBox*, 6> GroupBoxesInTabOrder() const {
-        return {AdvGroupBox2, AdvGroupBox1, AdvGroupBox3, AdvGroupBox4, AdvGroupBox5, AdvGroupBox6};
+    std::array<QGroupBox*, 7> GroupBoxesInTabOrder() const {
+        return {AdvGroupBox2, AdvGroupBox1, AdvGroupBox3, AdvGroupBox4,
+                AdvGroupBox5, AdvGroupBox6, AdvGroupBox7};
     }
     // The group box of that object name.
     QGroupBox* GroupBox(std::string_view name) const;

@@ -9,6 +9,9 @@ class QWidget;
 
 namespace dudedur::app {
 
+// The style sheet of a label that warns: its text in dark red.
+inline QString WarningStyleSheet() { return QStringLiteral("color: #C00000;"); }
+
 QString OfficeBlueStyleSheet();
 
 // The window's face, Tahoma, at a size in points.

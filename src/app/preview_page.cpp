@@ -107,10 +107,10 @@ PreviewPage::PreviewPage(std::function<Result<GenerateRequest>()> currentRequest
                        "miejsce, Ctrl+Z cofa; strzałki w lewo i w prawo zmieniają stronę."));
     picture_->setGeometry(kMargin, kPictureTop, kPictureWidth, kPictureHeight);
 
-    auto* hint = new QLabel(
-        QStringLiteral("Kliknij zadanie, aby wylosować inne w jego miejsce (Ctrl+Z cofa)."), this);
-    hint->setObjectName(QStringLiteral("LabelPodpowiedz"));
-    hint->setGeometry(kMargin, kHintTop, kPictureWidth, 429 - kHintTop - 4);
+    hint_ = new QLabel(this);
+    hint_->setObjectName(QStringLiteral("LabelPodpowiedz"));
+    hint_->setGeometry(kMargin, kHintTop, kPictureWidth, 429 - kHintTop - 4);
+    ShowClassNote(false);
 
     setTabOrder(previous_, next_);
     setTabOrder(next_, drawAgain_);
@@ -284,6 +284,14 @@ bool PreviewPage::Undo() {
     undo_.pop_back();
     SetSheet(std::move(before));
     return true;
+}
+
+void PreviewPage::ShowClassNote(bool forClass) {
+    hint_->setText(
+        forClass
+            ? QStringLiteral("Podgląd pokazuje arkusz jednej osoby; wersje dla klasy powstaną "
+                             "przy generowaniu.")
+            : QStringLiteral("Kliknij zadanie, aby wylosować inne w jego miejsce (Ctrl+Z cofa)."));
 }
 
 }  // namespace dudedur::app

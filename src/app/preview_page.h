@@ -66,6 +66,9 @@ class PreviewPage : public QWidget {
     bool Undo();
     // Turns to the page `step` pages on, within the sheet.
     void TurnPage(int32_t step);
+    // Says under the picture, in place of the hint, that a sheet for a class is drawn anew with
+    // its versions when written, or shows the hint again.
+    void ShowClassNote(bool forClass);
 
   Q_SIGNALS:
     // A new picture is shown.
@@ -87,6 +90,7 @@ class PreviewPage : public QWidget {
     QPushButton* next_ = nullptr;
     QLabel* pageNumber_ = nullptr;
     QPushButton* drawAgain_ = nullptr;
+    QLabel* hint_ = nullptr;
 
     // The newest sheet asked for, and the one whose answer the page holds: answers to older ones
     // are dropped.

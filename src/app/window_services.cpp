@@ -2,9 +2,12 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 
 #include "app/error_box.h"
 #include "platform/desktop_opener.h"
+#include "settings/class_list.h"
 
 namespace dudedur::app {
 namespace {
@@ -23,6 +26,22 @@ std::string ChooseSheetFile(QWidget* parent, SheetFileChoice choice, const std::
     return path.toStdString();
 }
 
+std::string ChooseClassListFile(QWidget* parent, const std::string& folder) {
+    return QFileDialog::getOpenFileName(
+               parent, QStringLiteral("Wczytaj listę uczniów"), QString::fromStdString(folder),
+               QStringLiteral("Listy uczniów (*.txt);;Wszystkie pliki (*)"))
+        .toStdString();
+}
+
+std::string AskSheetCode(QWidget* parent) {
+    bool given = false;
+    const QString code =
+        QInputDialog::getText(parent, QStringLiteral("Arkusz z kodu"),
+                              QStringLiteral("Kod arkusza (ze stopki jego stron):"),
+                              QLineEdit::Normal, QString(), &given);
+    return given ? code.trimmed().toStdString() : std::string();
+}
+
 }  // namespace
 
 WindowServices DefaultWindowServices() {
@@ -39,6 +58,10 @@ WindowServices DefaultWindowServices() {
     services.showMessage = ShowMessageBox;
     services.showError = ShowErrorBox;
     services.chooseSheetFile = ChooseSheetFile;
+    services.chooseClassListFile = ChooseClassListFile;
+    services.askSheetCode = AskSheetCode;
+    services.loadClassList = settings::LoadClassListText;
+    services.saveClassList = settings::SaveClassListText;
     return services;
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "common/status.h"
 #include "model/sweep.h"
@@ -38,6 +39,15 @@ struct WindowServices {
     // user gives none.
     std::function<std::string(QWidget* parent, SheetFileChoice, const std::string& folder)>
         chooseSheetFile;
+    // Asks for a class list file to read, starting in `folder`; the empty text when the user
+    // gives none.
+    std::function<std::string(QWidget* parent, const std::string& folder)> chooseClassListFile;
+    // Asks for the code of a version of a class sheet; the empty text when the user gives none.
+    std::function<std::string(QWidget* parent)> askSheetCode;
+    // Reads the class list the window keeps between runs: its text, or the empty text.
+    std::function<std::string(const std::string& path)> loadClassList;
+    // Writes that list; a failure is not shown to the user and costs nothing else.
+    std::function<Status(const std::string& path, std::string_view text)> saveClassList;
     // A failure that escaped a handler, in the error box (the full-stop rule applied by it).
     std::function<void(QWidget* parent, const std::string& message)> showError;
 };

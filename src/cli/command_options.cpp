@@ -38,7 +38,8 @@ using settings::Option;
 // `generate` only.
 const Option* OptionOfFlag(std::string_view arg, Command command) {
     for (const Option& option : settings::kOptions) {
-        if (option.flag.name != arg) continue;
+        // An option without a flag (the window's own) is not given on the command line.
+        if (option.flag.name.empty() || option.flag.name != arg) continue;
         if (option.flag.group == FlagGroup::kPrintOptions && command != Command::kGenerate) break;
         return &option;
     }

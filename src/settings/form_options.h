@@ -11,6 +11,8 @@
 #include <span>
 #include <string_view>
 
+#include "worksheet/sheet_audience.h"
+
 namespace dudedur::settings {
 
 struct FormOptions;
@@ -34,6 +36,9 @@ inline constexpr std::array<std::string_view, 3> kRepeatEntries = {
 // The forms of an exercise, in the order of ExerciseForm.
 inline constexpr std::array<std::string_view, 4> kFormEntries = {
     "wynik", "brakujący argument", "wynik lub brakujący argument", "porównanie: <, > lub ="};
+// Who a sheet is for, in the order of Audience (sheet_audience.h).
+inline constexpr std::array<std::string_view, 3> kAudienceEntries = {"jednej osoby", "grup",
+                                                                     "uczniów z listy"};
 
 // The words the command line takes for a list, by position; an empty word has none.
 inline constexpr std::array<std::string_view, 3> kCrossingWords = {"any", "without", "with"};
@@ -55,9 +60,12 @@ enum class Section {
     kExercises,
     // How a sheet is printed for the youngest: kept by the rule of kExtra.
     kPrint,
+    // Who the window's sheet is for: kept by the rule of kExtra. The window alone reads these
+    // options; the command line gives a class with flags of its own and ignores them.
+    kClass,
 };
-inline constexpr std::array<Section, 4> kSections = {Section::kForm, Section::kExtra,
-                                                     Section::kExercises, Section::kPrint};
+inline constexpr std::array<Section, 5> kSections = {
+    Section::kForm, Section::kExtra, Section::kExercises, Section::kPrint, Section::kClass};
 
 constexpr std::string_view SectionName(Section section) {
     switch (section) {
@@ -69,6 +77,8 @@ constexpr std::string_view SectionName(Section section) {
             return "Zadania";
         case Section::kPrint:
             return "Druk";
+        case Section::kClass:
+            return "Klasa";
     }
     return "";
 }
@@ -155,6 +165,8 @@ struct FormOptions {
     NumberSet AdvOfficeCheckGroupTabliczka =
         static_cast<NumberSet>(OptionDefault("AdvOfficeCheckGroupTabliczka"));
     bool AdvOfficeCheckBoxDuzyDruk = OptionDefault("AdvOfficeCheckBoxDuzyDruk") != 0;
+    int32_t AdvComboBoxArkuszDla = OptionDefault("AdvComboBoxArkuszDla");
+    int32_t AdvSpinEditLiczbaGrup = OptionDefault("AdvSpinEditLiczbaGrup");
 
     friend bool operator==(const FormOptions&, const FormOptions&) = default;
 };
@@ -165,9 +177,10 @@ inline constexpr NumberSet kAllTimesTables = 0x7FF;
 // Every option, in the order a save writes the keys of each section: in [Form] the eight flags
 // (operations first), then the five lists; in [Dodatkowe] the options of the page "Więcej
 // opcji", whose defaults leave the worksheets of the options above unchanged; in [Zadania] the
-// options that choose the exercises and their form; in [Druk] large print. Loading reads [Form]'s
-// task options, then its lists, then its operations, then [Dodatkowe], [Zadania] and [Druk].
-inline constexpr std::array<Option, 21> kOptions = {{
+// options that choose the exercises and their form; in [Druk] large print; in [Klasa] who the
+// window's sheet is for. Loading reads [Form]'s task options, then its lists, then its
+// operations, then [Dodatkowe], [Zadania], [Druk] and [Klasa].
+inline constexpr std::array<Option, 23> kOptions = {{
     {.key = "CBDodawanie",
      .readOrder = 9,
      .caption = "Dodawanie",
@@ -353,6 +366,26 @@ inline constexpr std::array<Option, 21> kOptions = {{
               "duży druk dla najmłodszych: jeden zestaw na stronie,\n"
               "najwyżej 10 zadań, okienko na każdą odpowiedź"},
      .tick = &FormOptions::AdvOfficeCheckBoxDuzyDruk},
+    // The window's alone: no flag (the command line has --groups and --pupils), and a sheet the
+    // command line makes from a settings file is for one person whatever these hold.
+    {.key = "AdvComboBoxArkuszDla",
+     .section = Section::kClass,
+     .readOrder = 21,
+     .caption = "Arkusz dla",
+     .entries = kAudienceEntries,
+     .place = {"AdvGroupBox7", 232, 24, 200, 21, 0},
+     .flag = {FlagGroup::kPrintOptions, "", ""},
+     .position = &FormOptions::AdvComboBoxArkuszDla},
+    {.key = "AdvSpinEditLiczbaGrup",
+     .section = Section::kClass,
+     .readOrder = 22,
+     .caption = "Liczba grup",
+     .defaultValue = kLeastGroups,
+     .place = {"AdvGroupBox7", 232, 51, 70, 21, 1},
+     .flag = {FlagGroup::kPrintOptions, "", ""},
+     .least = kLeastGroups,
+     .most = kMostGroups,
+     .number = &FormOptions::AdvSpinEditLiczbaGrup},
 }};
 
 constexpr int32_t OptionDefault(std::string_view key) {

@@ -75,10 +75,9 @@ void ClassPage::BuildControls() {
         new QLabel(QStringLiteral("Drukuje jeszcze raz wersję z kodem ze stopki arkusza."), code);
     codeHint->setObjectName(QStringLiteral("LabelKodArkusza"));
     codeHint->setGeometry(12 + kLoadWidth + 10, 22, 521 - kLoadWidth - 10, kButtonHeight);
-
-    setTabOrder(list_, load_);
-    setTabOrder(load_, fromCode_);
 }
+
+std::vector<QWidget*> ClassPage::TabOrder() const { return {list_, load_, fromCode_}; }
 
 void ClassPage::LoadListFromFile() {
     const std::string path = host_.chooseListFile();

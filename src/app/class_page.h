@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QPlainTextEdit;
@@ -35,7 +36,10 @@ class ClassPage : public QWidget {
     // Edits `listText`, which must outlive the page.
     ClassPage(std::string& listText, Host host, QWidget* parent);
 
-    // The actions of the page's buttons.
+    // The page's controls in the order the Tab key visits them.
+    std::vector<QWidget*> TabOrder() const;
+
+    // The action of "Wczytaj z pliku…"; explains a refused file in the message box.
     void LoadListFromFile();
 
   private:

@@ -441,8 +441,11 @@ void TFormZadaniaForm::ShowClassPageOnce() {
     Ui::GiveFormFont(this, classPage_);
     MakeAccessible(classPage_);
     // The list and its buttons follow the options of the page in the window's tab order.
-    setTabOrder(ui_.SpinBox(settings::OptionOf(&FormOptions::AdvSpinEditLiczbaGrup)),
-                classPage_->findChild<QWidget*>(QStringLiteral("MemoListaUczniow")));
+    QWidget* previous = ui_.SpinBox(settings::OptionOf(&FormOptions::AdvSpinEditLiczbaGrup));
+    for (QWidget* next : classPage_->TabOrder()) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
     classPage_->show();  // a child added to a page already shown stays hidden until told
 }
 

@@ -40,6 +40,9 @@ class Controls {
     QWidget* AdvOfficePagerTesty() const { return Find<QWidget>("AdvOfficePagerTesty"); }
     QWidget* AdvOfficePageWiecej() const { return Find<QWidget>("AdvOfficePageWiecej"); }
     QWidget* AdvOfficePageCzesci() const { return Find<QWidget>("AdvOfficePageCzesci"); }
+    QWidget* AdvOfficePageKlasa() const { return Find<QWidget>("AdvOfficePageKlasa"); }
+    QComboBox* AdvComboBoxArkuszDla() const { return Find<QComboBox>("AdvComboBoxArkuszDla"); }
+    QSpinBox* AdvSpinEditLiczbaGrup() const { return Find<QSpinBox>("AdvSpinEditLiczbaGrup"); }
     QWidget* AdvOfficePagePodglad() const { return Find<QWidget>("AdvOfficePagePodglad"); }
     QWidget* AdvOfficePage1() const { return Find<QWidget>("AdvOfficePage1"); }
     QGroupBox* AdvGroupBox3() const { return Find<QGroupBox>("AdvGroupBox3"); }
@@ -146,6 +149,9 @@ class WindowTest : public ::testing::Test {
         services.chooseSheetFile = [this](QWidget*, SheetFileChoice, const std::string&) {
             return chosenFile;
         };
+        services.chooseClassListFile = [this](QWidget*, const std::string&) { return chosenFile; };
+        // The code box answers with `givenCode`, as if the user had typed it.
+        services.askSheetCode = [this](QWidget*) { return givenCode; };
         return services;
     }
 
@@ -186,6 +192,7 @@ class WindowTest : public ::testing::Test {
     std::vector<std::string> errors;
     std::vector<std::string> opened;
     std::string chosenFile;
+    std::string givenCode;
 };
 
 }  // namespace dudedur::app

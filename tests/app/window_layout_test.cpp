@@ -164,17 +164,19 @@ TEST_F(WindowTest, WindowIsFixedWithOnlyACloseBoxAndItsCaption) {
 TEST_F(WindowTest, PagesHaveTheirTabsInOrder) {
     const auto window = MakeWindow();
     const Controls ui(*window);
-    ASSERT_EQ(ui.AdvOfficePager1()->count(), 5);
+    ASSERT_EQ(ui.AdvOfficePager1()->count(), 6);
     EXPECT_EQ(ui.AdvOfficePager1()->widget(0), ui.AdvOfficePagerTesty());
     EXPECT_EQ(Str(ui.AdvOfficePager1()->tabText(0)), "    &Ustawienia     ");
     EXPECT_EQ(ui.AdvOfficePager1()->widget(1), ui.AdvOfficePageWiecej());
     EXPECT_EQ(Str(ui.AdvOfficePager1()->tabText(1)), "  &Więcej opcji  ");
     EXPECT_EQ(ui.AdvOfficePager1()->widget(2), ui.AdvOfficePageCzesci());
     EXPECT_EQ(Str(ui.AdvOfficePager1()->tabText(2)), "  &Części arkusza  ");
-    EXPECT_EQ(ui.AdvOfficePager1()->widget(3), ui.AdvOfficePagePodglad());
-    EXPECT_EQ(Str(ui.AdvOfficePager1()->tabText(3)), "  P&odgląd  ");
-    EXPECT_EQ(ui.AdvOfficePager1()->widget(4), ui.AdvOfficePage1());
-    EXPECT_EQ(Str(ui.AdvOfficePager1()->tabText(4)), "  &Pomoc   ");
+    EXPECT_EQ(ui.AdvOfficePager1()->widget(3), ui.AdvOfficePageKlasa());
+    EXPECT_EQ(Str(ui.AdvOfficePager1()->tabText(3)), "  &Klasa  ");
+    EXPECT_EQ(ui.AdvOfficePager1()->widget(4), ui.AdvOfficePagePodglad());
+    EXPECT_EQ(Str(ui.AdvOfficePager1()->tabText(4)), "  P&odgląd  ");
+    EXPECT_EQ(ui.AdvOfficePager1()->widget(5), ui.AdvOfficePage1());
+    EXPECT_EQ(Str(ui.AdvOfficePager1()->tabText(5)), "  &Pomoc   ");
     EXPECT_FALSE(ui.AdvOfficePager1()->isMovable());
 }
 

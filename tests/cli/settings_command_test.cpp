@@ -60,7 +60,7 @@ TEST_F(SettingsCommandTest, FirstRunPrintsThePathAndTheDefaults) {
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 22u) << "the path and the twenty-one options\n" << run.out;
+    ASSERT_EQ(lines.size(), 24u) << "the path and the twenty-three options\n" << run.out;
     EXPECT_EQ(lines[0], "Plik ustawień: " + SettingsFile());
     EXPECT_FALSE(std::filesystem::exists(SettingsFile())) << "reading must not create the file";
 }
@@ -72,11 +72,12 @@ TEST_F(SettingsCommandTest, EachOptionShowsItsValueAndMeaning) {
         "AdvComboBoxLiczbaZestawow=-1\r\nAdvComboBoxLiczbaNaStronie=0\r\n"
         "[Dodatkowe]\r\nAdvComboBoxPowtorzenia=1\r\nAdvOfficeCheckBoxLiniaUcznia=5\r\n"
         "[Zadania]\r\nAdvComboBoxFormaZadania=3\r\nAdvSpinEditNajmniejszaLiczba=0x5\r\n"
-        "AdvSpinEditNajmniejszyWynik=101\r\nAdvOfficeCheckGroupTabliczka=4, 3\r\n");
+        "AdvSpinEditNajmniejszyWynik=101\r\nAdvOfficeCheckGroupTabliczka=4, 3\r\n"
+        "[Klasa]\r\nAdvComboBoxArkuszDla=2\r\nAdvSpinEditLiczbaGrup=7\r\n");
     const ProgramRun run = Run({"settings"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 22u) << run.out;
+    ASSERT_EQ(lines.size(), 24u) << run.out;
 
     struct Expected {
         const char* key;
@@ -108,6 +109,8 @@ TEST_F(SettingsCommandTest, EachOptionShowsItsValueAndMeaning) {
         {"AdvSpinEditNajmniejszyWynik", "0", "Najmniejszy wynik: 0"},
         {"AdvOfficeCheckGroupTabliczka", "3,4", "Tabliczka mnożenia: przez: 3, 4"},
         {"AdvOfficeCheckBoxDuzyDruk", "0", "Duży druk: niezaznaczone"},
+        {"AdvComboBoxArkuszDla", "2", "Arkusz dla: \"uczniów z listy\""},
+        {"AdvSpinEditLiczbaGrup", "2", "Liczba grup: 2"},
     };
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         const std::string& line = lines[i + 1];
@@ -148,7 +151,9 @@ TEST_F(SettingsCommandTest, TsvPrintsEveryOptionInWriteOrderAndNothingElse) {
               "AdvSpinEditNajmniejszaLiczba\t0\n"
               "AdvSpinEditNajmniejszyWynik\t0\n"
               "AdvOfficeCheckGroupTabliczka\t0,1,2,3,4,5,6,7,8,9,10\n"
-              "AdvOfficeCheckBoxDuzyDruk\t0\n");
+              "AdvOfficeCheckBoxDuzyDruk\t0\n"
+              "AdvComboBoxArkuszDla\t0\n"
+              "AdvSpinEditLiczbaGrup\t2\n");
 }
 
 // A file that sets every option of every section away from its default, in an order of its
@@ -190,7 +195,9 @@ TEST_F(SettingsCommandTest, TsvReportsEveryOptionThatTheFileSets) {
               "AdvSpinEditNajmniejszaLiczba\t3\n"
               "AdvSpinEditNajmniejszyWynik\t12\n"
               "AdvOfficeCheckGroupTabliczka\t2,5,10\n"
-              "AdvOfficeCheckBoxDuzyDruk\t1\n");
+              "AdvOfficeCheckBoxDuzyDruk\t1\n"
+              "AdvComboBoxArkuszDla\t0\n"
+              "AdvSpinEditLiczbaGrup\t2\n");
 }
 
 // Large print holds a set to 10 problems: a file that keeps a larger choice with it is shown
@@ -214,7 +221,7 @@ TEST_F(SettingsCommandTest, HelpCountsTheOptionsItPrints) {
     const ProgramRun help = Run({"settings", "--help"});
     ASSERT_EQ(help.exitStatus, 0) << help.err;
     constexpr std::string_view kCount =
-        "(sekcje [Form], [Dodatkowe], [Zadania] i [Druk], liczba opcji: ";
+        "(sekcje [Form], [Dodatkowe], [Zadania], [Druk] i [Klasa], liczba opcji: ";
     const std::size_t at = help.out.find(kCount);
     ASSERT_NE(at, std::string::npos) << help.out;
     const std::size_t counted = std::stoul(help.out.substr(at + kCount.size()));

@@ -61,7 +61,8 @@ constexpr const char* kSecondPartSection =
     "LiczbaZadan=7\n";
 
 // The operations, the task options, the crossing and the missing-argument box belong to a part;
-// the counts of the sheet, the repeats, the pupil line and large print do not.
+// the counts of the sheet, the repeats, the pupil line, large print and who the sheet is for do
+// not.
 TEST(SheetPlan, APartHoldsTheOptionsThatChooseItsExercises) {
     for (const Option& option : kOptions) {
         const bool sheetOnly = option.position == &FormOptions::AdvComboBoxLiczbaZadan ||
@@ -69,7 +70,9 @@ TEST(SheetPlan, APartHoldsTheOptionsThatChooseItsExercises) {
                                option.position == &FormOptions::AdvComboBoxLiczbaNaStronie ||
                                option.position == &FormOptions::AdvComboBoxPowtorzenia ||
                                option.tick == &FormOptions::AdvOfficeCheckBoxLiniaUcznia ||
-                               option.tick == &FormOptions::AdvOfficeCheckBoxDuzyDruk;
+                               option.tick == &FormOptions::AdvOfficeCheckBoxDuzyDruk ||
+                               option.position == &FormOptions::AdvComboBoxArkuszDla ||
+                               option.number == &FormOptions::AdvSpinEditLiczbaGrup;
         EXPECT_EQ(BelongsToPart(option), !sheetOnly) << option.key;
         EXPECT_EQ(IsPartKey(option.key), !sheetOnly) << option.key;
     }

@@ -1,0 +1,360 @@
+// The page "Klasa": who the sheet is for, kept in its own section of the settings file; the class
+// list, kept in its own file beside it; class sheets written by "Generuj zadania"; a version
+// made again from its code; and the count's warning when versions would share exercises.
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "pdf_text.h"
+#include "settings/class_list.h"
+#include "window_fixture.h"
+
+namespace dudedur::app {
+namespace {
+
+std::string Str(const QString& text) { return text.toStdString(); }
+
+class ClassPageTest : public WindowTest {
+  protected:
+    std::string ClassListFile() const { return home / ".config/ruzerod/dudedur/klasa.txt"; }
+
+    // Opens the page "Klasa", which builds its list and buttons.
+    static void OpenClassPage(const Controls& ui) {
+        ui.AdvOfficePager1()->setCurrentWidget(ui.AdvOfficePageKlasa());
+    }
+    static QPlainTextEdit* List(const QWidget& window) {
+        return window.findChild<QPlainTextEdit*>(QStringLiteral("MemoListaUczniow"));
+    }
+    static QPushButton* Button(const QWidget& window, const char* name) {
+        return window.findChild<QPushButton*>(QString::fromUtf8(name));
+    }
+
+    // A window for a sheet of one set of 10 problems a page, for pupils pasted onto the list.
+    std::unique_ptr<TFormZadaniaForm> WindowForPupils(const std::string& names) {
+        auto window = MakeWindow();
+        const Controls ui(*window);
+        ui.AdvComboBoxLiczbaZadan()->setCurrentIndex(0);
+        ui.AdvComboBoxLiczbaZestawow()->setCurrentIndex(0);
+        ui.AdvComboBoxLiczbaNaStronie()->setCurrentIndex(0);
+        ui.AdvComboBoxArkuszDla()->setCurrentIndex(2);
+        OpenClassPage(ui);
+        List(*window)->setPlainText(QString::fromStdString(names));
+        return window;
+    }
+
+    // The one document written, read back.
+    std::vector<testing::PdfPage> WrittenPages() const {
+        const std::vector<std::string> files = OutputFiles();
+        EXPECT_EQ(files.size(), 1u);
+        return files.size() == 1 ? testing::ReadPdfPages(files.front())
+                                 : std::vector<testing::PdfPage>{};
+    }
+};
+
+std::string AllText(const std::vector<testing::PdfPage>& pages) {
+    std::string text;
+    for (const testing::PdfPage& page : pages) {
+        for (const testing::PdfLine& line : page.Lines()) text += line.Text() + "\n";
+    }
+    return text;
+}
+
+// The numbered rows of a page, as "1)3+6=__".
+std::vector<std::string> NumberedRows(const testing::PdfPage& page) {
+    std::vector<std::string> rows;
+    for (const testing::PdfLine& line : page.Lines()) {
+        const std::string row = line.Compact();
+        const std::size_t paren = row.find(')');
+        if (paren != std::string::npos && paren > 0 && paren <= 2 &&
+            row.find_first_not_of("0123456789") == paren) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+// The code in the footer of each page that has one.
+std::vector<std::string> CodesOf(const std::vector<testing::PdfPage>& pages) {
+    const std::string label = "Kod arkusza: ";
+    std::vector<std::string> codes;
+    for (const testing::PdfPage& page : pages) {
+        for (const testing::PdfLine& line : page.Lines()) {
+            const std::string text = line.Text();
+            const std::size_t at = text.find(label);
+            if (at == std::string::npos) continue;
+            const std::size_t begin = at + label.size();
+            codes.push_back(text.substr(begin, text.find(' ', begin) - begin));
+        }
+    }
+    return codes;
+}
+
+TEST_F(ClassPageTest, ChoiceAndGroupsAreKeptInTheirOwnSection) {
+    {
+        const auto window = MakeWindow();
+        const Controls ui(*window);
+        EXPECT_EQ(ui.AdvComboBoxArkuszDla()->currentIndex(), 0) << "today's sheet at first";
+        EXPECT_EQ(Str(ui.AdvComboBoxArkuszDla()->currentText()), "jednej osoby");
+        EXPECT_EQ(ui.AdvSpinEditLiczbaGrup()->value(), 2);
+        EXPECT_FALSE(ui.AdvSpinEditLiczbaGrup()->isEnabled()) << "groups not chosen";
+        window->close();
+    }
+    EXPECT_EQ(testing::ReadFile(SettingsFile()).find("Klasa"), std::string::npos)
+        << "defaults leave the file as it was";
+    EXPECT_FALSE(std::filesystem::exists(ClassListFile())) << "no list was made";
+    {
+        const auto window = MakeWindow();
+        const Controls ui(*window);
+        ui.AdvComboBoxArkuszDla()->setCurrentIndex(1);
+        EXPECT_TRUE(ui.AdvSpinEditLiczbaGrup()->isEnabled());
+        ui.AdvSpinEditLiczbaGrup()->setValue(5);
+        window->close();
+    }
+    const std::string ini = testing::ReadFile(SettingsFile());
+    const std::size_t section = ini.find("[Klasa]");
+    ASSERT_NE(section, std::string::npos) << ini;
+    EXPECT_NE(ini.find("AdvComboBoxArkuszDla=1", section), std::string::npos) << ini;
+    EXPECT_NE(ini.find("AdvSpinEditLiczbaGrup=5", section), std::string::npos) << ini;
+    const auto window = MakeWindow();
+    const Controls ui(*window);
+    EXPECT_EQ(ui.AdvComboBoxArkuszDla()->currentIndex(), 1);
+    EXPECT_EQ(ui.AdvSpinEditLiczbaGrup()->value(), 5);
+    EXPECT_TRUE(ui.AdvSpinEditLiczbaGrup()->isEnabled());
+}
+
+TEST_F(ClassPageTest, ListIsKeptBesideTheSettingsFileAsTyped) {
+    const std::string typed = "  Ala Kot\n\nŁucja Żółć\r\nOla";
+    {
+        const auto window = MakeWindow();
+        const Controls ui(*window);
+        OpenClassPage(ui);
+        ASSERT_NE(List(*window), nullptr);
+        List(*window)->setPlainText(QString::fromStdString(typed));
+        const auto* count = window->findChild<QLabel*>(QStringLiteral("LabelLiczbaUczniow"));
+        ASSERT_NE(count, nullptr);
+        EXPECT_EQ(Str(count->text()), "Nazwisk na liście: 3");
+        window->close();
+    }
+    // QPlainTextEdit keeps the line ends as "\n".
+    const std::string kept = "  Ala Kot\n\nŁucja Żółć\nOla";
+    EXPECT_EQ(testing::ReadFile(ClassListFile()), kept);
+    const auto window = MakeWindow();
+    EXPECT_EQ(window->ClassListText(), kept) << "loaded before the page is built";
+    OpenClassPage(Controls(*window));
+    EXPECT_EQ(Str(List(*window)->toPlainText()), kept);
+}
+
+TEST_F(ClassPageTest, AListThatCannotBeSavedCostsNothingElse) {
+    // A folder where the list's file should be: it cannot be replaced.
+    std::filesystem::create_directories(ClassListFile());
+    {
+        const auto window = MakeWindow();
+        const Controls ui(*window);
+        ui.AdvComboBoxArkuszDla()->setCurrentIndex(2);
+        OpenClassPage(ui);
+        List(*window)->setPlainText(QStringLiteral("Ala\nOla\n"));
+        window->close();
+    }
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(std::filesystem::is_directory(ClassListFile()));
+    EXPECT_NE(testing::ReadFile(SettingsFile()).find("AdvComboBoxArkuszDla=2"), std::string::npos);
+}
+
+TEST_F(ClassPageTest, ListIsReadFromAFileOrTheFileIsRefused) {
+    const auto window = MakeWindow();
+    const Controls ui(*window);
+    OpenClassPage(ui);
+    QPushButton* load = Button(*window, "ButtonWczytajListe");
+    ASSERT_NE(load, nullptr);
+
+    chosenFile = home / "lista.txt";
+    std::ofstream(chosenFile) << "\xEF\xBB\xBF Ala \r\n\r\nOla\r\n";
+    load->click();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(Str(List(*window)->toPlainText()), "Ala\nOla\n");
+    EXPECT_EQ(window->ClassListText(), "Ala\nOla\n");
+
+    chosenFile = home / "obraz.png";
+    std::ofstream(chosenFile) << std::string("\x89PNG\r\n\x1A\n\0\0", 10);
+    load->click();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages.front().find("nie jest tekstem w UTF-8"), std::string::npos);
+    EXPECT_EQ(window->ClassListText(), "Ala\nOla\n") << "a refused file leaves the list";
+
+    chosenFile.clear();  // the dialog cancelled
+    load->click();
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(ClassPageTest, PastedNamesMakeOneDocumentOfNamedSheets) {
+    std::string names;
+    for (int i = 1; i <= 25; ++i) names += "Łucja Żak " + std::to_string(i) + "\n";
+    const auto window = WindowForPupils(names);
+    Controls(*window).AdvGlowButtonGen()->click();
+    ASSERT_TRUE(messages.empty()) << messages.front();
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    const std::vector<testing::PdfPage> pages = WrittenPages();
+    ASSERT_GE(pages.size(), 26u);  // a page for each pupil, then the answers
+    const std::vector<std::string> codes = CodesOf(pages);
+    EXPECT_EQ(codes.size(), 25u);
+    EXPECT_EQ(std::set<std::string>(codes.begin(), codes.end()).size(), 25u);
+    const std::string text = AllText(pages);
+    for (const int i : {1, 13, 25}) {
+        const std::string heading =
+            std::to_string(i) + ". Łucja Żak " + std::to_string(i) + ", Zestaw: 1";
+        EXPECT_NE(text.find(heading), std::string::npos) << heading;
+    }
+    EXPECT_EQ(opened, OutputFiles()) << "opened as usual";
+}
+
+TEST_F(ClassPageTest, GroupsMakeOneDocumentWithASheetForEachGroup) {
+    const auto window = MakeWindow();
+    const Controls ui(*window);
+    ui.AdvComboBoxLiczbaZestawow()->setCurrentIndex(0);
+    ui.AdvComboBoxLiczbaNaStronie()->setCurrentIndex(0);
+    ui.AdvComboBoxArkuszDla()->setCurrentIndex(1);
+    ui.AdvSpinEditLiczbaGrup()->setValue(2);
+    // The preview's sheet is one person's: the class sheet is drawn anew.
+    ui.AdvOfficePager1()->setCurrentWidget(ui.AdvOfficePagePodglad());
+    const auto* note = window->findChild<QLabel*>(QStringLiteral("LabelPodpowiedz"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(Str(note->text()),
+              "Podgląd pokazuje arkusz jednej osoby; wersje dla klasy powstaną przy generowaniu.");
+    ui.AdvGlowButtonGen()->click();
+    ASSERT_TRUE(messages.empty()) << messages.front();
+    const std::vector<testing::PdfPage> pages = WrittenPages();
+    ASSERT_EQ(pages.size(), 3u);
+    const std::string text = AllText(pages);
+    EXPECT_NE(text.find("Grupa A, Zestaw: 1"), std::string::npos) << text;
+    EXPECT_NE(text.find("Grupa B, Zestaw: 1"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Grupa C"), std::string::npos);
+    EXPECT_NE(NumberedRows(pages[0]), NumberedRows(pages[1]));
+
+    ui.AdvComboBoxArkuszDla()->setCurrentIndex(0);
+    EXPECT_EQ(Str(note->text()),
+              "Kliknij zadanie, aby wylosować inne w jego miejsce (Ctrl+Z cofa).");
+}
+
+TEST_F(ClassPageTest, ListsThatCannotMakeASheetAreRefused) {
+    std::string sixtyOne;
+    for (int i = 1; i <= 61; ++i) sixtyOne += "Uczeń " + std::to_string(i) + "\n";
+    const struct {
+        const char* what;
+        std::string list;
+        std::string message;
+    } cases[] = {
+        {"empty", " \n\n", "Lista uczniów jest pusta"},
+        {"61 names", sixtyOne, "Lista uczniów ma więcej niż 60 nazwisk"},
+        {"a long name", "Ala\n" + std::string(61, 'x') + "\n",
+         "Wiersz 2 listy uczniów ma więcej niż 60 znaków"},
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        const auto window = WindowForPupils(c.list);
+        Controls(*window).AdvGlowButtonGen()->click();
+        ASSERT_EQ(messages.size(), 1u) << c.what;
+        EXPECT_TRUE(messages.front().starts_with(c.message)) << c.what << ": " << messages.front();
+        EXPECT_TRUE(OutputFiles().empty()) << c.what;
+    }
+}
+
+TEST_F(ClassPageTest, ACodeMakesItsVersionAgainAndABadOneIsRefused) {
+    const auto window = MakeWindow();
+    const Controls ui(*window);
+    ui.AdvComboBoxLiczbaZestawow()->setCurrentIndex(0);
+    ui.AdvComboBoxLiczbaNaStronie()->setCurrentIndex(0);
+    ui.AdvComboBoxArkuszDla()->setCurrentIndex(1);
+    ui.AdvSpinEditLiczbaGrup()->setValue(3);
+    ui.AdvGlowButtonGen()->click();
+    ASSERT_TRUE(messages.empty()) << messages.front();
+    const std::vector<testing::PdfPage> sheet = WrittenPages();
+    const std::vector<std::string> codes = CodesOf(sheet);
+    ASSERT_EQ(codes.size(), 3u);
+    const std::string first = OutputFiles().front();
+    std::filesystem::rename(first, home / "klasa.pdf");  // out of the way of the next one
+
+    OpenClassPage(ui);
+    QPushButton* fromCode = Button(*window, "ButtonArkuszZKodu");
+    ASSERT_NE(fromCode, nullptr);
+    givenCode = codes[1];
+    fromCode->click();
+    ASSERT_TRUE(messages.empty()) << messages.front();
+    const std::vector<testing::PdfPage> again = WrittenPages();
+    ASSERT_EQ(again.size(), 2u);  // the version, then its answers
+    EXPECT_EQ(NumberedRows(again[0]), NumberedRows(sheet[1]));
+    EXPECT_EQ(CodesOf(again), std::vector<std::string>{codes[1]});
+    EXPECT_NE(AllText(again).find("Grupa B, Zestaw: 1"), std::string::npos);
+    ASSERT_EQ(opened.size(), 2u);
+
+    std::filesystem::remove(OutputFiles().front());
+    givenCode = "1E39";
+    fromCode->click();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages.front().starts_with("Kod arkusza")) << messages.front();
+    EXPECT_EQ(messages.front().find('\n'), std::string::npos) << messages.front();
+    EXPECT_TRUE(OutputFiles().empty());
+
+    givenCode.clear();  // the box cancelled
+    fromCode->click();
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(ClassPageTest, CountWarnsWhenAKindHasTooFewExercisesForEveryVersion) {
+    const auto window = MakeWindow();
+    const Controls ui(*window);
+    // Multiplication by 10 alone, without 0 and 1: 2 × 10 and 10 × 2.
+    ui.CBDodawanie()->setChecked(false);
+    ui.CBMnozenie()->setChecked(true);
+    ui.AdvOfficeCheckBoxPominZeroIJeden()->setChecked(true);
+    for (int n = 0; n < 10; ++n) ui.AdvOfficeCheckGroupTabliczka(n)->setChecked(false);
+    const auto shows = [&](const std::string& text) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Str(ui.LabelPasujace()->text()) == text; }, 5000))
+            << "shows " << Str(ui.LabelPasujace()->text()) << ", not " << text;
+    };
+    shows("Pasujących zadań: 2");
+    EXPECT_EQ(Str(ui.LabelPasujace()->styleSheet()), "");
+
+    ui.AdvComboBoxArkuszDla()->setCurrentIndex(1);
+    ui.AdvSpinEditLiczbaGrup()->setValue(3);
+    shows("Pasujących zadań: 2 – za mało zadań jednego rodzaju dla każdej wersji");
+    EXPECT_NE(Str(ui.LabelPasujace()->styleSheet()), "");
+
+    ui.AdvComboBoxArkuszDla()->setCurrentIndex(0);
+    shows("Pasujących zadań: 2");
+}
+
+TEST_F(ClassPageTest, NewControlsAreNamedAndInTabOrder) {
+    const auto window = MakeWindow();
+    const Controls ui(*window);
+    Show(*window);
+    OpenClassPage(ui);
+    const QStringList names = {"AdvOfficeCheckBoxDuzyDruk", "AdvComboBoxArkuszDla",
+                               "AdvSpinEditLiczbaGrup",     "MemoListaUczniow",
+                               "ButtonWczytajListe",        "ButtonArkuszZKodu"};
+    EXPECT_EQ(ui.FocusOrder(names), names);
+    const struct {
+        const char* control;
+        const char* name;
+    } spoken[] = {
+        {"AdvComboBoxArkuszDla", "Arkusz dla"}, {"AdvSpinEditLiczbaGrup", "Liczba grup"},
+        {"MemoListaUczniow", "Lista uczniów"},  {"ButtonWczytajListe", "Wczytaj z pliku"},
+        {"ButtonArkuszZKodu", "Arkusz z kodu"},
+    };
+    for (const auto& s : spoken) {
+        const auto* control = window->findChild<QWidget*>(QString::fromUtf8(s.control));
+        ASSERT_NE(control, nullptr) << s.control;
+        EXPECT_EQ(Str(control->accessibleName()), s.name) << s.control;
+        EXPECT_EQ(Str(control->font().family()), "Tahoma") << s.control;
+    }
+}
+
+}  // namespace
+}  // namespace dudedur::app

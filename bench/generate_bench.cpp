@@ -19,6 +19,7 @@
 #include "pdf/Pdfhdr.h"
 #include "reference_sweep.h"
 #include "worksheet/generate_action.h"
+#include "worksheet/sheet_versions.h"
 
 namespace dudedur {
 namespace {
@@ -176,10 +177,25 @@ void BM_CountCatalogue(benchmark::State& state) {
 
 void BM_CountCatalogueFiltered(benchmark::State& state) { RunCount(state, FilteredOptions(state)); }
 
+// What the window's count adds for a class sheet, on its worker thread: the catalogue indexed and
+// its fewest exercises of a kind.
+void BM_FewestOfAKind(benchmark::State& state) {
+    const GenerationOptions options = HeaviestOptions(CrossingArgument(state));
+    int64_t fewest = 0;
+    for (auto _ : state) {
+        Dudedur catalogue;
+        static_cast<void>(IndexCatalogue(options, catalogue));
+        fewest = FewestOfAKind(catalogue);
+        benchmark::DoNotOptimize(fewest);
+    }
+    state.counters["fewest"] = static_cast<double>(fewest);
+}
+
 BENCHMARK(BM_GenerateWorksheet)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_IndexCatalogue)->Unit(benchmark::kMillisecond)->MinTime(2.0)->DenseRange(0, 2);
 BENCHMARK(BM_SweepStraightforward)->Unit(benchmark::kMillisecond)->MinTime(2.0)->DenseRange(0, 2);
 BENCHMARK(BM_CountCatalogue)->Unit(benchmark::kMillisecond)->MinTime(2.0)->DenseRange(0, 2);
+BENCHMARK(BM_FewestOfAKind)->Unit(benchmark::kMillisecond)->MinTime(2.0)->DenseRange(0, 2);
 BENCHMARK(BM_IndexCatalogueFiltered)->Unit(benchmark::kMillisecond)->MinTime(2.0)->DenseRange(0, 4);
 BENCHMARK(BM_SweepStraightforwardFiltered)
     ->Unit(benchmark::kMillisecond)

@@ -177,6 +177,28 @@ TEST(ParseCommandOptions, SettingsBringTheOptionsOfTheirOwnSection) {
     EXPECT_TRUE(parsed.value().request.worksheet.pupilLine);
 }
 
+// Who the window's sheet is for stays the window's: a sheet of stored settings is one person's
+// unless --groups or --pupils says otherwise, and no flag gives the window's choice.
+TEST(ParseCommandOptions, SettingsLeaveTheWindowsClassToTheWindow) {
+    const auto stored = [] {
+        settings::FormOptions form;
+        form.AdvComboBoxArkuszDla = 1;
+        form.AdvSpinEditLiczbaGrup = 5;
+        return form;
+    };
+    const Result<CommandOptions> parsed =
+        ParseCommandOptions(Command::kGenerate, {"--settings"}, stored);
+    ASSERT_TRUE(parsed.ok()) << parsed.message();
+    EXPECT_EQ(parsed.value().request.audience.audience, Audience::kOnePerson);
+    const Result<CommandOptions> groups =
+        ParseCommandOptions(Command::kGenerate, {"--settings", "--groups", "3"}, stored);
+    ASSERT_TRUE(groups.ok()) << groups.message();
+    EXPECT_EQ(groups.value().request.audience.VersionCount(), 3);
+    for (const std::string& arg : {std::string(""), std::string("--AdvComboBoxArkuszDla")}) {
+        EXPECT_FALSE(ParseCommandOptions(Command::kGenerate, {arg}, stored).ok()) << arg;
+    }
+}
+
 // --large prints large and takes 10 problems a set unless --problems says fewer; whatever the
 // settings file holds, large print from it takes 10 problems too, and a later --problems above
 // 10 is refused.

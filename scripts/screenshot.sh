@@ -3,8 +3,8 @@
 # offscreen platform (docs/window.png), the same at twice the size as with a display scaled to
 # 200 % (docs/window_scaled.png), its pages "Więcej opcji" and "Podgląd"
 # (docs/window_more_options.png, docs/window_preview.png), the page "Części arkusza" holding the
-# three parts of the README's sheet (docs/window_parts.png), and page 1 of a worksheet
-# (docs/worksheet.png).
+# three parts of the README's sheet (docs/window_parts.png), the page "Klasa" with 25 names pasted
+# for a sheet for pupils (docs/window_class.png), and page 1 of a worksheet (docs/worksheet.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -49,10 +49,21 @@ LiczbaZadan=6
 EOF
 QT_QPA_PLATFORM=offscreen "$build/src/app/dudedur_window_shot" docs/window_parts.png \
     AdvOfficePageCzesci "$work/trzy_czesci.ini"
+# A sheet for the pupils of a class list of 25 names.
+printf '[Form]\nCBDodawanie=1\n[Klasa]\nAdvComboBoxArkuszDla=2\n' >"$work/klasa.ini"
+for name in "Ada Nowak" "Bartek Wiśniewski" "Celina Wójcik" "Dawid Kowalczyk" "Ela Kamińska" \
+    "Filip Lewandowski" "Gabi Zielińska" "Henryk Szymański" "Iga Woźniak" "Jan Dąbrowski" \
+    "Kasia Kozłowska" "Leon Jankowski" "Marta Mazur" "Nikodem Kwiatkowski" "Ola Krawczyk" \
+    "Piotr Piotrowski" "Róża Grabowska" "Szymon Pawłowski" "Tola Michalska" "Ula Nowicka" \
+    "Wiktor Adamczyk" "Zosia Dudek" "Żaneta Zając" "Antek Wieczorek" "Basia Jabłońska"; do
+    printf '%s\n' "$name"
+done >"$work/klasa.txt"
+QT_QPA_PLATFORM=offscreen "$build/src/app/dudedur_window_shot" docs/window_class.png \
+    AdvOfficePageKlasa "$work/klasa.ini" "$work/klasa.txt"
 # A home of its own, so the user's stored options do not change the picture.
 HOME="$work" XDG_CONFIG_HOME="$work/.config" \
     "$build/src/dudedur" generate --seed 1 -o "$work/worksheet.pdf" >/dev/null 2>&1
 pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$work/worksheet.pdf" docs/worksheet
 echo "docs/window.png docs/window_scaled.png docs/window_more_options.png docs/window_preview.png"
-echo "docs/window_parts.png"
+echo "docs/window_parts.png docs/window_class.png"
 echo "docs/worksheet.png"

@@ -15,7 +15,7 @@ namespace {
 
 // The page's controls, in pixels of the area below the group box "Arkusz dla" and of their group
 // boxes.
-constexpr int kListBoxHeight = 262;
+constexpr int kListBoxHeight = 254;
 constexpr int kButtonHeight = 24;
 
 QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, QRect place) {

@@ -245,7 +245,7 @@ void FormZadaniaForm::CreateGroupBoxes() {
     AdvGroupBox6 = AddGroupBox(AdvOfficePageWiecej, "AdvGroupBox6", "  Druk  ", {12, 340, 545, 52});
     // The class list and its buttons go below it when the page is first opened.
     AdvGroupBox7 =
-        AddGroupBox(AdvOfficePageKlasa, "AdvGroupBox7", "  Arkusz dla  ", {12, 12, 545, 84});
+        AddGroupBox(AdvOfficePageKlasa, "AdvGroupBox7", "  Arkusz dla klasy  ", {12, 12, 545, 84});
 }
 
 void FormZadaniaForm::CreateOptionControls() {

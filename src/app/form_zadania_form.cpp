@@ -478,6 +478,7 @@ void TFormZadaniaForm::ShowChangedOptions(const FormOptions& options) {
     ShowFormOptions(shown);
     showingOptions_ = false;
     AdvOfficeCheckBoxTrzSkladnikiClick();
+    ShowAudience();
     UpdateCount();
     RefreshPreview();
 }

@@ -129,6 +129,23 @@ TEST_F(ClassPageTest, ChoiceAndGroupsAreKeptInTheirOwnSection) {
     EXPECT_TRUE(ui.AdvSpinEditLiczbaGrup()->isEnabled());
 }
 
+// A sheet file keeps the choice as the settings file does, and opening it shows it whole.
+TEST_F(ClassPageTest, ASheetFileBringsTheChoiceWithIt) {
+    chosenFile = home / "klasa.ini";
+    std::ofstream(chosenFile) << "[Form]\nCBDodawanie=1\n[Klasa]\nAdvComboBoxArkuszDla=1\n"
+                                 "AdvSpinEditLiczbaGrup=4\n";
+    const auto window = MakeWindow();
+    const Controls ui(*window);
+    ui.AdvOfficePager1()->setCurrentWidget(ui.AdvOfficePageCzesci());
+    QPushButton* open = Button(*window, "ButtonOtworzArkusz");
+    ASSERT_NE(open, nullptr);
+    open->click();
+    ASSERT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(ui.AdvComboBoxArkuszDla()->currentIndex(), 1);
+    EXPECT_EQ(ui.AdvSpinEditLiczbaGrup()->value(), 4);
+    EXPECT_TRUE(ui.AdvSpinEditLiczbaGrup()->isEnabled());
+}
+
 TEST_F(ClassPageTest, ListIsKeptBesideTheSettingsFileAsTyped) {
     const std::string typed = "  Ala Kot\n\nŁucja Żółć\r\nOla";
     {

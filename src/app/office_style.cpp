@@ -51,8 +51,8 @@ void SetSpinBoxColours(QWidget* spinBox) {
 // a bold one would widen the tab and move the others whenever the page changes.
 QString OfficeBlueStyleSheet() {
     return QStringLiteral(R"(
-#AdvOfficePagerTesty, #AdvOfficePageWiecej, #AdvOfficePageCzesci, #AdvOfficePagePodglad,
-#AdvOfficePage1 {
+#AdvOfficePagerTesty, #AdvOfficePageWiecej, #AdvOfficePageCzesci, #AdvOfficePageKlasa,
+#AdvOfficePagePodglad, #AdvOfficePage1 {
     background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #DAEAFD, stop: 1 #C4DAFA);
     border: 1px solid #8DB2E3;
 }
@@ -142,12 +142,12 @@ QPushButton:pressed {
 QPushButton:focus {
     border: 2px solid #15428B;
 }
-#ListaCzesci, #EditPolecenie {
+#ListaCzesci, #EditPolecenie, #MemoListaUczniow {
     background: #FFFFFF;
     color: #000000;
     border: 1px solid #8DB2E3;
 }
-#ListaCzesci:focus, #EditPolecenie:focus {
+#ListaCzesci:focus, #EditPolecenie:focus, #MemoListaUczniow:focus {
     border: 2px solid #15428B;
 }
 #ListaCzesci::item:selected {

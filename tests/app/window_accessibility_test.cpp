@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -318,10 +319,11 @@ std::vector<QWidget*> TabStops(QWidget& window) {
     return stops;
 }
 
-// Every control the Tab key reaches on the page shown draws a focus that one sees.
-void ExpectFocusShows(QWidget& window, const Controls& ui) {
+// Every control the Tab key reaches on the page shown draws a focus that one sees; the page shows
+// at least `fewestStops` of them, the bottom bar's and the tabs' included.
+void ExpectFocusShows(QWidget& window, const Controls& ui, std::size_t fewestStops = 10) {
     const std::vector<QWidget*> stops = TabStops(window);
-    ASSERT_GE(stops.size(), 10u);
+    ASSERT_GE(stops.size(), fewestStops);
     const auto focusOn = [&](QWidget* widget) {
         widget->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
@@ -470,6 +472,44 @@ TEST_F(WindowTest, PartsPageIsNamedReadableAndShowsTheFocus) {
     }
 
     ExpectFocusShows(*window, ui);
+}
+
+// The page "Klasa", its list and buttons built when first opened, groups chosen so that every
+// control is in use: the same marks as the rest of the window.
+TEST_F(WindowTest, ClassPageIsNamedReadableAndShowsTheFocus) {
+    const auto window = MakeWindow();
+    const Controls ui(*window);
+    Show(*window);
+    ui.AdvOfficePager1()->setCurrentWidget(ui.AdvOfficePageKlasa());
+    ui.AdvComboBoxArkuszDla()->setCurrentIndex(1);
+    auto* list = window->findChild<QPlainTextEdit*>(QStringLiteral("MemoListaUczniow"));
+    ASSERT_NE(list, nullptr);
+    list->setPlainText(QStringLiteral("Ala\nOla\n"));
+
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window.get());
+    ASSERT_NE(root, nullptr);
+    std::vector<std::string> path{"FormZadaniaForm"};
+    std::vector<std::string> unnamed;
+    CollectUnnamed(root, path, unnamed);
+    EXPECT_TRUE(unnamed.empty()) << "no name: " << ::testing::PrintToString(unnamed);
+
+    ui.AdvGlowButton1()->setFocus();
+    const QImage picture = Picture(*window);
+    const auto whole = [&](const char* name) {
+        const auto* widget = window->findChild<QWidget*>(QString::fromUtf8(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget == nullptr ? QRect()
+                                 : InWindow(widget, widget->rect().adjusted(3, 3, -3, -3));
+    };
+    for (const char* name :
+         {"AdvComboBoxArkuszDlaLabel", "AdvSpinEditLiczbaGrupLabel", "LabelListaUczniow",
+          "LabelLiczbaUczniow", "ButtonWczytajListe", "ButtonArkuszZKodu", "LabelKodArkusza"}) {
+        const Seen seen = SeeText(picture, whole(name));
+        EXPECT_GE(seen.contrast, kTextContrast) << name << ": " << seen.Text();
+    }
+
+    // The two buttons of the bottom bar, the tabs, and the page's five controls.
+    ExpectFocusShows(*window, ui, 8);
 }
 
 TEST_F(WindowTest, PickListsAreReadByTheirLabels) {

@@ -545,32 +545,43 @@ void TFormZadaniaForm::UpdateCount() {
     // A class sheet: whether every version can have exercises of its own in each row.
     const Result<SheetAudience> audience = CurrentAudience();
     const int32_t versions = audience.ok() ? audience.value().VersionCount() : 1;
+    // The fewest of a kind takes the catalogue itself, indexed and walked (some 20 ms for the
+    // heaviest options): only for a class sheet, and once for the same exercise options, so the
+    // number of groups and the list change without it.
+    const bool fewestKnown = versions <= 1 || options == fewestOptions_;
+    const int64_t knownFewest = fewest_;
     // Counted on a worker thread; only the answer to the latest options is shown.
     const int request = ++countRequest_;
     const WorksheetOptions print = worksheet.value();
     QPointer<TFormZadaniaForm> window(this);
-    QThreadPool::globalInstance()->start([window, request, options, print, versions] {
-        std::vector<int64_t> counts;
-        for (const GenerationOptions& kind : options) counts.push_back(CountCatalogue(kind));
-        // The kinds of rows need the catalogue itself, indexed: only for a class sheet.
-        int64_t fewest = 0;
-        if (versions > 1) {
-            for (const GenerationOptions& kind : options) {
-                Dudedur catalogue;
-                if (!IndexCatalogue(kind, catalogue).ok()) continue;
-                const int64_t ofKind = FewestOfAKind(catalogue);
-                if (ofKind > 0 && (fewest == 0 || ofKind < fewest)) fewest = ofKind;
-            }
-        }
-        QMetaObject::invokeMethod(
-            window,
-            [window, request, counts, print, versions, fewest] {
-                if (window && request == window->countRequest_) {
-                    window->ShowCount(counts, print, versions, fewest);
+    QThreadPool::globalInstance()->start(
+        [window, request, options, print, versions, fewestKnown, knownFewest] {
+            std::vector<int64_t> counts;
+            for (const GenerationOptions& kind : options) counts.push_back(CountCatalogue(kind));
+            int64_t fewest = knownFewest;
+            if (!fewestKnown) {
+                fewest = 0;
+                for (const GenerationOptions& kind : options) {
+                    Dudedur catalogue;
+                    if (!IndexCatalogue(kind, catalogue).ok()) continue;
+                    const int64_t ofKind = FewestOfAKind(catalogue);
+                    if (ofKind > 0 && (fewest == 0 || ofKind < fewest)) fewest = ofKind;
                 }
-            },
-            Qt::QueuedConnection);
-    });
+            }
+            QMetaObject::invokeMethod(
+                window,
+                [window, request, options, counts, print, versions, fewestKnown, fewest] {
+                    if (!window) return;
+                    if (!fewestKnown) {
+                        window->fewestOptions_ = options;
+                        window->fewest_ = fewest;
+                    }
+                    if (request == window->countRequest_) {
+                        window->ShowCount(counts, print, versions, fewest);
+                    }
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 void TFormZadaniaForm::ShowCount(const std::vector<int64_t>& counts, const WorksheetOptions& print,

@@ -13,6 +13,7 @@
 #include "app/form_zadania_form_ui.h"
 #include "app/window_services.h"
 #include "model/catalogue.h"
+#include "model/generation_options.h"
 #include "pdf/Pdfhdr.h"
 #include "settings/form_options.h"
 #include "settings/sheet_plan.h"
@@ -139,6 +140,10 @@ class TFormZadaniaForm : public QWidget {
     bool focusLeftProgram_ = false;
     // The latest count asked for; answers to older ones are dropped.
     int countRequest_ = 0;
+    // The fewest exercises of a kind (FewestOfAKind) among the catalogues of these options, the
+    // parts' or the sheet's, once a count for a class sheet has found it.
+    std::vector<GenerationOptions> fewestOptions_;
+    int64_t fewest_ = 0;
     // The parts of the sheet, which the page "Części arkusza" edits.
     std::vector<settings::PartOptions> parts_;
     PartsPage* partsPage_ = nullptr;

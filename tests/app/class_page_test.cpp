@@ -343,7 +343,20 @@ TEST_F(ClassPageTest, CountWarnsWhenAKindHasTooFewExercisesForEveryVersion) {
     ui.AdvSpinEditLiczbaGrup()->setValue(3);
     shows("Pasujących zadań: 2 – za mało zadań jednego rodzaju dla każdej wersji");
     EXPECT_NE(Str(ui.LabelPasujace()->styleSheet()), "");
+    // Both are of one kind: enough for two versions; and for three once the table of 5 adds
+    // 2 × 5 to 5 × 4.
+    ui.AdvSpinEditLiczbaGrup()->setValue(2);
+    shows("Pasujących zadań: 2");
+    EXPECT_EQ(Str(ui.LabelPasujace()->styleSheet()), "");
+    ui.AdvSpinEditLiczbaGrup()->setValue(3);
+    shows("Pasujących zadań: 2 – za mało zadań jednego rodzaju dla każdej wersji");
+    ui.AdvOfficeCheckGroupTabliczka(5)->setChecked(true);
+    shows("Pasujących zadań: 8");
+    EXPECT_EQ(Str(ui.LabelPasujace()->styleSheet()), "");
 
+    ui.AdvSpinEditLiczbaGrup()->setValue(6);
+    shows("Pasujących zadań: 8");
+    ui.AdvOfficeCheckGroupTabliczka(5)->setChecked(false);
     ui.AdvComboBoxArkuszDla()->setCurrentIndex(0);
     shows("Pasujących zadań: 2");
 }

@@ -41,6 +41,17 @@ class CommandLineTest : public ::testing::Test {
         return RunProgram(argv, Environment());
     }
 
+    // The run is refused with exit status 2 and one line that begins with "dudedur: " and
+    // `named`, and nothing is written at `output`.
+    void ExpectRefused(const std::vector<std::string>& args, const std::string& named,
+                       const std::string& output) const {
+        const ProgramRun run = RunDudedur(args, Environment());
+        EXPECT_EQ(run.exitStatus, 2) << named;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_TRUE(run.err.starts_with("dudedur: " + named)) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(output)) << named;
+    }
+
     TempFolder home_;
 };
 
@@ -253,13 +264,7 @@ TEST_F(CommandLineTest, ClassSheetsForPupilsAndGroups) {
         {{"generate", "--pupils", list, "--groups", "2", "-o", bad}, "--groups"},
         {{"generate", "--split", "-o", bad}, "--split"},
     };
-    for (const auto& c : refused) {
-        const ProgramRun run = RunDudedur(c.args, Environment());
-        EXPECT_EQ(run.exitStatus, 2) << c.named;
-        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-        EXPECT_TRUE(run.err.starts_with("dudedur: " + c.named)) << run.err;
-        EXPECT_FALSE(std::filesystem::exists(bad)) << c.named;
-    }
+    for (const auto& c : refused) ExpectRefused(c.args, c.named, bad);
 }
 
 // The numbered rows of a page, compacted: "1)3+6=__".
@@ -352,13 +357,7 @@ TEST_F(CommandLineTest, ASheetCodeMakesItsVersionAgain) {
         {{"generate", "--groups", "2", "--code", "1E39-7DWG-XCPW-HW00-2", "-o", bad}, "--groups"},
         {{"generate", "--code", "-o", bad}, "--code"},
     };
-    for (const auto& c : refused) {
-        const ProgramRun run = RunDudedur(c.args, Environment());
-        EXPECT_EQ(run.exitStatus, 2) << c.named;
-        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-        EXPECT_TRUE(run.err.starts_with("dudedur: " + c.named)) << run.err;
-        EXPECT_FALSE(std::filesystem::exists(bad)) << c.named;
-    }
+    for (const auto& c : refused) ExpectRefused(c.args, c.named, bad);
 }
 
 }  // namespace

@@ -249,6 +249,16 @@ TEST_F(CommandLineTest, ClassSheetsForPupilsAndGroups) {
         EXPECT_EQ(testing::ReadPdfPages(folder + "/" + file).size(), 2u) << file;
     }
 
+    // Pictures of every page of the document: each group's, then the answers.
+    const std::string pictures = home_ / "obrazy";
+    const ProgramRun png = RunDudedur(
+        {"generate", "--groups", "2", "--png", pictures, "-o", home_ / "ab.pdf"}, Environment());
+    ASSERT_EQ(png.exitStatus, 0) << png.err;
+    for (const char* file : {"strona_1.png", "strona_2.png", "strona_3.png"}) {
+        EXPECT_TRUE(std::filesystem::exists(pictures + "/" + file)) << file;
+    }
+    EXPECT_FALSE(std::filesystem::exists(pictures + "/strona_4.png"));
+
     const std::string empty = home_ / "pusta.txt";
     std::ofstream(empty) << "\n\n";
     const std::string bad = home_ / "zly.pdf";

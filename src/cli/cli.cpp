@@ -133,7 +133,9 @@ int RunGenerate(const std::vector<std::string>& args) {
     std::cout << written.value() << '\n';
     if (!options.pngFolder.empty()) {
         const Result<std::vector<std::string>> pictures =
-            WriteWorksheetPictures(*session.worksheet, options.pngFolder);
+            session.versions == nullptr
+                ? WriteWorksheetPictures(*session.worksheet, options.pngFolder)
+                : WriteDocumentPictures(*session.versions, options.pngFolder);
         if (!pictures.ok()) {
             std::cerr << pictures.message() << '\n';
             return kExitRefused;

@@ -629,8 +629,8 @@ std::string CommandHelp(Command command) {
                                OptionHelp(FlagGroup::kOperations) + "Opcje zadań:\n" +
                                OptionHelp(FlagGroup::kTaskOptions) +
                                HelpLine("--settings",
-                                        "opcje z pliku ustawień okna; opcje podane po nim je "
-                                        "zmieniają") +
+                                        "opcje z pliku ustawień okna, bez części arkusza i bez\n"
+                                        "listy uczniów; opcje podane po nim je zmieniają") +
                                HelpLine("-h, --help", "ta pomoc");
     if (command == Command::kCatalogue) {
         return "Użycie: dudedur catalogue [opcje]\n"

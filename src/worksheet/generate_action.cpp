@@ -50,6 +50,7 @@ Result<std::string> WriteClassSheet(const GenerateRequest& request,
             MakeClassVersions(parts, request, session.documentTime, seed, count);
         if (request.coded) versions.erase(versions.begin(), versions.end() - 1);
         session.worksheet = std::make_shared<const Worksheet>(versions.front());
+        session.versions = std::make_shared<const std::vector<Worksheet>>(versions);
         return WriteVersionFiles(session.pdf, versions,
                                  VersionFolder(request, session.documentTime));
     }
@@ -59,6 +60,7 @@ Result<std::string> WriteClassSheet(const GenerateRequest& request,
         MakeClassVersions(parts, request, session.documentTime, seed, count);
     if (request.coded) versions.erase(versions.begin(), versions.end() - 1);
     session.worksheet = std::make_shared<const Worksheet>(versions.front());
+    session.versions = std::make_shared<const std::vector<Worksheet>>(versions);
     return WriteVersionsDocument(session.pdf, versions, file.value());
 }
 
@@ -72,6 +74,7 @@ Result<std::string> GenerateWorksheet(const GenerateRequest& request, WorksheetS
         IndexRequestParts(request, session.model, session.partCatalogues, progress);
     if (!sources.ok()) return sources.status();
 
+    session.versions = nullptr;
     if (request.audience.audience != Audience::kOnePerson || request.coded) {
         return WriteClassSheet(request, sources.value(), session);
     }

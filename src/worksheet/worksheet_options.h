@@ -42,6 +42,9 @@ struct WorksheetSession {
     // The last worksheet drawn, whether or not its document could be written; null before the
     // first.
     std::shared_ptr<const Worksheet> worksheet = nullptr;
+    // The versions of the last class sheet, when it was one, in the order of its document (the
+    // first is `worksheet`); null otherwise.
+    std::shared_ptr<const std::vector<Worksheet>> versions = nullptr;
     // The catalogues of a sheet's parts after the first (which `model` holds), one for each other
     // set of generation options; empty for a sheet of one part.
     std::vector<std::shared_ptr<Dudedur>> partCatalogues = {};

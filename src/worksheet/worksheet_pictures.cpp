@@ -19,6 +19,11 @@ std::string PageFileName(int32_t page) { return "strona_" + std::to_string(page)
 
 Result<std::vector<std::string>> WriteWorksheetPictures(const Worksheet& worksheet,
                                                         const std::string& folder) {
+    return WriteDocumentPictures(std::span(&worksheet, 1), folder);
+}
+
+Result<std::vector<std::string>> WriteDocumentPictures(std::span<const Worksheet> versions,
+                                                       const std::string& folder) {
     const std::string cannotWrite = "Nie można zapisać obrazów stron w folderze " + folder;
     if (const Status made = platform::CreateFolderWithParents(folder); !made.ok()) {
         return Status::Error(cannotWrite + " (" + made.message() + ")");
@@ -26,9 +31,14 @@ Result<std::vector<std::string>> WriteWorksheetPictures(const Worksheet& workshe
     const std::string prefix = folder.ends_with('/') ? folder : folder + '/';
     PictureDrawer drawer;
     std::vector<std::string> written;
-    for (int32_t page = 1; page <= PageCount(worksheet); ++page) {
+    const Paper paper = WorksheetPaper(versions.front());
+    for (int32_t page = 1; page <= DocumentPageCount(versions); ++page) {
         const std::string path = prefix + PageFileName(page);
-        const PagePicture picture = DrawWorksheetPicture(drawer, worksheet, page, kPngDotsPerInch);
+        const PagePicture picture =
+            drawer.Draw(NamedPageSize(paper.size, paper.orientation), kPngDotsPerInch,
+                        [&](PageCanvas& canvas, int32_t width, int32_t height) {
+                            DrawDocumentPage(canvas, versions, page, width, height);
+                        });
         if (const Status saved = picture.WritePng(path); !saved.ok()) {
             return Status::Error("Nie można zapisać obrazu strony " + path + " (" +
                                  saved.message() + ")");

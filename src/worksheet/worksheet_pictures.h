@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,5 +29,10 @@ std::string PageFileName(int32_t page);
 // stay.
 Result<std::vector<std::string>> WriteWorksheetPictures(const Worksheet& worksheet,
                                                         const std::string& folder);
+
+// The same for the document of a class sheet's versions (DrawDocumentPage, worksheet_pages.h):
+// every page of every version, then the answers pages, numbered through.
+Result<std::vector<std::string>> WriteDocumentPictures(std::span<const Worksheet> versions,
+                                                       const std::string& folder);
 
 }  // namespace dudedur

@@ -128,7 +128,7 @@ TEST_F(WindowTest, TheCountFollowsTheExerciseNumbers) {
     const auto window = MakeWindow();
     const Controls ui(*window);
     const auto shows = [&](const std::string& text) {
-        QTRY_COMPARE_WITH_TIMEOUT(Str(ui.LabelPasujace()->text()), text, 5000);
+        EXPECT_TRUE(EventuallyReads(ui.LabelPasujace(), text));
     };
     // First run: addition within 10, two arguments.
     shows("Pasujących zadań: 66");

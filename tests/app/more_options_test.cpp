@@ -84,7 +84,7 @@ TEST_F(WindowTest, TheCountFollowsTheOptions) {
     const auto window = MakeWindow();
     const Controls ui(*window);
     const auto shows = [&](const std::string& text) {
-        QTRY_COMPARE_WITH_TIMEOUT(ui.LabelPasujace()->text().toStdString(), text, 5000);
+        EXPECT_TRUE(EventuallyReads(ui.LabelPasujace(), text));
     };
     // First run: addition within 10, two arguments.
     shows("Pasujących zadań: 66");
@@ -115,15 +115,12 @@ TEST_F(WindowTest, TooFewExercisesForNoRepeatsAreShownInRed) {
     ui.AdvOfficeCheckBoxPominZeroIJeden()->setChecked(true);
     ui.AdvComboBoxLiczbaZestawow()->setCurrentIndex(6);
     ui.AdvComboBoxLiczbaZadan()->setCurrentIndex(2);
-    QTRY_COMPARE_WITH_TIMEOUT(ui.LabelPasujace()->text().toStdString(),
-                              std::string("Pasujących zadań: 27"), 5000);
+    EXPECT_TRUE(EventuallyReads(ui.LabelPasujace(), std::string("Pasujących zadań: 27")));
     ui.AdvComboBoxPowtorzenia()->setCurrentIndex(1);  // within a set: 18 needed, 27 fit
-    QTRY_COMPARE_WITH_TIMEOUT(ui.LabelPasujace()->text().toStdString(),
-                              std::string("Pasujących zadań: 27"), 5000);
+    EXPECT_TRUE(EventuallyReads(ui.LabelPasujace(), std::string("Pasujących zadań: 27")));
     ui.AdvComboBoxPowtorzenia()->setCurrentIndex(2);  // within the sheet: 180 needed
-    QTRY_COMPARE_WITH_TIMEOUT(ui.LabelPasujace()->text().toStdString(),
-                              std::string("Pasujących zadań: 27 – za mało, by się nie powtarzały"),
-                              5000);
+    EXPECT_TRUE(EventuallyReads(
+        ui.LabelPasujace(), std::string("Pasujących zadań: 27 – za mało, by się nie powtarzały")));
     EXPECT_NE(ui.LabelPasujace()->styleSheet().toStdString(), "");
 }
 

@@ -59,7 +59,8 @@ class PreviewTest : public WindowTest {
     }
 
     static void Settle(const PreviewPage& preview) {
-        QTRY_VERIFY_WITH_TIMEOUT(!preview.Busy(), 20000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !preview.Busy(); }, 20000))
+            << "the preview is still making its sheet";
     }
 
     // The page shown is the sheet's page `page`, drawn as it prints.

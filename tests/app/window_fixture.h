@@ -195,4 +195,14 @@ class WindowTest : public ::testing::Test {
     std::string givenCode;
 };
 
+// Waits up to five seconds, handling events, for `label` to read `text`. (Qt's QTRY_ macros
+// report to Qt's test log, not to GoogleTest, so a test that used them could not fail.)
+inline ::testing::AssertionResult EventuallyReads(const QLabel* label, const std::string& text) {
+    if (QTest::qWaitFor([&] { return label->text().toStdString() == text; }, 5000)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "reads \"" << label->text().toStdString() << "\", not \"" << text << "\"";
+}
+
 }  // namespace dudedur::app

@@ -41,6 +41,17 @@ class CommandLineTest : public ::testing::Test {
         return RunProgram(argv, Environment());
     }
 
+    // The run is refused with exit status 2 and one line that begins with "dudedur: " and
+    // `named`, and nothing is written at `output`.
+    void ExpectRefused(const std::vector<std::string>& args, const std::string& named,
+                       const std::string& output) const {
+        const ProgramRun run = RunDudedur(args, Environment());
+        EXPECT_EQ(run.exitStatus, 2) << named;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_TRUE(run.err.starts_with("dudedur: " + named)) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(output)) << named;
+    }
+
     TempFolder home_;
 };
 
@@ -238,6 +249,16 @@ TEST_F(CommandLineTest, ClassSheetsForPupilsAndGroups) {
         EXPECT_EQ(testing::ReadPdfPages(folder + "/" + file).size(), 2u) << file;
     }
 
+    // Pictures of every page of the document: each group's, then the answers.
+    const std::string pictures = home_ / "obrazy";
+    const ProgramRun png = RunDudedur(
+        {"generate", "--groups", "2", "--png", pictures, "-o", home_ / "ab.pdf"}, Environment());
+    ASSERT_EQ(png.exitStatus, 0) << png.err;
+    for (const char* file : {"strona_1.png", "strona_2.png", "strona_3.png"}) {
+        EXPECT_TRUE(std::filesystem::exists(pictures + "/" + file)) << file;
+    }
+    EXPECT_FALSE(std::filesystem::exists(pictures + "/strona_4.png"));
+
     const std::string empty = home_ / "pusta.txt";
     std::ofstream(empty) << "\n\n";
     const std::string bad = home_ / "zly.pdf";
@@ -253,13 +274,7 @@ TEST_F(CommandLineTest, ClassSheetsForPupilsAndGroups) {
         {{"generate", "--pupils", list, "--groups", "2", "-o", bad}, "--groups"},
         {{"generate", "--split", "-o", bad}, "--split"},
     };
-    for (const auto& c : refused) {
-        const ProgramRun run = RunDudedur(c.args, Environment());
-        EXPECT_EQ(run.exitStatus, 2) << c.named;
-        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-        EXPECT_TRUE(run.err.starts_with("dudedur: " + c.named)) << run.err;
-        EXPECT_FALSE(std::filesystem::exists(bad)) << c.named;
-    }
+    for (const auto& c : refused) ExpectRefused(c.args, c.named, bad);
 }
 
 // The numbered rows of a page, compacted: "1)3+6=__".
@@ -352,13 +367,7 @@ TEST_F(CommandLineTest, ASheetCodeMakesItsVersionAgain) {
         {{"generate", "--groups", "2", "--code", "1E39-7DWG-XCPW-HW00-2", "-o", bad}, "--groups"},
         {{"generate", "--code", "-o", bad}, "--code"},
     };
-    for (const auto& c : refused) {
-        const ProgramRun run = RunDudedur(c.args, Environment());
-        EXPECT_EQ(run.exitStatus, 2) << c.named;
-        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-        EXPECT_TRUE(run.err.starts_with("dudedur: " + c.named)) << run.err;
-        EXPECT_FALSE(std::filesystem::exists(bad)) << c.named;
-    }
+    for (const auto& c : refused) ExpectRefused(c.args, c.named, bad);
 }
 
 }  // namespace

@@ -21,6 +21,15 @@ GenerationOptions Options(Operations ops, bool three, bool brackets, bool skip, 
     return options;
 }
 
+GenerationOptions OperationsOnly(bool add, bool sub, bool mul, bool div) {
+    GenerationOptions options;
+    options.addition = add;
+    options.subtraction = sub;
+    options.multiplication = mul;
+    options.division = div;
+    return options;
+}
+
 GenerationOptions Filtered(GenerationOptions options, int32_t minArgument, int32_t minResult,
                            TableSet tables) {
     options.minArgument = minArgument;

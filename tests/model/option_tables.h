@@ -16,6 +16,9 @@ struct Operations {
 
 inline constexpr Operations kAllOperations{true, true, true, true};
 
+// The operations given, every other option at its default.
+GenerationOptions OperationsOnly(bool add, bool sub, bool mul, bool div);
+
 GenerationOptions Options(Operations ops, bool three, bool brackets, bool skip, int32_t addRange,
                           int32_t mulRange, TenCrossing crossing = TenCrossing::kAny);
 

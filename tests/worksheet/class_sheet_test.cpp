@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "indexed_catalogue.h"
 #include "model/blank_position.h"
 #include "model/catalogue.h"
 #include "model/catalogue_index.h"
 #include "model/random.h"
 #include "model/ten_crossing.h"
+#include "option_tables.h"
 #include "pdf/Pdfhdr.h"
 #include "pdf_text.h"
 #include "temp_folder.h"
@@ -22,25 +24,13 @@
 namespace dudedur {
 namespace {
 
+using testing::IndexedCatalogue;
+using testing::OperationsOnly;
+
 using testing::PdfLine;
 using testing::PdfPage;
 using testing::ReadPdfPages;
 using testing::TempFolder;
-
-GenerationOptions Operations(bool add, bool sub, bool mul, bool div) {
-    GenerationOptions options;
-    options.addition = add;
-    options.subtraction = sub;
-    options.multiplication = mul;
-    options.division = div;
-    return options;
-}
-
-Dudedur Indexed(const GenerationOptions& options) {
-    Dudedur catalogue;
-    EXPECT_TRUE(IndexCatalogue(options, catalogue).ok());
-    return catalogue;
-}
 
 // How many problems of `kind` its group in `catalogue` holds.
 int64_t KindSize(const Dudedur& catalogue, const RowKind& kind) {
@@ -59,7 +49,7 @@ int64_t KindSize(const Dudedur& catalogue, const RowKind& kind) {
 }
 
 TEST(SheetVersionsTest, EveryRowKeepsItsKindAndDiffersWhileTheCatalogueAllows) {
-    GenerationOptions three = Operations(true, true, true, true);
+    GenerationOptions three = OperationsOnly(true, true, true, true);
     three.threeArguments = true;
     three.brackets = true;
     three.addRange = 100;
@@ -70,17 +60,17 @@ TEST(SheetVersionsTest, EveryRowKeepsItsKindAndDiffersWhileTheCatalogueAllows) {
         ExerciseForm form;
         RepeatScope repeats;
     } cases[] = {
-        {"sums with any crossing", Operations(true, true, false, false), ExerciseForm::kResult,
+        {"sums with any crossing", OperationsOnly(true, true, false, false), ExerciseForm::kResult,
          RepeatScope::kAllowed},
-        {"all four, argument blanks", Operations(true, true, true, true), ExerciseForm::kArgument,
-         RepeatScope::kWithinSet},
+        {"all four, argument blanks", OperationsOnly(true, true, true, true),
+         ExerciseForm::kArgument, RepeatScope::kWithinSet},
         {"three arguments, brackets, mixed", three, ExerciseForm::kMixed,
          RepeatScope::kWithinSheet},
-        {"comparisons", Operations(true, false, true, false), ExerciseForm::kCompare,
+        {"comparisons", OperationsOnly(true, false, true, false), ExerciseForm::kCompare,
          RepeatScope::kAllowed},
     };
     for (const auto& c : cases) {
-        Dudedur catalogue = Indexed(c.generation);
+        Dudedur catalogue = IndexedCatalogue(c.generation);
         const PartSource part{
             &catalogue,
             {.threeArguments = c.generation.threeArguments, .form = c.form, .problems = 18}};
@@ -127,10 +117,10 @@ TEST(SheetVersionsTest, EveryRowKeepsItsKindAndDiffersWhileTheCatalogueAllows) {
 // Two products by 10 above 1 (10 • 2 and 2 • 10): the versions must share them, and each row
 // still shows both before either comes again.
 TEST(SheetVersionsTest, ASmallCatalogueSharesItsExercisesFairly) {
-    GenerationOptions tens = Operations(false, false, true, false);
+    GenerationOptions tens = OperationsOnly(false, false, true, false);
     tens.skipZeroAndOne = true;
     tens.tables = TableSet{1} << 10;
-    Dudedur catalogue = Indexed(tens);
+    Dudedur catalogue = IndexedCatalogue(tens);
     ASSERT_EQ(catalogue.ProblemCount(), 2);
     EXPECT_EQ(FewestOfAKind(catalogue), 2);  // what the window warns of for three versions
     const PartSource part{&catalogue, {.problems = 4}};
@@ -149,10 +139,10 @@ TEST(SheetVersionsTest, ASmallCatalogueSharesItsExercisesFairly) {
 // Sums up to 11 of numbers from 2: the few that cross ten (2 + 9, 3 + 8 … 9 + 2) are the
 // smallest kind.
 TEST(SheetVersionsTest, FewestOfAKindCountsTheSmallestKind) {
-    GenerationOptions sums = Operations(true, false, false, false);
+    GenerationOptions sums = OperationsOnly(true, false, false, false);
     sums.skipZeroAndOne = true;
     sums.addRange = 11;
-    Dudedur catalogue = Indexed(sums);
+    Dudedur catalogue = IndexedCatalogue(sums);
     int64_t crossing = 0;
     catalogue.VisitProblems(0, [&](std::span<const DudedurZadanie> problems) {
         for (const DudedurZadanie& problem : problems) crossing += AnyStepCrossesTen(problem);
@@ -164,7 +154,7 @@ TEST(SheetVersionsTest, FewestOfAKindCountsTheSmallestKind) {
 }
 
 TEST(SheetVersionsTest, TheSameSeedMakesTheSameVersions) {
-    Dudedur catalogue = Indexed(Operations(true, true, true, true));
+    Dudedur catalogue = IndexedCatalogue(OperationsOnly(true, true, true, true));
     const PartSource part{&catalogue, {.form = ExerciseForm::kMixed, .problems = 15}};
     GenerateRequest request;
     request.audience = {.audience = Audience::kGroups, .groups = 4, .pupils = {}};
@@ -224,7 +214,7 @@ std::string Shape(const std::string& compact) {
 // set.
 TEST_F(ClassSheetPagesTest, GroupsFollowOneAnotherWithAlikeRowsAndOneKey) {
     GenerateRequest request;
-    request.generation = Operations(true, true, true, true);
+    request.generation = OperationsOnly(true, true, true, true);
     request.generation.threeArguments = true;
     request.generation.addRange = 100;
     request.generation.mulRange = 100;

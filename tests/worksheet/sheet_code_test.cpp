@@ -11,10 +11,13 @@
 #include <string_view>
 #include <vector>
 
+#include "option_tables.h"
 #include "settings/form_options.h"
 
 namespace dudedur {
 namespace {
+
+using testing::OperationsOnly;
 
 constexpr std::string_view kAlphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
 
@@ -37,15 +40,6 @@ std::string WrongLengthMessage(std::string_view code) {
 
 const std::string kNewerFormatMessage = "Kod arkusza pochodzi z nowszej wersji programu Dudedur.";
 
-GenerationOptions Operations(bool add, bool sub, bool mul, bool div) {
-    GenerationOptions options;
-    options.addition = add;
-    options.subtraction = sub;
-    options.multiplication = mul;
-    options.division = div;
-    return options;
-}
-
 // The sheet the window makes with its options untouched, as group A.
 SheetCode DefaultSheet(uint64_t seed) {
     SheetCode code;
@@ -62,7 +56,7 @@ SheetCode LargestSheet() {
     code.repeats = RepeatScope::kWithinSheet;
     code.largePrint = true;
     code.inParts = true;
-    GenerationOptions every = Operations(true, true, true, true);
+    GenerationOptions every = OperationsOnly(true, true, true, true);
     every.threeArguments = true;
     every.brackets = true;
     every.skipZeroAndOne = true;
@@ -90,8 +84,8 @@ SheetCode SmallestSheet() {
     SheetCode code;
     code.setCount = 1;
     code.twoSetsPerPage = false;
-    code.parts = {
-        {Operations(true, false, false, false), ExerciseForm::kResult, 1, InstructionKind::kNone}};
+    code.parts = {{OperationsOnly(true, false, false, false), ExerciseForm::kResult, 1,
+                   InstructionKind::kNone}};
     code.parts[0].generation.addRange = 0;
     code.parts[0].generation.mulRange = 0;
     code.parts[0].generation.tables = 0;
@@ -103,12 +97,12 @@ SheetCode SmallestSheet() {
 SheetCode ThreePartSheet() {
     SheetCode code;
     code.inParts = true;
-    GenerationOptions sums = Operations(true, false, false, false);
+    GenerationOptions sums = OperationsOnly(true, false, false, false);
     sums.addRange = 20;
     sums.crossing = TenCrossing::kWith;
-    GenerationOptions products = Operations(false, false, true, false);
+    GenerationOptions products = OperationsOnly(false, false, true, false);
     products.tables = (1 << 3) | (1 << 4);
-    GenerationOptions mixed = Operations(true, true, false, false);
+    GenerationOptions mixed = OperationsOnly(true, true, false, false);
     mixed.addRange = 20;
     code.parts = {{sums, ExerciseForm::kResult, 6, InstructionKind::kFormDefault},
                   {products, ExerciseForm::kArgument, 6, InstructionKind::kFormDefault},
@@ -159,7 +153,7 @@ std::vector<RoundTripCase> RoundTripCases() {
     add("brackets without three arguments kept as given",
         [](SheetCode& c) { c.parts[0].generation.brackets = true; });
     add("division alone",
-        [](SheetCode& c) { c.parts[0].generation = Operations(false, false, false, true); });
+        [](SheetCode& c) { c.parts[0].generation = OperationsOnly(false, false, false, true); });
     add("repeats within a set", [](SheetCode& c) { c.repeats = RepeatScope::kWithinSet; });
     add("one part with its own instruction", [](SheetCode& c) {
         c.inParts = true;
@@ -542,7 +536,7 @@ TEST(SheetCodeTest, RefusesToEncodeValuesOutsideItsFields) {
         {"no sets", changed([](SheetCode& c) { c.setCount = 0; }), "liczba zestawów"},
         {"21 sets", changed([](SheetCode& c) { c.setCount = 21; }), "liczba zestawów"},
         {"no operation", changed([](SheetCode& c) {
-             c.parts[0].generation = Operations(false, false, false, false);
+             c.parts[0].generation = OperationsOnly(false, false, false, false);
          }),
          "działania"},
         {"a sheet of one kind with two parts",

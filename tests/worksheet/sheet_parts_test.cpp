@@ -7,10 +7,12 @@
 #include <tuple>
 #include <vector>
 
+#include "indexed_catalogue.h"
 #include "model/catalogue.h"
 #include "model/catalogue_index.h"
 #include "model/random.h"
 #include "model/sweep.h"
+#include "option_tables.h"
 #include "pdf/Pdfhdr.h"
 #include "pdf_text.h"
 #include "temp_folder.h"
@@ -20,29 +22,17 @@
 namespace dudedur {
 namespace {
 
+using testing::IndexedCatalogue;
+using testing::OperationsOnly;
+
 using testing::PdfLine;
 using testing::PdfPage;
 using testing::ReadPdfPages;
 using testing::TempFolder;
 
-GenerationOptions Operations(bool add, bool sub, bool mul, bool div) {
-    GenerationOptions options;
-    options.addition = add;
-    options.subtraction = sub;
-    options.multiplication = mul;
-    options.division = div;
-    return options;
-}
-
-Dudedur Indexed(const GenerationOptions& options) {
-    Dudedur catalogue;
-    EXPECT_TRUE(IndexCatalogue(options, catalogue).ok());
-    return catalogue;
-}
-
 TEST(SheetPartsTest, EverySetHoldsThePartsInOrderFromTheirOwnCatalogues) {
-    Dudedur sums = Indexed(Operations(true, false, false, false));
-    Dudedur products = Indexed(Operations(false, false, true, false));
+    Dudedur sums = IndexedCatalogue(OperationsOnly(true, false, false, false));
+    Dudedur products = IndexedCatalogue(OperationsOnly(false, false, true, false));
     const PartSource parts[] = {
         {&sums, {.problems = 6, .instruction = "Oblicz."}},
         {&products,
@@ -85,9 +75,9 @@ TEST(SheetPartsTest, EverySetHoldsThePartsInOrderFromTheirOwnCatalogues) {
 // Parts drawn from one catalogue share its repeats scope: with exactly as many problems as the
 // set's rows, every problem comes once in each set.
 TEST(SheetPartsTest, PartsOfOneCatalogueDoNotRepeatEachOther) {
-    GenerationOptions small = Operations(true, false, false, false);
+    GenerationOptions small = OperationsOnly(true, false, false, false);
     small.addRange = 3;  // 0+0 … 3+0: ten sums
-    Dudedur catalogue = Indexed(small);
+    Dudedur catalogue = IndexedCatalogue(small);
     ASSERT_EQ(catalogue.ProblemCount(), 10);
     const PartSource parts[] = {{&catalogue, {.problems = 4, .instruction = "Oblicz."}},
                                 {&catalogue, {.problems = 6, .instruction = "Jeszcze raz."}}};
@@ -107,7 +97,7 @@ TEST(SheetPartsTest, PartsOfOneCatalogueDoNotRepeatEachOther) {
 
 // The sheet of one part is the sheet of the one-part call, draw for draw.
 TEST(SheetPartsTest, OnePartDrawsAsTheSheetOfOnePart) {
-    Dudedur catalogue = Indexed(Operations(true, true, true, true));
+    Dudedur catalogue = IndexedCatalogue(OperationsOnly(true, true, true, true));
     const WorksheetOptions options{
         .setCount = 4, .problemsPerSet = 18, .form = ExerciseForm::kArgument};
     RandomSource one;
@@ -150,10 +140,11 @@ TEST_F(SheetPartsPagesTest, InstructionsStandAboveTheirRowsNumberedThroughTheSet
     GenerateRequest request;
     request.worksheet.setCount = 2;
     request.parts = {
-        {Operations(true, false, false, false), ExerciseForm::kResult, 5, "Oblicz."},
-        {Operations(false, false, true, false), ExerciseForm::kArgument, 5, "Uzupełnij okienka."},
-        {Operations(false, true, false, false), ExerciseForm::kResult, 4, ""},
-        {Operations(false, false, false, true), ExerciseForm::kResult, 4,
+        {OperationsOnly(true, false, false, false), ExerciseForm::kResult, 5, "Oblicz."},
+        {OperationsOnly(false, false, true, false), ExerciseForm::kArgument, 5,
+         "Uzupełnij okienka."},
+        {OperationsOnly(false, true, false, false), ExerciseForm::kResult, 4, ""},
+        {OperationsOnly(false, false, false, true), ExerciseForm::kResult, 4,
          "Podziel i wpisz wynik, ąęłóśżź."},
     };
     const std::string operatorOfPart[] = {"+", "\u2022", "-", ":"};
@@ -228,14 +219,15 @@ TEST_F(SheetPartsPagesTest, InstructionsStandAboveTheirRowsNumberedThroughTheSet
 
 TEST_F(SheetPartsPagesTest, ARefusedPartIsNamed) {
     GenerateRequest request;
-    request.parts = {{Operations(true, false, false, false), ExerciseForm::kResult, 5, "Oblicz."},
-                     {Operations(false, false, false, false), ExerciseForm::kResult, 5, "Pusto."}};
+    request.parts = {
+        {OperationsOnly(true, false, false, false), ExerciseForm::kResult, 5, "Oblicz."},
+        {OperationsOnly(false, false, false, false), ExerciseForm::kResult, 5, "Pusto."}};
     const Result<std::string> noOperation = Generate(request);
     ASSERT_FALSE(noOperation.ok());
     EXPECT_TRUE(noOperation.status().IsRefusal());
     EXPECT_EQ(noOperation.message(), std::string("Część 2: ") + kNoOperationMessage);
 
-    request.parts[1].generation = Operations(false, false, false, true);
+    request.parts[1].generation = OperationsOnly(false, false, false, true);
     request.parts[1].generation.mulRange = 1;
     request.parts[1].generation.skipZeroAndOne = true;
     const Result<std::string> noProblem = Generate(request);

@@ -332,33 +332,35 @@ TEST_F(ClassPageTest, CountWarnsWhenAKindHasTooFewExercisesForEveryVersion) {
     ui.CBMnozenie()->setChecked(true);
     ui.AdvOfficeCheckBoxPominZeroIJeden()->setChecked(true);
     for (int n = 0; n < 10; ++n) ui.AdvOfficeCheckGroupTabliczka(n)->setChecked(false);
-    const auto shows = [&](const std::string& text) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Str(ui.LabelPasujace()->text()) == text; }, 5000))
-            << "shows " << Str(ui.LabelPasujace()->text()) << ", not " << text;
-    };
-    shows("Pasujących zadań: 2");
+    const std::string kWarned =
+        "Pasujących zadań: 2 – za mało zadań jednego rodzaju dla każdej wersji";
+    EXPECT_TRUE(EventuallyReads(ui.LabelPasujace(), "Pasujących zadań: 2"));
     EXPECT_EQ(Str(ui.LabelPasujace()->styleSheet()), "");
 
     ui.AdvComboBoxArkuszDla()->setCurrentIndex(1);
     ui.AdvSpinEditLiczbaGrup()->setValue(3);
-    shows("Pasujących zadań: 2 – za mało zadań jednego rodzaju dla każdej wersji");
+    EXPECT_TRUE(
+        EventuallyReads(ui.LabelPasujace(),
+                        "Pasujących zadań: 2 – za mało zadań jednego rodzaju dla każdej wersji"));
     EXPECT_NE(Str(ui.LabelPasujace()->styleSheet()), "");
     // Both are of one kind: enough for two versions; and for three once the table of 5 adds
     // 2 × 5 to 5 × 4.
     ui.AdvSpinEditLiczbaGrup()->setValue(2);
-    shows("Pasujących zadań: 2");
+    EXPECT_TRUE(EventuallyReads(ui.LabelPasujace(), "Pasujących zadań: 2"));
     EXPECT_EQ(Str(ui.LabelPasujace()->styleSheet()), "");
     ui.AdvSpinEditLiczbaGrup()->setValue(3);
-    shows("Pasujących zadań: 2 – za mało zadań jednego rodzaju dla każdej wersji");
+    EXPECT_TRUE(
+        EventuallyReads(ui.LabelPasujace(),
+                        "Pasujących zadań: 2 – za mało zadań jednego rodzaju dla każdej wersji"));
     ui.AdvOfficeCheckGroupTabliczka(5)->setChecked(true);
-    shows("Pasujących zadań: 8");
+    EXPECT_TRUE(EventuallyReads(ui.LabelPasujace(), "Pasujących zadań: 8"));
     EXPECT_EQ(Str(ui.LabelPasujace()->styleSheet()), "");
 
     ui.AdvSpinEditLiczbaGrup()->setValue(6);
-    shows("Pasujących zadań: 8");
+    EXPECT_TRUE(EventuallyReads(ui.LabelPasujace(), "Pasujących zadań: 8"));
     ui.AdvOfficeCheckGroupTabliczka(5)->setChecked(false);
     ui.AdvComboBoxArkuszDla()->setCurrentIndex(0);
-    shows("Pasujących zadań: 2");
+    EXPECT_TRUE(EventuallyReads(ui.LabelPasujace(), "Pasujących zadań: 2"));
 }
 
 TEST_F(ClassPageTest, NewControlsAreNamedAndInTabOrder) {

@@ -339,9 +339,7 @@ TEST_F(ClassPageTest, CountWarnsWhenAKindHasTooFewExercisesForEveryVersion) {
 
     ui.AdvComboBoxArkuszDla()->setCurrentIndex(1);
     ui.AdvSpinEditLiczbaGrup()->setValue(3);
-    EXPECT_TRUE(
-        EventuallyReads(ui.LabelPasujace(),
-                        "Pasujących zadań: 2 – za mało zadań jednego rodzaju dla każdej wersji"));
+    EXPECT_TRUE(EventuallyReads(ui.LabelPasujace(), kWarned));
     EXPECT_NE(Str(ui.LabelPasujace()->styleSheet()), "");
     // Both are of one kind: enough for two versions; and for three once the table of 5 adds
     // 2 × 5 to 5 × 4.
@@ -349,9 +347,7 @@ TEST_F(ClassPageTest, CountWarnsWhenAKindHasTooFewExercisesForEveryVersion) {
     EXPECT_TRUE(EventuallyReads(ui.LabelPasujace(), "Pasujących zadań: 2"));
     EXPECT_EQ(Str(ui.LabelPasujace()->styleSheet()), "");
     ui.AdvSpinEditLiczbaGrup()->setValue(3);
-    EXPECT_TRUE(
-        EventuallyReads(ui.LabelPasujace(),
-                        "Pasujących zadań: 2 – za mało zadań jednego rodzaju dla każdej wersji"));
+    EXPECT_TRUE(EventuallyReads(ui.LabelPasujace(), kWarned));
     ui.AdvOfficeCheckGroupTabliczka(5)->setChecked(true);
     EXPECT_TRUE(EventuallyReads(ui.LabelPasujace(), "Pasujących zadań: 8"));
     EXPECT_EQ(Str(ui.LabelPasujace()->styleSheet()), "");

@@ -541,6 +541,35 @@ TEST(PrintOptions, LargePrintGoesToItsOwnSectionOnlyOnceTicked) {
     }
 }
 
+// Who the window's sheet is for sits in [Klasa] by the same rule: nothing of it in a default save;
+// once chosen, the section's two keys after the others; a choice outside the list or a number of
+// groups outside 2 to 6 loads as the default.
+TEST(ClassOptions, TheChoiceGoesToItsOwnSectionOnlyOnceMade) {
+    IniFile ini{""};
+    const FormOptions groups{.AdvComboBoxArkuszDla = 1, .AdvSpinEditLiczbaGrup = 4};
+    WriteOptions(ini, groups);
+    EXPECT_EQ(ini.text(), std::string(kFirstSave) +
+                              "[Klasa]\nAdvComboBoxArkuszDla=1\nAdvSpinEditLiczbaGrup=4\n");
+    EXPECT_EQ(ReadOptions(ini), groups);
+
+    const struct {
+        const char* values;
+        int32_t choice;
+        int32_t groups;
+    } cases[] = {
+        {"AdvComboBoxArkuszDla=2\nAdvSpinEditLiczbaGrup=6\n", 2, 6},
+        {"AdvComboBoxArkuszDla=3\nAdvSpinEditLiczbaGrup=7\n", 0, 2},
+        {"AdvComboBoxArkuszDla=-1\nAdvSpinEditLiczbaGrup=1\n", 0, 2},
+        {"arkuszdla=1\n", 0, 2},
+    };
+    for (const auto& c : cases) {
+        const FormOptions read =
+            ReadOptions(IniFile(std::string(kFirstSave) + "[Klasa]\n" + c.values));
+        EXPECT_EQ(read.AdvComboBoxArkuszDla, c.choice) << c.values;
+        EXPECT_EQ(read.AdvSpinEditLiczbaGrup, c.groups) << c.values;
+    }
+}
+
 // With large print a stored choice of more than 10 problems becomes "10"; nothing else changes,
 // and without large print every choice stands.
 TEST(PrintOptions, LargePrintHoldsTheProblemsToTen) {

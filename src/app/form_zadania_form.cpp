@@ -275,8 +275,6 @@ void TFormZadaniaForm::Generate(GenerateRequest request) {
 }
 
 void TFormZadaniaForm::WriteClassSheet(const SheetAudience& audience) {
-    // Drawn anew: the preview shows the sheet of one person, and the versions are drawn after
-    // their first from one seed, which the preview's sheet does not carry.
     Result<GenerateRequest> request = CurrentRequest();
     if (!request.ok()) {
         model.ClearGroups();
@@ -284,7 +282,26 @@ void TFormZadaniaForm::WriteClassSheet(const SheetAudience& audience) {
         return;
     }
     request.value().audience = audience;
+    if (preview_ != nullptr) {
+        // The versions of the seed whose first version the preview shows, waited for when it is
+        // still being made.
+        const Result<std::shared_ptr<const Worksheet>> shown = preview_->SettledSheet();
+        if (!shown.ok()) {
+            ShowFailure(shown.status());
+            return;
+        }
+        request.value().classSeed = preview_->SheetSeed();
+    }
     Generate(std::move(request).value());
+}
+
+Result<GenerateRequest> TFormZadaniaForm::PreviewRequest() const {
+    Result<GenerateRequest> request = CurrentRequest();
+    if (!request.ok()) return request;
+    const Result<SheetAudience> audience = CurrentAudience();
+    if (!audience.ok()) return audience.status();
+    request.value().audience = audience.value();
+    return request;
 }
 
 void TFormZadaniaForm::AdvGlowButtonArkuszZKoduClick() {
@@ -418,7 +435,7 @@ void TFormZadaniaForm::ShowHelpPageOnce() {
 
 void TFormZadaniaForm::ShowPreviewPageOnce() {
     if (preview_ != nullptr) return;
-    preview_ = new PreviewPage([this] { return CurrentRequest(); }, ui_.AdvOfficePagePodglad);
+    preview_ = new PreviewPage([this] { return PreviewRequest(); }, ui_.AdvOfficePagePodglad);
     preview_->setGeometry(ui_.AdvOfficePagePodglad->rect());
     Ui::GiveFormFont(this, preview_);
     preview_->show();  // a child added to a page already shown stays hidden until told
@@ -429,7 +446,12 @@ void TFormZadaniaForm::ShowPreviewPageOnce() {
 void TFormZadaniaForm::ShowClassPageOnce() {
     if (classPage_ != nullptr) return;
     ClassPage::Host host;
-    host.listChanged = [this] { UpdateCount(); };
+    host.listChanged = [this] {
+        UpdateCount();
+        if (ReadFormOptions().AdvComboBoxArkuszDla == static_cast<int32_t>(Audience::kPupils)) {
+            RefreshPreview();
+        }
+    };
     host.showMessage = [this](const std::string& text) { ShowMessage(text); };
     host.chooseListFile = [this] { return services_.chooseClassListFile(this, OutputFolder); };
     host.sheetFromCode = [this] { RunGuarded([this] { AdvGlowButtonArkuszZKoduClick(); }); };

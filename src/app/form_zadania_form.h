@@ -49,6 +49,8 @@ class TFormZadaniaForm : public QWidget {
     // Who the sheet is for, as the page "Klasa" shows it: its choice, the number of groups and
     // the class list; or the refusal of the list.
     Result<SheetAudience> CurrentAudience() const;
+    // The request the preview shows: CurrentRequest for the sheet's audience.
+    Result<GenerateRequest> PreviewRequest() const;
     // The class list's text as the teacher typed it, kept between runs beside the settings file.
     const std::string& ClassListText() const { return classListText_; }
 
@@ -93,9 +95,10 @@ class TFormZadaniaForm : public QWidget {
     // Builds the class list and its buttons on the page "Klasa" the first time it is shown.
     void ShowClassPageOnce();
     // The number of groups is in use with groups alone, and the preview says that it shows the
-    // sheet of one person while the sheet is for a class.
+    // first version while the sheet is for a class.
     void ShowAudience();
-    // Writes the class sheet of `audience`, drawn anew.
+    // Writes the class sheet of `audience`: the versions of the seed whose first version the
+    // preview shows, or of a new seed before the preview exists.
     void WriteClassSheet(const SheetAudience& audience);
     // Runs the generate action for `request`, written into the output folder and opened.
     void Generate(GenerateRequest request);

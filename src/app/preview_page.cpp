@@ -14,6 +14,7 @@
 
 #include "app/preview_picture.h"
 #include "pdf/Pdfhdr.h"
+#include "worksheet/class_sheet.h"
 #include "worksheet/page_preview.h"
 #include "worksheet/row_redraw.h"
 #include "worksheet/sheet_draft.h"
@@ -42,15 +43,25 @@ constexpr int kPictureWidth = 545;
 constexpr int kPictureHeight = 368;
 constexpr int kHintTop = kPictureTop + kPictureHeight + 2;
 
-// Touches nothing of the window: its own catalogues, its own random source.
+// Touches nothing of the window: its own catalogues, its own random source. A class sheet shows
+// its first version, drawn as the generate action draws it from the same seed.
 SheetAnswer MakeSheet(const GenerateRequest& request, uint64_t seed) {
     Result<RequestCatalogues> catalogues = RequestCatalogues::Index(request);
     if (!catalogues.ok()) return {.status = catalogues.status()};
     auto owned = std::make_shared<RequestCatalogues>(std::move(catalogues.value()));
-    RandomSource random(seed);
-    auto sheet = std::make_shared<const Worksheet>(
-        MakeRequestedWorksheet(*owned, request, std::time(nullptr), random));
-    return {.status = Status::Ok(), .sheet = std::move(sheet), .catalogues = std::move(owned)};
+    std::shared_ptr<const Worksheet> sheet;
+    if (request.audience.audience != Audience::kOnePerson) {
+        sheet = std::make_shared<const Worksheet>(
+            MakeClassVersions(owned->Parts(), request, std::time(nullptr), seed, 1).front());
+    } else {
+        RandomSource random(seed);
+        sheet = std::make_shared<const Worksheet>(
+            MakeRequestedWorksheet(*owned, request, std::time(nullptr), random));
+    }
+    return {.status = Status::Ok(),
+            .sheet = std::move(sheet),
+            .seed = seed,
+            .catalogues = std::move(owned)};
 }
 
 PictureAnswer DrawPicture(std::shared_ptr<const Worksheet> sheet, int32_t page, double dotsPerInch,
@@ -145,7 +156,10 @@ void PreviewPage::Refresh() {
 
 void PreviewPage::StartSheet(const GenerateRequest& request) {
     const int id = ++sheetRequest_;
-    const uint64_t seed = QRandomGenerator::global()->generate64();
+    // A class sheet's seed stays below 2^32, which keeps its codes short.
+    const uint64_t seed = request.audience.audience != Audience::kOnePerson
+                              ? QRandomGenerator::global()->generate()
+                              : QRandomGenerator::global()->generate64();
     auto promise = std::make_shared<std::promise<SheetAnswer>>();
     pendingSheet_ = promise->get_future().share();
     // The first page's picture comes with the sheet, so that a change of options is shown after
@@ -193,6 +207,7 @@ void PreviewPage::AdoptSheet(const SheetAnswer& answer) {
     adoptedRequest_ = answer.request;
     status_ = answer.status;
     catalogues_ = answer.catalogues;
+    seed_ = answer.seed;
     undo_.clear();
     if (!status_.ok()) {
         sheet_ = nullptr;
@@ -271,6 +286,9 @@ void PreviewPage::TurnPage(int32_t step) {
 
 bool PreviewPage::RedrawRow(int32_t set, int32_t row) {
     if (sheet_ == nullptr || catalogues_ == nullptr) return false;
+    // A class sheet's versions all follow its first, drawn from one seed: one exercise drawn anew
+    // would leave them, and the codes, behind.
+    if (!sheet_->group.empty() || sheet_->pupilNumber > 0) return false;
     Worksheet redrawn = *sheet_;
     if (!dudedur::RedrawRow(redrawn, catalogues_->Parts(), set, row, redrawRandom_)) return false;
     undo_.push_back(sheet_);
@@ -289,8 +307,8 @@ bool PreviewPage::Undo() {
 void PreviewPage::ShowClassNote(bool forClass) {
     hint_->setText(
         forClass
-            ? QStringLiteral("Podgląd pokazuje arkusz jednej osoby; wersje dla klasy powstaną "
-                             "przy generowaniu.")
+            ? QStringLiteral("Podgląd pokazuje pierwszą wersję; następne powstaną z tego samego "
+                             "losowania. „Losuj ponownie” losuje cały arkusz.")
             : QStringLiteral("Kliknij zadanie, aby wylosować inne w jego miejsce (Ctrl+Z cofa)."));
 }
 

@@ -33,7 +33,9 @@ struct PictureAnswer;
 struct SheetAnswer {
     int request = 0;
     Status status = Status::Ok();
+    // A class sheet's first version (drawn from `seed`), or the sheet of one person.
     std::shared_ptr<const Worksheet> sheet = nullptr;
+    uint64_t seed = 0;
     std::shared_ptr<const RequestCatalogues> catalogues = nullptr;
 };
 
@@ -69,6 +71,8 @@ class PreviewPage : public QWidget {
     // Says under the picture, in place of the hint, that a sheet for a class is drawn anew with
     // its versions when written, or shows the hint again.
     void ShowClassNote(bool forClass);
+    // The seed of the class sheet whose first version the page shows (SettledSheet first).
+    uint64_t SheetSeed() const { return seed_; }
 
   Q_SIGNALS:
     // A new picture is shown.
@@ -99,6 +103,7 @@ class PreviewPage : public QWidget {
     std::shared_future<SheetAnswer> pendingSheet_;
     Status status_ = Status::Ok();
     std::shared_ptr<const Worksheet> sheet_;
+    uint64_t seed_ = 0;
     // What the sheet was drawn from: a redrawn exercise comes from the same catalogues.
     std::shared_ptr<const RequestCatalogues> catalogues_;
     // The sheets before each redrawn exercise, the last on top.

@@ -41,7 +41,9 @@ std::string VersionFolder(const GenerateRequest& request, std::time_t documentTi
 
 Result<std::string> WriteClassSheet(const GenerateRequest& request,
                                     std::span<const PartSource> parts, WorksheetSession& session) {
-    const uint64_t seed = request.coded ? request.coded->seed : DrawSheetSeed();
+    const uint64_t seed = request.coded       ? request.coded->seed
+                          : request.classSeed ? *request.classSeed
+                                              : DrawSheetSeed();
     const int32_t count =
         request.coded ? request.coded->version + 1 : request.audience.VersionCount();
     if (request.splitVersions) {

@@ -33,6 +33,9 @@ struct GenerateRequest {
         std::string code = {};
     };
     std::optional<CodedVersion> coded;
+    // The seed a class sheet's versions are drawn from (the window's preview shows the first
+    // version of it); drawn from the process's random source when not given.
+    std::optional<uint64_t> classSeed;
     // Write each version into a document of its own, in a folder named as the document would be
     // (`outputPath`, when given, names the folder).
     bool splitVersions = false;

@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "app/preview_page.h"
 #include "pdf_text.h"
 #include "settings/class_list.h"
+#include "worksheet/worksheet.h"
 #include "window_fixture.h"
 
 namespace dudedur::app {
@@ -239,12 +241,21 @@ TEST_F(ClassPageTest, GroupsMakeOneDocumentWithASheetForEachGroup) {
     ui.AdvComboBoxLiczbaNaStronie()->setCurrentIndex(0);
     ui.AdvComboBoxArkuszDla()->setCurrentIndex(1);
     ui.AdvSpinEditLiczbaGrup()->setValue(2);
-    // The preview's sheet is one person's: the class sheet is drawn anew.
+    // The preview shows group A, drawn from the seed the class sheet is then drawn from; its
+    // exercises are not swapped one by one, as the other versions follow them.
     ui.AdvOfficePager1()->setCurrentWidget(ui.AdvOfficePagePodglad());
+    auto* preview = window->findChild<PreviewPage*>();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !preview->Busy(); }, 20000));
+    ASSERT_NE(preview->Sheet(), nullptr);
+    EXPECT_EQ(preview->Sheet()->group, "Grupa A");
+    const std::string shownCode = preview->Sheet()->code;
+    EXPECT_FALSE(preview->RedrawRow(0, 0));
     const auto* note = window->findChild<QLabel*>(QStringLiteral("LabelPodpowiedz"));
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(Str(note->text()),
-              "Podgląd pokazuje arkusz jednej osoby; wersje dla klasy powstaną przy generowaniu.");
+              "Podgląd pokazuje pierwszą wersję; następne powstaną z tego samego losowania. "
+              "„Losuj ponownie” losuje cały arkusz.");
     ui.AdvGlowButtonGen()->click();
     ASSERT_TRUE(messages.empty()) << messages.front();
     const std::vector<testing::PdfPage> pages = WrittenPages();
@@ -254,6 +265,9 @@ TEST_F(ClassPageTest, GroupsMakeOneDocumentWithASheetForEachGroup) {
     EXPECT_NE(text.find("Grupa B, Zestaw: 1"), std::string::npos) << text;
     EXPECT_EQ(text.find("Grupa C"), std::string::npos);
     EXPECT_NE(NumberedRows(pages[0]), NumberedRows(pages[1]));
+    // The same code: the same options, seed and version, so the exercises the preview showed.
+    ASSERT_FALSE(CodesOf(pages).empty());
+    EXPECT_EQ(CodesOf(pages).front(), shownCode);
 
     ui.AdvComboBoxArkuszDla()->setCurrentIndex(0);
     EXPECT_EQ(Str(note->text()),

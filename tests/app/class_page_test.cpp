@@ -15,11 +15,15 @@
 #include "app/preview_page.h"
 #include "pdf_text.h"
 #include "settings/class_list.h"
-#include "worksheet/worksheet.h"
 #include "window_fixture.h"
+#include "worksheet/worksheet.h"
 
 namespace dudedur::app {
 namespace {
+
+using testing::AllText;
+using testing::NumberedRows;
+using testing::SheetCodes;
 
 std::string Str(const QString& text) { return text.toStdString(); }
 
@@ -59,44 +63,6 @@ class ClassPageTest : public WindowTest {
                                  : std::vector<testing::PdfPage>{};
     }
 };
-
-std::string AllText(const std::vector<testing::PdfPage>& pages) {
-    std::string text;
-    for (const testing::PdfPage& page : pages) {
-        for (const testing::PdfLine& line : page.Lines()) text += line.Text() + "\n";
-    }
-    return text;
-}
-
-// The numbered rows of a page, as "1)3+6=__".
-std::vector<std::string> NumberedRows(const testing::PdfPage& page) {
-    std::vector<std::string> rows;
-    for (const testing::PdfLine& line : page.Lines()) {
-        const std::string row = line.Compact();
-        const std::size_t paren = row.find(')');
-        if (paren != std::string::npos && paren > 0 && paren <= 2 &&
-            row.find_first_not_of("0123456789") == paren) {
-            rows.push_back(row);
-        }
-    }
-    return rows;
-}
-
-// The code in the footer of each page that has one.
-std::vector<std::string> CodesOf(const std::vector<testing::PdfPage>& pages) {
-    const std::string label = "Kod arkusza: ";
-    std::vector<std::string> codes;
-    for (const testing::PdfPage& page : pages) {
-        for (const testing::PdfLine& line : page.Lines()) {
-            const std::string text = line.Text();
-            const std::size_t at = text.find(label);
-            if (at == std::string::npos) continue;
-            const std::size_t begin = at + label.size();
-            codes.push_back(text.substr(begin, text.find(' ', begin) - begin));
-        }
-    }
-    return codes;
-}
 
 TEST_F(ClassPageTest, ChoiceAndGroupsAreKeptInTheirOwnSection) {
     {
@@ -222,7 +188,7 @@ TEST_F(ClassPageTest, PastedNamesMakeOneDocumentOfNamedSheets) {
     ASSERT_TRUE(errors.empty()) << errors.front();
     const std::vector<testing::PdfPage> pages = WrittenPages();
     ASSERT_GE(pages.size(), 26u);  // a page for each pupil, then the answers
-    const std::vector<std::string> codes = CodesOf(pages);
+    const std::vector<std::string> codes = SheetCodes(pages);
     EXPECT_EQ(codes.size(), 25u);
     EXPECT_EQ(std::set<std::string>(codes.begin(), codes.end()).size(), 25u);
     const std::string text = AllText(pages);
@@ -266,8 +232,8 @@ TEST_F(ClassPageTest, GroupsMakeOneDocumentWithASheetForEachGroup) {
     EXPECT_EQ(text.find("Grupa C"), std::string::npos);
     EXPECT_NE(NumberedRows(pages[0]), NumberedRows(pages[1]));
     // The same code: the same options, seed and version, so the exercises the preview showed.
-    ASSERT_FALSE(CodesOf(pages).empty());
-    EXPECT_EQ(CodesOf(pages).front(), shownCode);
+    ASSERT_FALSE(SheetCodes(pages).empty());
+    EXPECT_EQ(SheetCodes(pages).front(), shownCode);
 
     ui.AdvComboBoxArkuszDla()->setCurrentIndex(0);
     EXPECT_EQ(Str(note->text()),
@@ -307,7 +273,7 @@ TEST_F(ClassPageTest, ACodeMakesItsVersionAgainAndABadOneIsRefused) {
     ui.AdvGlowButtonGen()->click();
     ASSERT_TRUE(messages.empty()) << messages.front();
     const std::vector<testing::PdfPage> sheet = WrittenPages();
-    const std::vector<std::string> codes = CodesOf(sheet);
+    const std::vector<std::string> codes = SheetCodes(sheet);
     ASSERT_EQ(codes.size(), 3u);
     const std::string first = OutputFiles().front();
     std::filesystem::rename(first, home / "klasa.pdf");  // out of the way of the next one
@@ -321,7 +287,7 @@ TEST_F(ClassPageTest, ACodeMakesItsVersionAgainAndABadOneIsRefused) {
     const std::vector<testing::PdfPage> again = WrittenPages();
     ASSERT_EQ(again.size(), 2u);  // the version, then its answers
     EXPECT_EQ(NumberedRows(again[0]), NumberedRows(sheet[1]));
-    EXPECT_EQ(CodesOf(again), std::vector<std::string>{codes[1]});
+    EXPECT_EQ(SheetCodes(again), std::vector<std::string>{codes[1]});
     EXPECT_NE(AllText(again).find("Grupa B, Zestaw: 1"), std::string::npos);
     ASSERT_EQ(opened.size(), 2u);
 

@@ -19,9 +19,11 @@ namespace dudedur::cli {
 namespace {
 
 using testing::DudedurBinary;
+using testing::NumberedRows;
 using testing::ProgramRun;
 using testing::RunDudedur;
 using testing::RunProgram;
+using testing::SheetCodes;
 using testing::TempFolder;
 
 class CommandLineTest : public ::testing::Test {
@@ -277,34 +279,6 @@ TEST_F(CommandLineTest, ClassSheetsForPupilsAndGroups) {
     for (const auto& c : refused) ExpectRefused(c.args, c.named, bad);
 }
 
-// The numbered rows of a page, compacted: "1)3+6=__".
-std::vector<std::string> NumberedRows(const testing::PdfPage& page) {
-    std::vector<std::string> rows;
-    for (const testing::PdfLine& line : page.Lines()) {
-        const std::string row = line.Compact();
-        const std::size_t paren = row.find(')');
-        if (paren != std::string::npos && paren > 0 && paren <= 2 &&
-            row.find_first_not_of("0123456789") == paren) {
-            rows.push_back(row);
-        }
-    }
-    return rows;
-}
-
-std::vector<std::string> CodesOf(const std::vector<testing::PdfPage>& pages) {
-    std::vector<std::string> codes;
-    for (const testing::PdfPage& page : pages) {
-        for (const testing::PdfLine& line : page.Lines()) {
-            const std::string text = line.Text();
-            const std::size_t at = text.find("Kod arkusza: ");
-            if (at == std::string::npos) continue;
-            const std::size_t begin = at + std::string("Kod arkusza: ").size();
-            codes.push_back(text.substr(begin, text.find(' ', begin) - begin));
-        }
-    }
-    return codes;
-}
-
 // Every page of a version carries its code, and the code makes that version again, its answers
 // included; a code printed by this version keeps giving the same exercises.
 TEST_F(CommandLineTest, ASheetCodeMakesItsVersionAgain) {
@@ -320,7 +294,7 @@ TEST_F(CommandLineTest, ASheetCodeMakesItsVersionAgain) {
     ASSERT_EQ(made.exitStatus, 0) << made.err;
     const std::vector<testing::PdfPage> pages = testing::ReadPdfPages(sheet);
     ASSERT_EQ(pages.size(), 4u);  // a landscape page per pupil, then the answers
-    const std::vector<std::string> codes = CodesOf(pages);
+    const std::vector<std::string> codes = SheetCodes(pages);
     ASSERT_EQ(codes.size(), 3u);  // none on the answers
     EXPECT_EQ(std::set<std::string>(codes.begin(), codes.end()).size(), 3u);
 
@@ -336,7 +310,7 @@ TEST_F(CommandLineTest, ASheetCodeMakesItsVersionAgain) {
     const std::vector<testing::PdfPage> ola = testing::ReadPdfPages(again);
     ASSERT_EQ(ola.size(), 2u);
     EXPECT_EQ(NumberedRows(ola[0]), NumberedRows(pages[1]));
-    EXPECT_EQ(CodesOf(ola), std::vector<std::string>{codes[1]});
+    EXPECT_EQ(SheetCodes(ola), std::vector<std::string>{codes[1]});
     std::string answers;
     for (const testing::PdfLine& line : ola[1].Lines()) answers += line.Text() + "\n";
     EXPECT_NE(answers.find("Uczeń nr 2, Zestaw: 2"), std::string::npos) << answers;

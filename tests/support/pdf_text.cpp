@@ -270,4 +270,42 @@ std::vector<PdfPage> ReadPdfPages(const std::string& path) {
     return pages;
 }
 
+bool PdfLine::IsNumberedRow() const {
+    const std::string text = Compact();
+    const std::size_t label = text.find(')');
+    return label != std::string::npos && label > 0 && label <= 2 &&
+           text.find_first_not_of("0123456789") == label;
+}
+
+std::vector<std::string> NumberedRows(const PdfPage& page) {
+    std::vector<std::string> rows;
+    for (const PdfLine& line : page.Lines()) {
+        if (line.IsNumberedRow()) rows.push_back(line.Compact());
+    }
+    return rows;
+}
+
+std::string AllText(const std::vector<PdfPage>& pages) {
+    std::string text;
+    for (const PdfPage& page : pages) {
+        for (const PdfLine& line : page.Lines()) text += line.Text() + "\n";
+    }
+    return text;
+}
+
+std::vector<std::string> SheetCodes(const std::vector<PdfPage>& pages) {
+    const std::string label = "Kod arkusza: ";
+    std::vector<std::string> codes;
+    for (const PdfPage& page : pages) {
+        for (const PdfLine& line : page.Lines()) {
+            const std::string text = line.Text();
+            const std::size_t at = text.find(label);
+            if (at == std::string::npos) continue;
+            const std::size_t begin = at + label.size();
+            codes.push_back(text.substr(begin, text.find(' ', begin) - begin));
+        }
+    }
+    return codes;
+}
+
 }  // namespace dudedur::testing

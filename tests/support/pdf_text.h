@@ -35,6 +35,8 @@ struct PdfLine {
     // The room left to write after `label` (blanks ignored, as in Compact()): the width from the
     // first to the last of the underscores that follow it; 0 when the line has no such label.
     double RoomAfter(std::string_view label) const;
+    // Whether the line is an exercise's row: it begins with its number and ")", as "12)3+4=__".
+    bool IsNumberedRow() const;
 };
 
 // A closed path of four corners stroked on a page, in canvas units.
@@ -66,5 +68,12 @@ std::vector<std::string> Overlaps(const PdfPage& page, double tolerance = 0.5);
 // Reads every page of the document at `path` with `mutool draw -F stext`, and its rectangles with
 // `mutool draw -F trace`. An unreadable document gives no pages.
 std::vector<PdfPage> ReadPdfPages(const std::string& path);
+
+// The exercise rows of a page, compacted ("1)3+6=__"), top to bottom.
+std::vector<std::string> NumberedRows(const PdfPage& page);
+// The text of every line of the pages, a line each.
+std::string AllText(const std::vector<PdfPage>& pages);
+// The sheet code in the footer of each page that has one ("Kod arkusza: 1E39-…"), in page order.
+std::vector<std::string> SheetCodes(const std::vector<PdfPage>& pages);
 
 }  // namespace dudedur::testing

@@ -36,13 +36,6 @@ class LargePrintTest : public ::testing::Test {
     TempFolder home_;
 };
 
-bool IsRow(const PdfLine& line) {
-    const std::string text = line.Compact();
-    const std::size_t label = text.find(')');
-    return label != std::string::npos && label > 0 && label <= 2 &&
-           text.find_first_not_of("0123456789") == label;
-}
-
 bool IsDigit(const PdfCharacter& c) { return c.text.size() == 1 && std::isdigit(c.text[0]); }
 
 struct LargeCase {
@@ -103,7 +96,7 @@ TEST_F(LargePrintTest, PagesHoldOneSetInLargeRowsWithABoxForEveryBlank) {
                 for (const PdfLine& line : lines) {
                     if (line.Text().find("Zestaw nr:") != std::string::npos) ++headings;
                     if (line.Text().find("Imię i nazwisko:") != std::string::npos) pupil = &line;
-                    if (!IsRow(line)) continue;
+                    if (!line.IsNumberedRow()) continue;
                     rows.push_back(&line);
                     EXPECT_EQ(line.Compact().find("__"), std::string::npos) << where;
                 }
@@ -153,7 +146,7 @@ TEST_F(LargePrintTest, PagesHoldOneSetInLargeRowsWithABoxForEveryBlank) {
                      at = line.Text().find("Zestaw:", at + 1)) {
                     ++headings;
                 }
-                if (!IsRow(line)) continue;
+                if (!line.IsNumberedRow()) continue;
                 for (const PdfCharacter& ch : line.characters) {
                     EXPECT_NEAR(ch.size, 8, 0.01) << name << ": \"" << ch.text << "\"";
                     red = red || ch.red;
@@ -200,7 +193,7 @@ TEST_F(LargePrintTest, MoreThanTenProblemsAreRefused) {
         const std::vector<PdfPage> pages = ReadPdfPages(home_ / "a.pdf");
         ASSERT_FALSE(pages.empty()) << name;
         std::size_t rows = 0;
-        for (const PdfLine& line : pages.front().Lines()) rows += IsRow(line) ? 1 : 0;
+        for (const PdfLine& line : pages.front().Lines()) rows += line.IsNumberedRow() ? 1 : 0;
         EXPECT_EQ(rows, 10u) << name;
     }
 }

@@ -37,13 +37,6 @@ class PupilLineTest : public ::testing::Test {
     TempFolder home_;
 };
 
-bool IsRow(const PdfLine& line) {
-    const std::string text = line.Compact();
-    const std::size_t label = text.find(')');
-    return label != std::string::npos && label > 0 && label <= 2 &&
-           text.find_first_not_of("0123456789") == label;
-}
-
 // Under each set of every problem page: "Imię i nazwisko:" with at least 50 mm to write in, then
 // on the next line "Data:" with at least 25 mm and "Wynik: … / P", in 10 points or more, below
 // the set's last row and above the footer rule, within the page frame; nothing on the page
@@ -138,10 +131,10 @@ TEST_F(PupilLineTest, LeavesRoomToWriteAndOverlapsNothingOnEveryLayout) {
                     }
                     // Under the set's rows.
                     for (std::size_t k = i; k < lines.size(); ++k) {
-                        EXPECT_FALSE(IsRow(lines[k])) << set << ": " << lines[k].Text();
+                        EXPECT_FALSE(lines[k].IsNumberedRow()) << set << ": " << lines[k].Text();
                     }
                     ASSERT_GT(i, 0u) << set;
-                    EXPECT_TRUE(IsRow(lines[i - 1])) << set << ": " << lines[i - 1].Text();
+                    EXPECT_TRUE(lines[i - 1].IsNumberedRow()) << set << ": " << lines[i - 1].Text();
                 }
                 EXPECT_EQ(found, answers ? 0u : 1u) << where;
             }

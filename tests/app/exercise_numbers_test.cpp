@@ -16,13 +16,6 @@ namespace {
 
 std::string Str(const QString& text) { return text.toStdString(); }
 
-std::string FileText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The label tied to a control.
 const QLabel* LabelOf(const QWidget& window, const QWidget* control) {
     for (const QLabel* label : window.findChildren<QLabel*>()) {
@@ -95,7 +88,7 @@ TEST_F(WindowTest, ExerciseNumbersAreSavedInTheirOwnSectionAndLoadedBack) {
         const auto window = MakeWindow();
         window->close();
     }
-    EXPECT_EQ(FileText(SettingsFile()).find("[Zadania]"), std::string::npos)
+    EXPECT_EQ(testing::ReadFile(SettingsFile()).find("[Zadania]"), std::string::npos)
         << "no section for the defaults";
     {
         const auto window = MakeWindow();
@@ -107,7 +100,7 @@ TEST_F(WindowTest, ExerciseNumbersAreSavedInTheirOwnSectionAndLoadedBack) {
         }
         window->close();
     }
-    const std::string text = FileText(SettingsFile());
+    const std::string text = testing::ReadFile(SettingsFile());
     EXPECT_NE(text.find("AdvSpinEditNajmniejszaLiczba=5\n"
                         "AdvSpinEditNajmniejszyWynik=12\nAdvOfficeCheckGroupTabliczka=2,5,10\n"),
               std::string::npos)

@@ -16,13 +16,6 @@
 namespace dudedur::app {
 namespace {
 
-std::string FileText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST_F(WindowTest, MoreOptionsStartAtTheirDefaultsAndLeaveTheSettingsFileAsItWas) {
     {
         const auto window = MakeWindow();
@@ -32,7 +25,7 @@ TEST_F(WindowTest, MoreOptionsStartAtTheirDefaultsAndLeaveTheSettingsFileAsItWas
         EXPECT_FALSE(ui.AdvOfficeCheckBoxLiniaUcznia()->isChecked());
         window->close();
     }
-    const std::string text = FileText(SettingsFile());
+    const std::string text = testing::ReadFile(SettingsFile());
     EXPECT_TRUE(text.starts_with("[Form]\n")) << text;
     EXPECT_EQ(text.find("Dodatkowe"), std::string::npos) << text;
     EXPECT_EQ(text.find("Druk"), std::string::npos) << text;
@@ -47,7 +40,7 @@ TEST_F(WindowTest, MoreOptionsAreSavedInTheirOwnSectionAndLoadedBack) {
         ui.AdvOfficeCheckBoxLiniaUcznia()->setChecked(true);
         window->close();
     }
-    const std::string text = FileText(SettingsFile());
+    const std::string text = testing::ReadFile(SettingsFile());
     EXPECT_NE(text.find("[Dodatkowe]\nAdvComboBoxPrzekraczanie=1\nAdvComboBoxPowtorzenia=2\n"
                         "AdvOfficeCheckBoxLiniaUcznia=1\n"),
               std::string::npos)
@@ -171,13 +164,13 @@ TEST_F(WindowTest, TheFormIsSavedInItsSectionOnlyWhenNotTheDefault) {
         const auto window = MakeWindow();
         window->close();
     }
-    EXPECT_EQ(FileText(SettingsFile()).find("Zadania"), std::string::npos);
+    EXPECT_EQ(testing::ReadFile(SettingsFile()).find("Zadania"), std::string::npos);
     {
         const auto window = MakeWindow();
         QTest::keyClick(FormControls(*window).list, Qt::Key_End);
         window->close();
     }
-    const std::string text = FileText(SettingsFile());
+    const std::string text = testing::ReadFile(SettingsFile());
     EXPECT_NE(text.find("AdvOfficeCheckBoxNiewiadoma=0\n"), std::string::npos) << text;
     EXPECT_NE(text.find("[Zadania]\nAdvComboBoxFormaZadania=3\n"), std::string::npos) << text;
     const auto again = MakeWindow();
@@ -265,7 +258,7 @@ TEST_F(WindowTest, AStoredLargePrintShowsTenProblemsAndIsSavedInItsSection) {
         EXPECT_EQ(ui.AdvComboBoxLiczbaZadan()->currentText().toStdString(), "10");
         window->close();
     }
-    const std::string text = FileText(SettingsFile());
+    const std::string text = testing::ReadFile(SettingsFile());
     EXPECT_NE(text.find("AdvComboBoxLiczbaZadan=0\n"), std::string::npos) << text;
     EXPECT_TRUE(text.ends_with("[Druk]\nAdvOfficeCheckBoxDuzyDruk=1\n")) << text;
 }

@@ -23,22 +23,11 @@
 #include "worksheet/worksheet.h"
 
 namespace dudedur {
-namespace {
-
-std::string FileText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-}  // namespace
-
 namespace settings {
 // A plan as a sheet file holds it, for the failure messages.
 void PrintTo(const SheetPlan& plan, std::ostream* out) {
     const std::string path = std::filesystem::temp_directory_path() / "dudedur_plan_shown.ini";
-    *out << (WriteSheetPlan(path, plan).ok() ? "\n" + FileText(path) : "(not written)");
+    *out << (WriteSheetPlan(path, plan).ok() ? "\n" + testing::ReadFile(path) : "(not written)");
     std::filesystem::remove(path);
 }
 }  // namespace settings
@@ -306,7 +295,7 @@ TEST_F(PartsPageTest, PartsAreKeptAtCloseAndRestoredAtStartUp) {
         closed = window->CurrentPlan();
         window->close();
     }
-    const std::string text = FileText(SettingsFile());
+    const std::string text = testing::ReadFile(SettingsFile());
     EXPECT_NE(text.find("[Część 3]"), std::string::npos) << text;
     const auto window = MakeWindow();
     EXPECT_EQ(window->CurrentPlan(), closed);
@@ -339,7 +328,7 @@ TEST_F(PartsPageTest, WithoutPartsTheSettingsFileIsAsItWas) {
     }
     const std::string expected = home / "oczekiwany.ini";
     ASSERT_TRUE(settings::SaveSettings(expected, options).ok());
-    EXPECT_EQ(FileText(SettingsFile()), FileText(expected));
+    EXPECT_EQ(testing::ReadFile(SettingsFile()), testing::ReadFile(expected));
 }
 
 TEST_F(PartsPageTest, GenerateMakesTheSheetOfTheParts) {

@@ -7,7 +7,6 @@
 #include <QSpinBox>
 #include <QTest>
 #include <fstream>
-#include <sstream>
 
 #include "window_fixture.h"
 

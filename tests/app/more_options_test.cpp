@@ -8,7 +8,6 @@
 #include <QTest>
 #include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "frontend/form_request.h"
 #include "window_fixture.h"

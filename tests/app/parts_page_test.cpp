@@ -11,7 +11,6 @@
 #include <QTest>
 #include <fstream>
 #include <map>
-#include <sstream>
 
 #include "app/part_summary.h"
 #include "app/preview_page.h"

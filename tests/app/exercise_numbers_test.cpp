@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QTest>
-#include <fstream>
 
 #include "window_fixture.h"
 

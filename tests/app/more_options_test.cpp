@@ -6,7 +6,6 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
-#include <fstream>
 #include <functional>
 
 #include "frontend/form_request.h"

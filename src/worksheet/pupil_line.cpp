@@ -1,6 +1,7 @@
 #include "worksheet/pupil_line.h"
 
 #include <string>
+#include <string_view>
 
 #include "pdf/page_canvas.h"
 #include "worksheet/expression_drawing.h"
@@ -11,6 +12,35 @@ namespace {
 
 constexpr int32_t kFieldGap = 16;  // between a field's room and the next label
 constexpr int32_t kLineGap = 4;    // between the two lines
+constexpr int32_t kSmallestNameSize = 7;
+constexpr std::string_view kNameLabel = "Imię i nazwisko: ";
+
+// `text` without its last character (UTF-8).
+void DropLastCharacter(std::string& text) {
+    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) {
+        text.pop_back();
+    }
+    if (!text.empty()) text.pop_back();
+}
+
+// Draws the label and the pupil's name within `width`: smaller, then cut, when it must be.
+void DrawName(PageCanvas& canvas, int32_t left, int32_t top, const std::string& name,
+              int32_t width) {
+    const int32_t size = canvas.font.size;
+    std::string line = std::string(kNameLabel) + name;
+    while (canvas.font.size > kSmallestNameSize && canvas.TextWidth(line) > width) {
+        --canvas.font.size;
+    }
+    if (canvas.TextWidth(line) > width) {
+        std::string cut = name;
+        do {
+            DropLastCharacter(cut);
+            line = std::string(kNameLabel) + cut + "…";
+        } while (!cut.empty() && canvas.TextWidth(line) > width);
+    }
+    canvas.TextOut(left, top, line);
+    canvas.font.size = size;
+}
 
 void SetPupilLineFont(PageCanvas& canvas, const PupilLineLook& look) {
     canvas.font.name = kWorksheetFontName;
@@ -34,10 +64,8 @@ struct PupilLines {
     std::string score;
 };
 
-PupilLines Lines(PageCanvas& canvas, int32_t problems, const PupilLineLook& look,
-                 const std::string& name) {
-    return {.name = name.empty() ? Field(canvas, "Imię i nazwisko: ", look.nameRoom)
-                                 : "Imię i nazwisko: " + name,
+PupilLines Lines(PageCanvas& canvas, int32_t problems, const PupilLineLook& look) {
+    return {.name = Field(canvas, std::string(kNameLabel), look.nameRoom),
             .date = Field(canvas, "Data: ", look.dateRoom),
             .score = Field(canvas, "Wynik: ", look.scoreRoom) + " / " + NumberText(problems)};
 }
@@ -45,10 +73,14 @@ PupilLines Lines(PageCanvas& canvas, int32_t problems, const PupilLineLook& look
 }  // namespace
 
 void DrawPupilLine(PageCanvas& canvas, int32_t left, int32_t top, int32_t problems,
-                   const PupilLineLook& look, const std::string& name) {
+                   const PupilLineLook& look, int32_t width, const std::string& name) {
     SetPupilLineFont(canvas, look);
-    const PupilLines lines = Lines(canvas, problems, look, name);
-    canvas.TextOut(left, top, lines.name);
+    const PupilLines lines = Lines(canvas, problems, look);
+    if (name.empty()) {
+        canvas.TextOut(left, top, lines.name);
+    } else {
+        DrawName(canvas, left, top, name, width);
+    }
     const int32_t second = top + canvas.TextHeight("hp") + kLineGap;
     canvas.TextOut(left, second, lines.date);
     canvas.TextOut(left + canvas.TextWidth(lines.date) + kFieldGap, second, lines.score);

@@ -24,10 +24,11 @@ inline constexpr PupilLineLook kLargePupilLine{14, 280, 140, 56};
 // Draws "Imię i nazwisko: ____" and under it "Data: ____  Wynik: ____ / P" in a black font, the
 // first line's cell's top-left corner at (left, top), where P is the number of problems in the
 // set; each room is a run of underscores at least as wide as the look asks. A sheet made for a
-// pupil shows the pupil's name in place of the name's room. Sets the canvas font; the caller sets
-// its own again before drawing anything else.
+// pupil shows the pupil's name in place of the name's room, in a smaller font where the line
+// would be wider than `width` canvas units, and cut short with "…" where even that is too wide.
+// Sets the canvas font; the caller sets its own again before drawing anything else.
 void DrawPupilLine(PageCanvas& canvas, int32_t left, int32_t top, int32_t problems,
-                   const PupilLineLook& look, const std::string& name = {});
+                   const PupilLineLook& look, int32_t width, const std::string& name = {});
 
 // How far the two lines reach down from their top. Sets the canvas font as DrawPupilLine does.
 int32_t PupilLineHeight(PageCanvas& canvas, const PupilLineLook& look);

@@ -243,11 +243,12 @@ void DrawProblemSet(PageCanvas& canvas, const Worksheet& worksheet, int32_t i, i
     }
     if (options.largePrint && options.pupilLine) {
         // Between the heading and the first row.
-        DrawPupilLine(canvas, left, kLargePupilLineTop, rows, kLargePupilLine, worksheet.pupil);
+        DrawPupilLine(canvas, left, kLargePupilLineTop, rows, kLargePupilLine,
+                      layout.columnWidth - kInstructionFromSetLeft, worksheet.pupil);
     } else if (options.pupilLine) {
         // Where the line after the last would stand: clear of the rows, above the footer.
         DrawPupilLine(canvas, left, layout.LineTop(static_cast<int32_t>(lines.size())), rows,
-                      kPupilLine, worksheet.pupil);
+                      kPupilLine, layout.columnWidth - kInstructionFromSetLeft, worksheet.pupil);
     }
     DrawPageDecorations(canvas, width, height, page, false, worksheet.documentTime, worksheet.code);
 }

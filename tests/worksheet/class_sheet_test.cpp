@@ -301,5 +301,31 @@ TEST_F(ClassSheetPagesTest, PupilsGetNamedSheetsAndTheKeyGoesOverPages) {
     EXPECT_EQ(blocks, 30);
 }
 
+// A long name in a pupil line beside another set: smaller, cut short where it must be, and clear
+// of the other set's line.
+TEST_F(ClassSheetPagesTest, ALongNameStaysInItsColumn) {
+    GenerateRequest request;
+    request.worksheet = {.setCount = 2, .problemsPerSet = 18, .twoSetsPerPage = true};
+    request.audience.audience = Audience::kPupils;
+    request.audience.pupils = {std::string(60, 'W'),
+                               "Ala Kowalska-Wiśniewska z bardzo długim nazwiskiem"};
+    request.outputPath = home_.path() + "dlugie.pdf";
+    const Result<std::string> written = GenerateWorksheet(request, session_);
+    ASSERT_TRUE(written.ok()) << written.message();
+    const std::vector<PdfPage> pages = ReadPdfPages(written.value());
+    ASSERT_EQ(pages.size(), 3u);
+    for (int32_t p = 0; p < 2; ++p) {
+        EXPECT_EQ(testing::Overlaps(pages[p]), std::vector<std::string>{}) << "page " << p + 1;
+        int32_t names = 0;
+        for (const PdfLine& line : pages[p].Lines(0, pages[p].width / 2 - 1)) {
+            if (!line.Text().starts_with("Imię i nazwisko:")) continue;
+            ++names;
+            EXPECT_LT(line.characters.back().right, pages[p].width / 2) << line.Text();
+            EXPECT_TRUE(line.Text().ends_with(p == 0 ? "…" : "nazwiskiem")) << line.Text();
+        }
+        EXPECT_EQ(names, 1) << "page " << p + 1;
+    }
+}
+
 }  // namespace
 }  // namespace dudedur

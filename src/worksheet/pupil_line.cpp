@@ -5,6 +5,7 @@
 
 #include "pdf/page_canvas.h"
 #include "worksheet/expression_drawing.h"
+#include "worksheet/text_fitting.h"
 #include "worksheet/worksheet_font.h"
 
 namespace dudedur {
@@ -15,29 +16,12 @@ constexpr int32_t kLineGap = 4;    // between the two lines
 constexpr int32_t kSmallestNameSize = 7;
 constexpr std::string_view kNameLabel = "Imię i nazwisko: ";
 
-// `text` without its last character (UTF-8).
-void DropLastCharacter(std::string& text) {
-    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) {
-        text.pop_back();
-    }
-    if (!text.empty()) text.pop_back();
-}
-
 // Draws the label and the pupil's name within `width`: smaller, then cut, when it must be.
 void DrawName(PageCanvas& canvas, int32_t left, int32_t top, const std::string& name,
               int32_t width) {
     const int32_t size = canvas.font.size;
-    std::string line = std::string(kNameLabel) + name;
-    while (canvas.font.size > kSmallestNameSize && canvas.TextWidth(line) > width) {
-        --canvas.font.size;
-    }
-    if (canvas.TextWidth(line) > width) {
-        std::string cut = name;
-        do {
-            DropLastCharacter(cut);
-            line = std::string(kNameLabel) + cut + "…";
-        } while (!cut.empty() && canvas.TextWidth(line) > width);
-    }
+    const std::string line =
+        FitToWidth(canvas, std::string(kNameLabel), name, "", width, kSmallestNameSize);
     canvas.TextOut(left, top, line);
     canvas.font.size = size;
 }

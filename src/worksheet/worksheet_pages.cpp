@@ -10,6 +10,7 @@
 #include "worksheet/expression_drawing.h"
 #include "worksheet/page_decorations.h"
 #include "worksheet/pupil_line.h"
+#include "worksheet/text_fitting.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/worksheet_font.h"
 
@@ -309,12 +310,10 @@ void DrawBlockHeading(PageCanvas& canvas, const Worksheet& version, int32_t m, i
         canvas.TextOut(left, top, setText);
         return;
     }
-    const std::string heading = who + ", " + setText;
     const CanvasFont answers = canvas.font;
-    while (canvas.font.size > kSmallestBlockHeadingSize &&
-           canvas.TextWidth(heading) > kBlockPitch - kBlockHeadingOffset) {
-        --canvas.font.size;
-    }
+    const std::string heading =
+        FitToWidth(canvas, "", who, ", " + setText, kBlockPitch - kBlockHeadingOffset,
+                   kSmallestBlockHeadingSize);
     canvas.TextOut(left, top, heading);
     canvas.font = answers;
 }

@@ -301,8 +301,8 @@ TEST_F(ClassSheetPagesTest, PupilsGetNamedSheetsAndTheKeyGoesOverPages) {
     EXPECT_EQ(blocks, 30);
 }
 
-// A long name in a pupil line beside another set: smaller, cut short where it must be, and clear
-// of the other set's line.
+// A long name in a pupil line beside another set, and heading answers blocks: smaller, cut short
+// where it must be, and clear of its neighbours.
 TEST_F(ClassSheetPagesTest, ALongNameStaysInItsColumn) {
     GenerateRequest request;
     request.worksheet = {.setCount = 2, .problemsPerSet = 18, .twoSetsPerPage = true};
@@ -325,6 +325,11 @@ TEST_F(ClassSheetPagesTest, ALongNameStaysInItsColumn) {
         }
         EXPECT_EQ(names, 1) << "page " << p + 1;
     }
+    // The answers' block headings keep the set whole, the name cut short.
+    EXPECT_EQ(testing::Overlaps(pages[2]), std::vector<std::string>{});
+    const std::string answers = testing::AllText({pages[2]});
+    EXPECT_NE(answers.find("…, Zestaw: 1"), std::string::npos) << answers;
+    EXPECT_NE(answers.find("…, Zestaw: 2"), std::string::npos) << answers;
 }
 
 }  // namespace

@@ -7,7 +7,18 @@
 
 namespace dudedur {
 
-PangoCanvas::PangoCanvas() {
+PangoCanvas::PangoCanvas() = default;
+
+PangoCanvas::~PangoCanvas() {
+    layouts_.clear();
+    if (pango_ != nullptr) g_object_unref(pango_);
+}
+
+PangoContext* PangoCanvas::Context() {
+    // Made at the first text, not with the canvas: pango's font map starts loading the font
+    // configuration on a thread of its own, which a window that only holds a document component
+    // would pay for while it starts.
+    if (pango_ != nullptr) return pango_;
     // One context for measuring and drawing, independent of any page, with hinting off: widths
     // are those of the font's outlines, not of a screen's pixels.
     pango_ = pango_font_map_create_context(pango_cairo_font_map_get_default());
@@ -17,11 +28,7 @@ PangoCanvas::PangoCanvas() {
     pango_cairo_context_set_font_options(pango_, options);
     cairo_font_options_destroy(options);
     pango_context_set_round_glyph_positions(pango_, FALSE);
-}
-
-PangoCanvas::~PangoCanvas() {
-    layouts_.clear();
-    g_object_unref(pango_);
+    return pango_;
 }
 
 size_t PangoCanvas::LayoutKeyHash::operator()(const LayoutKey& key) const {
@@ -43,7 +50,7 @@ const PangoCanvas::TextLayout& PangoCanvas::Layout(std::string_view text) {
     constexpr size_t kMostLayouts = 4096;
     if (layouts_.size() >= kMostLayouts) layouts_.clear();
 
-    PangoLayout* layout = pango_layout_new(pango_);
+    PangoLayout* layout = pango_layout_new(Context());
     PangoFontDescription* description = pango_font_description_new();
     pango_font_description_set_family(description, font.name.c_str());
     // Points to canvas units: the canvas's 1/96 inch is what pango sees as a device unit.

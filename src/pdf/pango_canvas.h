@@ -54,6 +54,8 @@ class PangoCanvas : public PageCanvas {
     // The text laid out in the current font. A worksheet measures and draws the same few texts
     // (digits, signs, labels) thousands of times, so each is laid out once and kept.
     const TextLayout& Layout(std::string_view text);
+    // The pango context every layout is made in, made when first asked for.
+    PangoContext* Context();
 
     PangoContext* pango_ = nullptr;
     std::unordered_map<LayoutKey, TextLayout, LayoutKeyHash> layouts_;

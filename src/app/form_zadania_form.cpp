@@ -114,7 +114,7 @@ FormOptions TFormZadaniaForm::ReadFormOptions() const {
 
 void TFormZadaniaForm::ShowFormOptions(const FormOptions& options) {
     // Every entry offered while the positions are set, then those large print allows.
-    OfferProblemsForPrint(false);
+    OfferPrintChoices(false);
     // setChecked does not emit clicked, so no handler runs.
     for (const std::size_t index : settings::kReadOrder) {
         const settings::Option& option = settings::kOptions[index];
@@ -131,7 +131,7 @@ void TFormZadaniaForm::ShowFormOptions(const FormOptions& options) {
             SelectPosition(ui_.PickList(option), options.*option.position);
         }
     }
-    OfferProblemsForPrint(options.AdvOfficeCheckBoxDuzyDruk);
+    OfferPrintChoices(options.AdvOfficeCheckBoxDuzyDruk);
 }
 
 void TFormZadaniaForm::ConnectHandlers() {
@@ -392,10 +392,10 @@ void TFormZadaniaForm::AdvComboBoxFormaZadaniaChange(int32_t position) {
 }
 
 void TFormZadaniaForm::AdvOfficeCheckBoxDuzyDrukClick() {
-    OfferProblemsForPrint(ui_.CheckBox(&FormOptions::AdvOfficeCheckBoxDuzyDruk)->isChecked());
+    OfferPrintChoices(ui_.CheckBox(&FormOptions::AdvOfficeCheckBoxDuzyDruk)->isChecked());
 }
 
-void TFormZadaniaForm::OfferProblemsForPrint(bool largePrint) {
+void TFormZadaniaForm::OfferPrintChoices(bool largePrint) {
     QComboBox* problems = ui_.PickList(&FormOptions::AdvComboBoxLiczbaZadan);
     const std::span<const std::string_view> entries = settings::kProblemsPerSetEntries;
     const int offered =
@@ -406,6 +406,9 @@ void TFormZadaniaForm::OfferProblemsForPrint(bool largePrint) {
         const std::string_view entry = entries[static_cast<std::size_t>(i)];
         problems->addItem(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
     }
+    const settings::Option& perPage = settings::OptionOf(&FormOptions::AdvComboBoxLiczbaNaStronie);
+    ui_.PickList(perPage)->setEnabled(!largePrint);
+    ui_.Label(perPage)->setEnabled(!largePrint);
 }
 
 void TFormZadaniaForm::ShowForm(const FormOptions& options) {

@@ -124,7 +124,9 @@ class TFormZadaniaForm : public QWidget {
     void ShowForm(const settings::FormOptions& options);
     // Offers the problems list's entries up to "10" with large print, all of them without; a
     // larger choice becomes "10". Entries keep their positions, so the last ones go and come back.
-    void OfferProblemsForPrint(bool largePrint);
+    // Large print puts one set on a page, so the sets-per-page list is disabled meanwhile, its
+    // choice kept for ordinary print.
+    void OfferPrintChoices(bool largePrint);
 
     Ui::FormZadaniaForm ui_;
     WindowServices services_;

@@ -32,6 +32,11 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The object name of the label that captions an option's control.
+QString LabelName(const settings::Option& option) {
+    return Text(option.key) + QStringLiteral("Label");
+}
+
 QRect PlaceOf(const settings::WindowPlace& place) {
     return {place.x, place.y, place.width, place.height};
 }
@@ -63,7 +68,7 @@ QLabel* AddLabelBeside(QGroupBox* group, const settings::Option& option, QWidget
     constexpr int kLabelGap = 6;
     const QRect place = PlaceOf(option.place);
     auto* label = new QLabel(Text(option.caption), group);
-    label->setObjectName(Text(option.key) + QStringLiteral("Label"));
+    label->setObjectName(LabelName(option));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setGeometry(0, place.y(), place.x() - kLabelGap, place.height());
     label->setBuddy(buddy);
@@ -117,7 +122,7 @@ QWidget* AddNumberBoxes(QGroupBox* group, const settings::Option& option) {
         x += width;
     }
     auto* label = new QLabel(Text(option.caption), group);
-    label->setObjectName(Text(option.key) + QStringLiteral("Label"));
+    label->setObjectName(LabelName(option));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setGeometry(place.x(), place.y() - kCaptionRise, place.width(), place.height());
     label->setBuddy(row->findChild<QCheckBox*>());
@@ -380,6 +385,10 @@ QCheckBox* FormZadaniaForm::CheckBox(const settings::Option& option) const {
 
 QComboBox* FormZadaniaForm::PickList(const settings::Option& option) const {
     return static_cast<QComboBox*>(options[settings::IndexOf(option)]);
+}
+
+QLabel* FormZadaniaForm::Label(const settings::Option& option) const {
+    return GroupBox(option.place.group)->findChild<QLabel*>(LabelName(option));
 }
 
 QCheckBox* FormZadaniaForm::CheckBox(bool settings::FormOptions::*tick) const {

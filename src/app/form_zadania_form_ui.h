@@ -74,6 +74,8 @@ struct FormZadaniaForm {
     QCheckBox* CheckBox(bool settings::FormOptions::*tick) const;
     QComboBox* PickList(int32_t settings::FormOptions::*position) const;
     QSpinBox* SpinBox(const settings::Option& option) const;
+    // The label captioning a pick list, spin box or number set; nullptr for a check box.
+    QLabel* Label(const settings::Option& option) const;
     // A number set's check boxes, from its least number to its most.
     std::vector<QCheckBox*> NumberBoxes(const settings::Option& option) const;
 

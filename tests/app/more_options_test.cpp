@@ -221,14 +221,22 @@ TEST_F(WindowTest, LargePrintHasAGroupOfItsOwnOnMoreOptions) {
     EXPECT_LE(group->geometry().bottom(), ui.AdvOfficePageWiecej()->height());
 }
 
-// Ticking large print leaves "10" the only number of problems, a larger choice becoming "10";
-// clearing it offers every number again, "10" still chosen.
-TEST_F(WindowTest, LargePrintOffersTenProblemsAtMost) {
+// Ticking large print leaves "10" the only number of problems, a larger choice becoming "10",
+// and disables the sets-per-page list, which large print does not follow; clearing it offers
+// every number again, "10" still chosen, and the list again with its choice.
+TEST_F(WindowTest, LargePrintOffersTenProblemsAtMostAndOneSetPerPage) {
     const auto window = MakeWindow();
     const Controls ui(*window);
     QComboBox* problems = ui.AdvComboBoxLiczbaZadan();
     problems->setCurrentIndex(2);
+    QComboBox* perPage = ui.AdvComboBoxLiczbaNaStronie();
+    const auto* perPageLabel =
+        window->findChild<QLabel*>(QStringLiteral("AdvComboBoxLiczbaNaStronieLabel"));
+    ASSERT_NE(perPageLabel, nullptr);
+    perPage->setCurrentIndex(1);
     ui.AdvOfficeCheckBoxDuzyDruk()->click();
+    EXPECT_FALSE(perPage->isEnabled());
+    EXPECT_FALSE(perPageLabel->isEnabled());
     ASSERT_EQ(problems->count(), 1);
     EXPECT_EQ(problems->currentText().toStdString(), "10");
     EXPECT_EQ(window->ReadFormOptions().AdvComboBoxLiczbaZadan, 0);
@@ -242,6 +250,9 @@ TEST_F(WindowTest, LargePrintOffersTenProblemsAtMost) {
     for (int i = 0; i < problems->count(); ++i) entries << problems->itemText(i);
     EXPECT_EQ(entries, QStringList({"10", "15", "18"}));
     EXPECT_EQ(problems->currentIndex(), 0);
+    EXPECT_TRUE(perPage->isEnabled());
+    EXPECT_TRUE(perPageLabel->isEnabled());
+    EXPECT_EQ(perPage->currentIndex(), 1);
 }
 
 // A file that keeps large print with 18 problems (written by hand) shows "10", and is saved so;
@@ -254,6 +265,7 @@ TEST_F(WindowTest, AStoredLargePrintShowsTenProblemsAndIsSavedInItsSection) {
         EXPECT_TRUE(ui.AdvOfficeCheckBoxDuzyDruk()->isChecked());
         EXPECT_EQ(ui.AdvComboBoxLiczbaZadan()->count(), 1);
         EXPECT_EQ(ui.AdvComboBoxLiczbaZadan()->currentText().toStdString(), "10");
+        EXPECT_FALSE(ui.AdvComboBoxLiczbaNaStronie()->isEnabled());
         window->close();
     }
     const std::string text = testing::ReadFile(SettingsFile());

@@ -283,14 +283,15 @@ void TFormZadaniaForm::WriteClassSheet(const SheetAudience& audience) {
     }
     request.value().audience = audience;
     if (preview_ != nullptr) {
-        // The versions of the seed whose first version the preview shows, waited for when it is
-        // still being made.
+        // The versions of the seed whose first version the preview shows, with its exercises
+        // drawn anew, waited for when it is still being made.
         const Result<std::shared_ptr<const Worksheet>> shown = preview_->SettledSheet();
         if (!shown.ok()) {
             ShowFailure(shown.status());
             return;
         }
         request.value().classSeed = preview_->SheetSeed();
+        request.value().classRedraws = preview_->ClassRedraws();
     }
     Generate(std::move(request).value());
 }

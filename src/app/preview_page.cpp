@@ -17,6 +17,7 @@
 #include "worksheet/class_sheet.h"
 #include "worksheet/page_preview.h"
 #include "worksheet/row_redraw.h"
+#include "worksheet/sheet_code.h"
 #include "worksheet/sheet_draft.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/worksheet_pages.h"
@@ -61,7 +62,8 @@ SheetAnswer MakeSheet(const GenerateRequest& request, uint64_t seed) {
     return {.status = Status::Ok(),
             .sheet = std::move(sheet),
             .seed = seed,
-            .catalogues = std::move(owned)};
+            .catalogues = std::move(owned),
+            .madeFrom = request};
 }
 
 PictureAnswer DrawPicture(std::shared_ptr<const Worksheet> sheet, int32_t page, double dotsPerInch,
@@ -209,6 +211,8 @@ void PreviewPage::AdoptSheet(const SheetAnswer& answer) {
     catalogues_ = answer.catalogues;
     seed_ = answer.seed;
     undo_.clear();
+    classRequest_ = answer.madeFrom;
+    classRedraws_.clear();
     if (!status_.ok()) {
         sheet_ = nullptr;
         shownSheet_ = nullptr;
@@ -286,11 +290,23 @@ void PreviewPage::TurnPage(int32_t step) {
 
 bool PreviewPage::RedrawRow(int32_t set, int32_t row) {
     if (sheet_ == nullptr || catalogues_ == nullptr) return false;
-    // A class sheet's versions all follow its first, drawn from one seed: one exercise drawn anew
-    // would leave them, and the codes, behind.
-    if (!sheet_->group.empty() || sheet_->pupilNumber > 0) return false;
+    const bool forClass = !sheet_->group.empty() || sheet_->pupilNumber > 0;
+    if (forClass && classRedraws_.size() >= static_cast<std::size_t>(kMaxCodedRedraws)) {
+        return false;
+    }
     Worksheet redrawn = *sheet_;
     if (!dudedur::RedrawRow(redrawn, catalogues_->Parts(), set, row, redrawRandom_)) return false;
+    if (forClass) {
+        // The versions follow the first, and their codes hold the exercises drawn anew: the first
+        // is drawn again from its seed with them, as the generate action and a code draw it.
+        GenerateRequest request = classRequest_;
+        request.classRedraws = classRedraws_;
+        request.classRedraws.push_back({.set = set, .row = row});
+        redrawn = std::move(
+            MakeClassVersions(catalogues_->Parts(), request, sheet_->documentTime, seed_, 1)
+                .front());
+        classRedraws_ = std::move(request.classRedraws);
+    }
     undo_.push_back(sheet_);
     SetSheet(std::make_shared<const Worksheet>(std::move(redrawn)));
     return true;
@@ -300,6 +316,7 @@ bool PreviewPage::Undo() {
     if (undo_.empty()) return false;
     std::shared_ptr<const Worksheet> before = std::move(undo_.back());
     undo_.pop_back();
+    if (!classRedraws_.empty()) classRedraws_.pop_back();
     SetSheet(std::move(before));
     return true;
 }
@@ -307,8 +324,8 @@ bool PreviewPage::Undo() {
 void PreviewPage::ShowClassNote(bool forClass) {
     hint_->setText(
         forClass
-            ? QStringLiteral("Podgląd pokazuje pierwszą wersję; następne powstaną z tego samego "
-                             "losowania. „Losuj ponownie” losuje cały arkusz.")
+            ? QStringLiteral("Podgląd pokazuje pierwszą wersję; następne pójdą za nią. Kliknij "
+                             "zadanie, aby wylosować inne (Ctrl+Z cofa).")
             : QStringLiteral("Kliknij zadanie, aby wylosować inne w jego miejsce (Ctrl+Z cofa)."));
 }
 

@@ -37,6 +37,9 @@ struct SheetAnswer {
     std::shared_ptr<const Worksheet> sheet = nullptr;
     uint64_t seed = 0;
     std::shared_ptr<const RequestCatalogues> catalogues = nullptr;
+    // What a class sheet was made from: its first version is drawn again from it when an
+    // exercise is redrawn.
+    GenerateRequest madeFrom = {};
 };
 
 class PreviewPage : public QWidget {
@@ -62,7 +65,7 @@ class PreviewPage : public QWidget {
     PreviewPicture* Picture() const { return picture_; }
 
     // Draws another exercise in place of row `row` of set `set`; false when its group has no
-    // other.
+    // other, or a class sheet has as many exercises drawn anew as its codes hold.
     bool RedrawRow(int32_t set, int32_t row);
     // Takes back the last redrawn exercise; false when there is none.
     bool Undo();
@@ -73,6 +76,9 @@ class PreviewPage : public QWidget {
     void ShowClassNote(bool forClass);
     // The seed of the class sheet whose first version the page shows (SettledSheet first).
     uint64_t SheetSeed() const { return seed_; }
+    // The exercises of that first version drawn anew, in order, as the class sheet is made with
+    // them (SettledSheet first).
+    const std::vector<RowRedraw>& ClassRedraws() const { return classRedraws_; }
 
   Q_SIGNALS:
     // A new picture is shown.
@@ -108,6 +114,9 @@ class PreviewPage : public QWidget {
     std::shared_ptr<const RequestCatalogues> catalogues_;
     // The sheets before each redrawn exercise, the last on top.
     std::vector<std::shared_ptr<const Worksheet>> undo_;
+    // A class sheet's request and its exercises drawn anew, one for each sheet in `undo_`.
+    GenerateRequest classRequest_;
+    std::vector<RowRedraw> classRedraws_;
     int32_t page_ = 1;
     // The sheet and page of the picture shown.
     std::shared_ptr<const Worksheet> shownSheet_;

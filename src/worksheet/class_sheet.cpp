@@ -8,6 +8,7 @@
 #include "pdf/Pdfhdr.h"
 #include "platform/user_folders.h"
 #include "worksheet/class_sheet_code.h"
+#include "worksheet/row_redraw.h"
 #include "worksheet/sheet_versions.h"
 
 namespace dudedur {
@@ -46,7 +47,10 @@ std::vector<Worksheet> MakeClassVersions(std::span<const PartSource> parts,
     WorksheetOptions options = request.worksheet;
     if (audience.audience == Audience::kPupils) options.pupilLine = true;
     RandomSource random(seed);
-    const Worksheet first = MakeWorksheet(parts, options, documentTime, random);
+    Worksheet first = MakeWorksheet(parts, options, documentTime, random);
+    for (const RowRedraw& redraw : request.classRedraws) {
+        RedrawRow(first, parts, redraw.set, redraw.row, random);
+    }
     std::vector<Worksheet> versions = MakeVersions(first, parts, count, random);
     for (int32_t v = 0; v < static_cast<int32_t>(versions.size()); ++v) {
         if (request.coded) {

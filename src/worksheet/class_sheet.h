@@ -18,8 +18,10 @@ namespace dudedur {
 class TRolePDF;
 
 // The versions of `request`'s sheet drawn from `seed` alone: the first version as MakeWorksheet
-// draws a sheet from RandomSource(seed), then the others by MakeVersions from the same source, up
-// to `count` versions. Each is headed by its group or carries its pupil's name (a pupil's sheet
+// draws a sheet from RandomSource(seed), its rows in `request.classRedraws` then drawn anew in
+// order by RedrawRow from the same source (one that finds no other exercise changes nothing),
+// then the others by MakeVersions from the same source, following the first, up to `count`
+// versions. Each is headed by its group or carries its pupil's name (a pupil's sheet
 // always has the pupil line), and carries its code (ClassSheetCode; a request made from a code
 // carries that code). `parts` are the request's parts with their catalogues.
 std::vector<Worksheet> MakeClassVersions(std::span<const PartSource> parts,

@@ -27,6 +27,7 @@ Result<std::string> ClassSheetCode(const GenerateRequest& request, uint64_t seed
     code.audience = request.audience.audience == Audience::kPupils ? CodedAudience::kPupils
                                                                    : CodedAudience::kGroups;
     code.version = version;
+    code.redraws = request.classRedraws;
     return EncodeSheetCode(code);
 }
 
@@ -34,11 +35,6 @@ Result<GenerateRequest> RequestFromSheetCode(std::string_view text) {
     const Result<SheetCode> decoded = DecodeSheetCode(text);
     if (!decoded.ok()) return decoded.status();
     const SheetCode& code = decoded.value();
-    if (!code.redraws.empty()) {
-        return Status::Refusal(
-            "Kod arkusza ma zadania wylosowane ponownie w podglądzie, a tego ta wersja programu "
-            "Dudedur jeszcze nie odtwarza.");
-    }
     GenerateRequest request;
     request.worksheet.setCount = code.setCount;
     request.worksheet.twoSetsPerPage = code.twoSetsPerPage;
@@ -69,6 +65,7 @@ Result<GenerateRequest> RequestFromSheetCode(std::string_view text) {
     } else {
         request.audience = {.audience = Audience::kPupils, .groups = kLeastGroups, .pupils = {}};
     }
+    request.classRedraws = code.redraws;
     const Result<std::string> printed = EncodeSheetCode(code);
     if (!printed.ok()) return printed.status();
     request.coded = GenerateRequest::CodedVersion{

@@ -10,14 +10,15 @@
 
 namespace dudedur {
 
-// The code of version `version` (from 0) of `request`'s class sheet drawn from `seed`
-// (sheet_code.h). Fails only for a request that no front end makes (see EncodeSheetCode).
+// The code of version `version` (from 0) of `request`'s class sheet drawn from `seed`, with its
+// redrawn exercises (sheet_code.h). Fails only for a request that no front end makes (see
+// EncodeSheetCode; the window redraws at most kMaxCodedRedraws exercises of a class sheet).
 Result<std::string> ClassSheetCode(const GenerateRequest& request, uint64_t seed, int32_t version);
 
 // The request that makes the version a code holds again, alone: its options and parts, its
-// group, or its pupil without a name, and `coded` with its seed and version. A part that had an
-// instruction of its own gets its form's. Refuses a code that does not read (DecodeSheetCode),
-// and one with exercises drawn anew, which this program does not make again yet.
+// group, or its pupil without a name, `coded` with its seed and version, and the exercises drawn
+// anew. A part that had an instruction of its own gets its form's. Refuses a code that does not
+// read (DecodeSheetCode).
 Result<GenerateRequest> RequestFromSheetCode(std::string_view text);
 
 }  // namespace dudedur

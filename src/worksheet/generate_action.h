@@ -9,6 +9,7 @@
 #include "common/status.h"
 #include "model/generation_options.h"
 #include "model/sweep.h"
+#include "worksheet/row_redraw.h"
 #include "worksheet/sheet_audience.h"
 #include "worksheet/sheet_part.h"
 #include "worksheet/worksheet_options.h"
@@ -36,6 +37,10 @@ struct GenerateRequest {
     // The seed a class sheet's versions are drawn from (the window's preview shows the first
     // version of it); drawn from the process's random source when not given.
     std::optional<uint64_t> classSeed;
+    // Exercises of a class sheet's first version drawn anew (in the window's preview, or read from
+    // a code), in the order they were made. The versions follow the first as it is after them, and
+    // the codes hold them (class_sheet.h).
+    std::vector<RowRedraw> classRedraws;
     // Write each version into a document of its own, in a folder named as the document would be
     // (`outputPath`, when given, names the folder).
     bool splitVersions = false;

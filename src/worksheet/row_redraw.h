@@ -11,6 +11,15 @@ namespace dudedur {
 
 class RandomSource;
 
+// An exercise drawn anew after the sheet was made: row `row` of set `set`, both from 0, the rows
+// numbered through the set's parts.
+struct RowRedraw {
+    int32_t set = 0;
+    int32_t row = 0;
+
+    friend bool operator==(const RowRedraw&, const RowRedraw&) = default;
+};
+
 // Replaces row `row` of set `set` with another problem of the same catalogue group (so the same
 // operation pair, bracket mode and shape), drawn from `random`, in the same part and form, its
 // form drawn again (row_form.h). `parts` are the sheet's parts with the catalogues the sheet

@@ -18,6 +18,7 @@
 #include "model/generation_options.h"
 #include "model/problem_draw.h"
 #include "worksheet/exercise_form.h"
+#include "worksheet/row_redraw.h"
 #include "worksheet/sheet_part.h"
 
 namespace dudedur {
@@ -47,15 +48,6 @@ struct CodedPart {
     InstructionKind instruction = InstructionKind::kNone;
 
     friend bool operator==(const CodedPart&, const CodedPart&) = default;
-};
-
-// An exercise drawn anew after the sheet was made: row `row` of set `set`, both from 0, the rows
-// numbered through the set's parts.
-struct RowRedraw {
-    int32_t set = 0;
-    int32_t row = 0;
-
-    friend bool operator==(const RowRedraw&, const RowRedraw&) = default;
 };
 
 // Whom the versions of a class sheet are for.

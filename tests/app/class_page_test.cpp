@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "app/preview_page.h"
+#include "pdf/Pdfhdr.h"
 #include "pdf_text.h"
 #include "settings/class_list.h"
 #include "window_fixture.h"
 #include "worksheet/worksheet.h"
+#include "worksheet/worksheet_writer.h"
 
 namespace dudedur::app {
 namespace {
@@ -200,6 +202,14 @@ TEST_F(ClassPageTest, PastedNamesMakeOneDocumentOfNamedSheets) {
     EXPECT_EQ(opened, OutputFiles()) << "opened as usual";
 }
 
+// The rows of the first page of `sheet` as it prints.
+std::vector<std::string> PrintedRows(const Worksheet& sheet, const std::filesystem::path& file) {
+    TRolePDF pdf;
+    EXPECT_TRUE(WriteWorksheetDocument(pdf, sheet, {.path = file}).ok());
+    const std::vector<testing::PdfPage> pages = testing::ReadPdfPages(file);
+    return pages.empty() ? std::vector<std::string>{} : NumberedRows(pages.front());
+}
+
 TEST_F(ClassPageTest, GroupsMakeOneDocumentWithASheetForEachGroup) {
     const auto window = MakeWindow();
     const Controls ui(*window);
@@ -207,21 +217,36 @@ TEST_F(ClassPageTest, GroupsMakeOneDocumentWithASheetForEachGroup) {
     ui.AdvComboBoxLiczbaNaStronie()->setCurrentIndex(0);
     ui.AdvComboBoxArkuszDla()->setCurrentIndex(1);
     ui.AdvSpinEditLiczbaGrup()->setValue(2);
-    // The preview shows group A, drawn from the seed the class sheet is then drawn from; its
-    // exercises are not swapped one by one, as the other versions follow them.
+    // The preview shows group A, drawn from the seed the class sheet is then drawn from.
     ui.AdvOfficePager1()->setCurrentWidget(ui.AdvOfficePagePodglad());
     auto* preview = window->findChild<PreviewPage*>();
     ASSERT_NE(preview, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !preview->Busy(); }, 20000));
     ASSERT_NE(preview->Sheet(), nullptr);
     EXPECT_EQ(preview->Sheet()->group, "Grupa A");
-    const std::string shownCode = preview->Sheet()->code;
-    EXPECT_FALSE(preview->RedrawRow(0, 0));
+    const std::string drawnCode = preview->Sheet()->code;
+    const std::vector<std::string> drawnRows = PrintedRows(*preview->Sheet(), home / "drawn.pdf");
     const auto* note = window->findChild<QLabel*>(QStringLiteral("LabelPodpowiedz"));
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(Str(note->text()),
-              "Podgląd pokazuje pierwszą wersję; następne powstaną z tego samego losowania. "
-              "„Losuj ponownie” losuje cały arkusz.");
+              "Podgląd pokazuje pierwszą wersję; następne pójdą za nią. Kliknij zadanie, aby "
+              "wylosować inne (Ctrl+Z cofa).");
+
+    // Exercises drawn anew go into the code, and Ctrl+Z takes them out again.
+    ASSERT_TRUE(preview->RedrawRow(0, 4));
+    ASSERT_TRUE(preview->RedrawRow(0, 0));
+    EXPECT_EQ(preview->Sheet()->group, "Grupa A");
+    ASSERT_TRUE(preview->Undo());
+    const std::string shownCode = preview->Sheet()->code;
+    EXPECT_NE(shownCode, drawnCode);
+    const std::vector<std::string> shownRows = PrintedRows(*preview->Sheet(), home / "shown.pdf");
+    ASSERT_EQ(shownRows.size(), drawnRows.size());
+    for (std::size_t row = 0; row < shownRows.size(); ++row) {
+        EXPECT_EQ(shownRows[row] != drawnRows[row], row == 4) << row;
+    }
+    std::filesystem::remove(home / "drawn.pdf");
+    std::filesystem::remove(home / "shown.pdf");
+
     ui.AdvGlowButtonGen()->click();
     ASSERT_TRUE(messages.empty()) << messages.front();
     const std::vector<testing::PdfPage> pages = WrittenPages();
@@ -230,8 +255,9 @@ TEST_F(ClassPageTest, GroupsMakeOneDocumentWithASheetForEachGroup) {
     EXPECT_NE(text.find("Grupa A, Zestaw: 1"), std::string::npos) << text;
     EXPECT_NE(text.find("Grupa B, Zestaw: 1"), std::string::npos) << text;
     EXPECT_EQ(text.find("Grupa C"), std::string::npos);
-    EXPECT_NE(NumberedRows(pages[0]), NumberedRows(pages[1]));
-    // The same code: the same options, seed and version, so the exercises the preview showed.
+    // Group A as the preview showed it, and group B after it.
+    EXPECT_EQ(NumberedRows(pages[0]), shownRows);
+    EXPECT_NE(NumberedRows(pages[1]), shownRows);
     ASSERT_FALSE(SheetCodes(pages).empty());
     EXPECT_EQ(SheetCodes(pages).front(), shownCode);
 

@@ -328,6 +328,16 @@ TEST_F(CommandLineTest, ASheetCodeMakesItsVersionAgain) {
         NumberedRows(old[0]),
         (std::vector<std::string>{"1)3+6=__", "2)8+0=__", "3)5+4=__", "4)0+2=__", "5)0+10=__",
                                   "6)7+2=__", "7)3+7=__", "8)2+7=__", "9)0+7=__", "10)3+3=__"}));
+    // The same with rows 4 and 8 of group A drawn anew in the window's preview: group B is drawn
+    // after them.
+    ASSERT_EQ(
+        RunDudedur({"generate", "--code", "1HA2-Y0RB-8CGX-CPWH-W00K", "-o", fixed}, Environment())
+            .exitStatus,
+        0);
+    EXPECT_EQ(
+        NumberedRows(testing::ReadPdfPages(fixed).at(0)),
+        (std::vector<std::string>{"1)5+4=__", "2)0+2=__", "3)0+10=__", "4)7+2=__", "5)3+7=__",
+                                  "6)2+7=__", "7)0+7=__", "8)3+3=__", "9)1+4=__", "10)1+1=__"}));
 
     const std::string bad = home_ / "zly.pdf";
     const struct {

@@ -19,6 +19,8 @@
 #include "pdf/Pdfhdr.h"
 #include "pdf_text.h"
 #include "temp_folder.h"
+#include "worksheet/class_sheet_code.h"
+#include "worksheet/sheet_draft.h"
 #include "worksheet/sheet_versions.h"
 
 namespace dudedur {
@@ -170,6 +172,56 @@ TEST(SheetVersionsTest, TheSameSeedMakesTheSameVersions) {
                 EXPECT_EQ(all[v].sets[i].rows[j].blank, upToThird[v].sets[i].rows[j].blank);
             }
         }
+    }
+}
+
+// Exercises of the first version drawn anew (in the window's preview) change those rows alone; the
+// other versions follow the first as it is after them, and every version's code holds them, so
+// that the code makes the version again.
+TEST(SheetVersionsTest, RedrawnExercisesAreFollowedAndKeptInTheCodes) {
+    GenerateRequest request;
+    request.generation = OperationsOnly(true, true, true, true);
+    request.worksheet.form = ExerciseForm::kMixed;
+    request.audience = {.audience = Audience::kGroups, .groups = 3, .pupils = {}};
+    const Result<RequestCatalogues> catalogues = RequestCatalogues::Index(request);
+    ASSERT_TRUE(catalogues.ok()) << catalogues.message();
+    const std::span<const PartSource> parts = catalogues.value().Parts();
+    const std::vector<Worksheet> drawn = MakeClassVersions(parts, request, 0, 77, 3);
+    request.classRedraws = {{.set = 0, .row = 2}, {.set = 1, .row = 14}, {.set = 0, .row = 2}};
+    const std::vector<Worksheet> redrawn = MakeClassVersions(parts, request, 0, 77, 3);
+    ASSERT_EQ(redrawn.size(), 3u);
+    ASSERT_EQ(redrawn[0].sets.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        for (std::size_t j = 0; j < 15; ++j) {
+            const bool wasRedrawn = (i == 0 && j == 2) || (i == 1 && j == 14);
+            EXPECT_EQ(redrawn[0].sets[i].rows[j].problem != drawn[0].sets[i].rows[j].problem,
+                      wasRedrawn)
+                << i << ' ' << j;
+            for (std::size_t v = 1; v < 3; ++v) {
+                EXPECT_EQ(KindOf(redrawn[v].sets[i].rows[j]), KindOf(redrawn[0].sets[i].rows[j]));
+                EXPECT_NE(redrawn[v].sets[i].rows[j].problem, redrawn[0].sets[i].rows[j].problem);
+            }
+        }
+    }
+    for (int32_t v = 0; v < 3; ++v) {
+        const Worksheet& version = redrawn[static_cast<std::size_t>(v)];
+        EXPECT_NE(version.code, drawn[static_cast<std::size_t>(v)].code);
+        const Result<GenerateRequest> coded = RequestFromSheetCode(version.code);
+        ASSERT_TRUE(coded.ok()) << coded.message();
+        EXPECT_EQ(coded.value().classRedraws, request.classRedraws);
+        ASSERT_TRUE(coded.value().coded.has_value());
+        const Result<RequestCatalogues> again = RequestCatalogues::Index(coded.value());
+        ASSERT_TRUE(again.ok()) << again.message();
+        const Worksheet made = MakeClassVersions(again.value().Parts(), coded.value(), 0,
+                                                 coded.value().coded->seed, v + 1)
+                                   .back();
+        for (std::size_t i = 0; i < 2; ++i) {
+            for (std::size_t j = 0; j < 15; ++j) {
+                EXPECT_EQ(made.sets[i].rows[j].problem, version.sets[i].rows[j].problem);
+                EXPECT_EQ(made.sets[i].rows[j].blank, version.sets[i].rows[j].blank);
+            }
+        }
+        EXPECT_EQ(made.code, version.code);
     }
 }
 

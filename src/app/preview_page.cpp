@@ -297,8 +297,9 @@ bool PreviewPage::RedrawRow(int32_t set, int32_t row) {
     Worksheet redrawn = *sheet_;
     if (!dudedur::RedrawRow(redrawn, catalogues_->Parts(), set, row, redrawRandom_)) return false;
     if (forClass) {
-        // The versions follow the first, and their codes hold the exercises drawn anew: the first
-        // is drawn again from its seed with them, as the generate action and a code draw it.
+        // The draw above only tells whether the row's group has another exercise. The versions
+        // follow the first, and their codes hold the exercises drawn anew: the first is drawn
+        // again from its seed with them, as the generate action and a code draw it.
         GenerateRequest request = classRequest_;
         request.classRedraws = classRedraws_;
         request.classRedraws.push_back({.set = set, .row = row});

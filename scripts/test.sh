@@ -17,8 +17,11 @@ find src tests bench fuzz cmake \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 clang-format --dry-run --Werror
 
 echo "== Sanitized build (ASan + UBSan)"
+# Line tables are all a sanitizer's report needs (file and line of every frame); full debug
+# information made the build a third slower.
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDUDEDUR_WERROR=ON \
-    -DDUDEDUR_SANITIZE=ON -DDUDEDUR_BUILD_BENCHMARKS=OFF >/dev/null
+    -DDUDEDUR_SANITIZE=ON -DDUDEDUR_BUILD_BENCHMARKS=OFF \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
 cmake --build build/sanitize -j "$jobs"
 ctest --test-dir build/sanitize -j "$jobs" --output-on-failure >build/sanitize/ctest.log 2>&1 || {
     cat build/sanitize/ctest.log

@@ -17,11 +17,12 @@ find src tests bench fuzz cmake \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 clang-format --dry-run --Werror
 
 echo "== Sanitized build (ASan + UBSan)"
-# Line tables are all a sanitizer's report needs (file and line of every frame); full debug
-# information made the build a third slower.
+# -O1, as the sanitizers' authors advise, and line tables only, which is all a report needs (file
+# and line of every frame): -O2 with full debug information took twice as long to compile the
+# heaviest tests.
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDUDEDUR_WERROR=ON \
     -DDUDEDUR_SANITIZE=ON -DDUDEDUR_BUILD_BENCHMARKS=OFF \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" >/dev/null
 cmake --build build/sanitize -j "$jobs"
 ctest --test-dir build/sanitize -j "$jobs" --output-on-failure >build/sanitize/ctest.log 2>&1 || {
     cat build/sanitize/ctest.log

@@ -1,6 +1,7 @@
 #include "settings_round_trip.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -130,6 +131,13 @@ Status CheckEngineAgainstModel(std::string_view bytes) {
     }
 
     std::vector<settings::IniSectionValues> writes;
+    // The engine changes the values it finds as it passes them and adds the keys and sections it
+    // did not find after them, so the model changes values first and adds lines after: adding a
+    // line after a last line without a line end gives that line one, which turns a blank CR at
+    // its end into part of a CRLF line end, and a value written into the line after that stands
+    // before the CR instead of after it.
+    std::vector<std::array<std::string_view, 3>> changes;
+    std::vector<std::array<std::string_view, 3>> additions;
     for (std::size_t i = 0; i + 2 < choices.size(); i += 3) {
         auto pick = [&](std::size_t at, std::size_t count) {
             return static_cast<unsigned char>(choices[at]) % count;
@@ -145,9 +153,11 @@ Status CheckEngineAgainstModel(std::string_view bytes) {
                    settings::SameIniName(w.values.front().key, key);
         });
         if (again) continue;
-        model.Write(section, key, value);
+        (model.Read(section, key) ? changes : additions).push_back({section, key, value});
         writes.push_back({section, {{key, std::string(value)}}});
     }
+    for (const auto& write : changes) model.Write(write[0], write[1], write[2]);
+    for (const auto& write : additions) model.Write(write[0], write[1], write[2]);
     PiecewiseSource text(bytes, choices.substr(std::min<std::size_t>(1, choices.size())));
     PiecewiseSource sameTextAgain(bytes, choices.substr(std::min<std::size_t>(2, choices.size())));
     settings::StringSink out;

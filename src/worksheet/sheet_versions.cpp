@@ -32,17 +32,19 @@ class KindLists {
     const std::vector<int32_t>& Of(const Dudedur& catalogue, const RowKind& kind) {
         const auto key =
             std::make_tuple(&catalogue, kind.group, kind.bracketMode, kind.crossesTen, kind.blank);
-        auto [entry, added] = lists_.try_emplace(key);
+        const auto [entry, added] = lists_.try_emplace(key);
+        // A reference of its own: clang does not let a lambda capture a structured binding.
+        std::vector<int32_t>& list = entry->second;
         if (added) {
             int32_t index = 0;
             catalogue.VisitProblems(kind.group, [&](std::span<const DudedurZadanie> problems) {
                 for (const DudedurZadanie& problem : problems) {
-                    if (IsOfKind(problem, kind)) entry->second.push_back(index);
+                    if (IsOfKind(problem, kind)) list.push_back(index);
                     ++index;
                 }
             });
         }
-        return entry->second;
+        return list;
     }
 
   private:

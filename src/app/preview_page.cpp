@@ -211,7 +211,7 @@ void PreviewPage::AdoptSheet(const SheetAnswer& answer) {
     catalogues_ = answer.catalogues;
     seed_ = answer.seed;
     undo_.clear();
-    classRequest_ = answer.madeFrom;
+    madeFrom_ = answer.madeFrom;
     classRedraws_.clear();
     if (!status_.ok()) {
         sheet_ = nullptr;
@@ -290,7 +290,7 @@ void PreviewPage::TurnPage(int32_t step) {
 
 bool PreviewPage::RedrawRow(int32_t set, int32_t row) {
     if (sheet_ == nullptr || catalogues_ == nullptr) return false;
-    const bool forClass = !sheet_->group.empty() || sheet_->pupilNumber > 0;
+    const bool forClass = madeFrom_.audience.audience != Audience::kOnePerson;
     if (forClass && classRedraws_.size() >= static_cast<std::size_t>(kMaxCodedRedraws)) {
         return false;
     }
@@ -300,7 +300,7 @@ bool PreviewPage::RedrawRow(int32_t set, int32_t row) {
         // The draw above only tells whether the row's group has another exercise. The versions
         // follow the first, and their codes hold the exercises drawn anew: the first is drawn
         // again from its seed with them, as the generate action and a code draw it.
-        GenerateRequest request = classRequest_;
+        GenerateRequest request = madeFrom_;
         request.classRedraws = classRedraws_;
         request.classRedraws.push_back({.set = set, .row = row});
         redrawn = std::move(

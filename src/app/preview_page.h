@@ -37,7 +37,7 @@ struct SheetAnswer {
     std::shared_ptr<const Worksheet> sheet = nullptr;
     uint64_t seed = 0;
     std::shared_ptr<const RequestCatalogues> catalogues = nullptr;
-    // What a class sheet was made from: its first version is drawn again from it when an
+    // What the sheet was made from: a class sheet's first version is drawn again from it when an
     // exercise is redrawn.
     GenerateRequest madeFrom = {};
 };
@@ -114,8 +114,9 @@ class PreviewPage : public QWidget {
     std::shared_ptr<const RequestCatalogues> catalogues_;
     // The sheets before each redrawn exercise, the last on top.
     std::vector<std::shared_ptr<const Worksheet>> undo_;
-    // A class sheet's request and its exercises drawn anew, one for each sheet in `undo_`.
-    GenerateRequest classRequest_;
+    // The request the sheet was made from, and a class sheet's exercises drawn anew, one for each
+    // sheet in `undo_`.
+    GenerateRequest madeFrom_;
     std::vector<RowRedraw> classRedraws_;
     int32_t page_ = 1;
     // The sheet and page of the picture shown.

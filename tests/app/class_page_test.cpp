@@ -57,6 +57,17 @@ class ClassPageTest : public WindowTest {
         return window;
     }
 
+    // A window for a sheet of one set a page, for `groups` groups.
+    std::unique_ptr<TFormZadaniaForm> WindowForGroups(int groups) {
+        auto window = MakeWindow();
+        const Controls ui(*window);
+        ui.AdvComboBoxLiczbaZestawow()->setCurrentIndex(0);
+        ui.AdvComboBoxLiczbaNaStronie()->setCurrentIndex(0);
+        ui.AdvComboBoxArkuszDla()->setCurrentIndex(1);
+        ui.AdvSpinEditLiczbaGrup()->setValue(groups);
+        return window;
+    }
+
     // The one document written, read back.
     std::vector<testing::PdfPage> WrittenPages() const {
         const std::vector<std::string> files = OutputFiles();
@@ -211,12 +222,8 @@ std::vector<std::string> PrintedRows(const Worksheet& sheet, const std::filesyst
 }
 
 TEST_F(ClassPageTest, GroupsMakeOneDocumentWithASheetForEachGroup) {
-    const auto window = MakeWindow();
+    const auto window = WindowForGroups(2);
     const Controls ui(*window);
-    ui.AdvComboBoxLiczbaZestawow()->setCurrentIndex(0);
-    ui.AdvComboBoxLiczbaNaStronie()->setCurrentIndex(0);
-    ui.AdvComboBoxArkuszDla()->setCurrentIndex(1);
-    ui.AdvSpinEditLiczbaGrup()->setValue(2);
     // The preview shows group A, drawn from the seed the class sheet is then drawn from.
     ui.AdvOfficePager1()->setCurrentWidget(ui.AdvOfficePagePodglad());
     auto* preview = window->findChild<PreviewPage*>();
@@ -290,12 +297,8 @@ TEST_F(ClassPageTest, ListsThatCannotMakeASheetAreRefused) {
 }
 
 TEST_F(ClassPageTest, ACodeMakesItsVersionAgainAndABadOneIsRefused) {
-    const auto window = MakeWindow();
+    const auto window = WindowForGroups(3);
     const Controls ui(*window);
-    ui.AdvComboBoxLiczbaZestawow()->setCurrentIndex(0);
-    ui.AdvComboBoxLiczbaNaStronie()->setCurrentIndex(0);
-    ui.AdvComboBoxArkuszDla()->setCurrentIndex(1);
-    ui.AdvSpinEditLiczbaGrup()->setValue(3);
     ui.AdvGlowButtonGen()->click();
     ASSERT_TRUE(messages.empty()) << messages.front();
     const std::vector<testing::PdfPage> sheet = WrittenPages();

@@ -150,6 +150,13 @@ QRect InWindow(const QWidget* widget, const QRect& rect) {
 }
 
 // Where a check box's caption is, in window coordinates.
+// The inside of the window's control of that object name, its frame left out, in the window.
+QRect InnerArea(const QWidget& window, const char* name) {
+    const auto* widget = window.findChild<QWidget*>(QString::fromUtf8(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget == nullptr ? QRect() : InWindow(widget, widget->rect().adjusted(3, 3, -3, -3));
+}
+
 QRect CaptionArea(const QCheckBox* box) {
     QStyleOptionButton option;
     option.initFrom(box);
@@ -185,10 +192,8 @@ TEST_F(WindowTest, TextsStandOutFromTheirGround) {
          InWindow(list, list->rect().adjusted(3, 3, -20, -3))},
         {"group box title", settings,
          InWindow(ui.AdvGroupBox3(), QRect(10, 0, 80, ui.AdvGroupBox3()->fontMetrics().height()))},
-        {"generate button", settings,
-         InWindow(ui.AdvGlowButtonGen(), ui.AdvGlowButtonGen()->rect().adjusted(3, 3, -3, -3))},
-        {"close button", settings,
-         InWindow(ui.AdvGlowButton1(), ui.AdvGlowButton1()->rect().adjusted(3, 3, -3, -3))},
+        {"generate button", settings, InnerArea(*window, "AdvGlowButtonGen")},
+        {"close button", settings, InnerArea(*window, "AdvGlowButton1")},
         {"link in the bottom bar", settings, InWindow(ui.HTMLabel1(), ui.HTMLabel1()->rect())},
         {"text with the link to the program's page", help,
          InWindow(ui.HTMLabel4(), ui.HTMLabel4()->rect())},
@@ -408,15 +413,22 @@ void CollectUnnamed(QAccessibleInterface* node, std::vector<std::string>& path,
     }
 }
 
+// The tree paths of the window's focusable controls that a screen reader has no name for.
+std::vector<std::string> UnnamedControls(QWidget& window) {
+    std::vector<std::string> unnamed;
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window);
+    EXPECT_NE(root, nullptr);
+    if (root == nullptr) return unnamed;
+    std::vector<std::string> path{Str(window.objectName())};
+    CollectUnnamed(root, path, unnamed);
+    return unnamed;
+}
+
 TEST_F(WindowTest, EveryFocusableControlHasANameForScreenReaders) {
     const auto window = MakeWindow();
     const Controls ui(*window);
     Show(*window);
-    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window.get());
-    ASSERT_NE(root, nullptr);
-    std::vector<std::string> path{"FormZadaniaForm"};
-    std::vector<std::string> unnamed;
-    CollectUnnamed(root, path, unnamed);
+    const std::vector<std::string> unnamed = UnnamedControls(*window);
     EXPECT_TRUE(unnamed.empty()) << "no name: " << ::testing::PrintToString(unnamed);
 }
 
@@ -435,21 +447,11 @@ TEST_F(WindowTest, PartsPageIsNamedReadableAndShowsTheFocus) {
     ASSERT_TRUE(messages.empty()) << messages.front();
     ASSERT_EQ(ui.AdvOfficePager1()->currentWidget(), ui.AdvOfficePageCzesci());
 
-    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window.get());
-    ASSERT_NE(root, nullptr);
-    std::vector<std::string> path{"FormZadaniaForm"};
-    std::vector<std::string> unnamed;
-    CollectUnnamed(root, path, unnamed);
+    const std::vector<std::string> unnamed = UnnamedControls(*window);
     EXPECT_TRUE(unnamed.empty()) << "no name: " << ::testing::PrintToString(unnamed);
 
     ui.AdvGlowButton1()->setFocus();
     const QImage picture = Picture(*window);
-    const auto whole = [](const char* name, const QWidget& in) {
-        const auto* widget = in.findChild<QWidget*>(QString::fromUtf8(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget == nullptr ? QRect()
-                                 : InWindow(widget, widget->rect().adjusted(3, 3, -3, -3));
-    };
     const auto* list = window->findChild<QListWidget*>(QStringLiteral("ListaCzesci"));
     ASSERT_NE(list, nullptr);
     const QRect firstLine = list->visualItemRect(list->item(0));
@@ -461,10 +463,10 @@ TEST_F(WindowTest, PartsPageIsNamedReadableAndShowsTheFocus) {
     const Case cases[] = {
         {"selected part", InWindow(list->viewport(), firstLine.adjusted(1, 1, -1, -1))},
         {"other part", InWindow(list->viewport(), secondLine.adjusted(1, 1, -1, -1))},
-        {"button", whole("ButtonDodajCzesc", *window)},
-        {"instruction", whole("EditPolecenie", *window)},
-        {"label", whole("SpinLiczbaZadanCzesciLabel", *window)},
-        {"rows of the set", whole("LabelRazem", *window)},
+        {"button", InnerArea(*window, "ButtonDodajCzesc")},
+        {"instruction", InnerArea(*window, "EditPolecenie")},
+        {"label", InnerArea(*window, "SpinLiczbaZadanCzesciLabel")},
+        {"rows of the set", InnerArea(*window, "LabelRazem")},
     };
     for (const Case& c : cases) {
         const Seen seen = SeeText(picture, c.area);
@@ -486,25 +488,15 @@ TEST_F(WindowTest, ClassPageIsNamedReadableAndShowsTheFocus) {
     ASSERT_NE(list, nullptr);
     list->setPlainText(QStringLiteral("Ala\nOla\n"));
 
-    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window.get());
-    ASSERT_NE(root, nullptr);
-    std::vector<std::string> path{"FormZadaniaForm"};
-    std::vector<std::string> unnamed;
-    CollectUnnamed(root, path, unnamed);
+    const std::vector<std::string> unnamed = UnnamedControls(*window);
     EXPECT_TRUE(unnamed.empty()) << "no name: " << ::testing::PrintToString(unnamed);
 
     ui.AdvGlowButton1()->setFocus();
     const QImage picture = Picture(*window);
-    const auto whole = [&](const char* name) {
-        const auto* widget = window->findChild<QWidget*>(QString::fromUtf8(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget == nullptr ? QRect()
-                                 : InWindow(widget, widget->rect().adjusted(3, 3, -3, -3));
-    };
     for (const char* name :
          {"AdvComboBoxArkuszDlaLabel", "AdvSpinEditLiczbaGrupLabel", "LabelListaUczniow",
           "LabelLiczbaUczniow", "ButtonWczytajListe", "ButtonArkuszZKodu", "LabelKodArkusza"}) {
-        const Seen seen = SeeText(picture, whole(name));
+        const Seen seen = SeeText(picture, InnerArea(*window, name));
         EXPECT_GE(seen.contrast, kTextContrast) << name << ": " << seen.Text();
     }
 

@@ -215,7 +215,7 @@ bool PartsPage::MakePart(int32_t problems, PartOptions& part) {
     part.options = settings::WithPartOptions(host_.readOptions(), settings::FormOptions{});
     part.problems = problems;
     // The refusals of a part that the sheet would refuse, before it joins the sheet.
-    const Result<SheetPart> checked = SheetPartFromForm(part);
+    const Result<SheetPart> checked = SheetPartFrom(part);
     if (!checked.ok()) {
         host_.showMessage(checked.message());
         return false;

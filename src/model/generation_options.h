@@ -26,6 +26,9 @@ struct GenerationOptions {
     int32_t minResult = 0;         // "Najmniejszy wynik"
     TableSet tables = kAllTables;  // "Tabliczka mnożenia: przez …": factors and divisors
 
+    // Whether any operation is chosen: without one no exercise exists.
+    bool HasOperation() const { return addition || subtraction || multiplication || division; }
+
     friend bool operator==(const GenerationOptions&, const GenerationOptions&) = default;
 };
 

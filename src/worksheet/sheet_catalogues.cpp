@@ -1,0 +1,52 @@
+#include "worksheet/sheet_catalogues.h"
+
+#include <string>
+
+#include "model/catalogue.h"
+#include "model/catalogue_index.h"
+#include "worksheet/sheet_spec.h"
+
+namespace dudedur {
+
+Result<SheetCatalogues> SheetCatalogues::Index(const SheetSpec& spec,
+                                               const SweepProgress& progress) {
+    SheetCatalogues made;
+    std::vector<const GenerationOptions*> indexed;
+    const auto sweeps = static_cast<int32_t>(spec.parts.size());
+    for (std::size_t p = 0; p < spec.parts.size(); ++p) {
+        const SheetPart& part = spec.parts[p];
+        const Dudedur* catalogue = nullptr;
+        for (std::size_t i = 0; i < indexed.size(); ++i) {
+            if (*indexed[i] == part.generation) catalogue = made.catalogues_[i].get();
+        }
+        if (catalogue == nullptr) {
+            SweepProgress partProgress;
+            if (progress) {
+                const auto done = static_cast<int32_t>(p);
+                partProgress = [&progress, done, sweeps](int32_t position, int32_t maximum) {
+                    progress(done * maximum + position, sweeps * maximum);
+                };
+            }
+            auto built = std::make_shared<Dudedur>();
+            if (const Status status = IndexCatalogue(part.generation, *built, partProgress);
+                !status.ok()) {
+                return spec.inParts ? ForPart(status, p) : status;
+            }
+            made.catalogues_.push_back(built);
+            indexed.push_back(&part.generation);
+            catalogue = built.get();
+        }
+        if (catalogue->ProblemCount() == 0) {
+            const Status none = Status::Refusal(kNoProblemFitsMessage);
+            return spec.inParts ? ForPart(none, p) : none;
+        }
+        made.parts_.push_back({.catalogue = const_cast<Dudedur*>(catalogue),
+                               .part = {.threeArguments = part.generation.threeArguments,
+                                        .form = part.form,
+                                        .problems = part.problems,
+                                        .instruction = part.instruction}});
+    }
+    return made;
+}
+
+}  // namespace dudedur

@@ -116,7 +116,10 @@ int RunGenerate(const std::vector<std::string>& args) {
     const std::time_t now = std::time(nullptr);
     const MadeSheet made = MakeSheet(
         options.spec, draw, std::make_shared<const SheetCatalogues>(catalogues.value()), now);
-    for (const std::string& code : made.codes) std::cerr << "kod: " << code << '\n';
+    // Beside the seed, the codes that make each version again; a code given is not repeated.
+    if (!options.codedDraw) {
+        for (const std::string& code : made.codes) std::cerr << "kod: " << code << '\n';
+    }
 
     SheetOutput output = options.output;
     if (output.path.empty()) {

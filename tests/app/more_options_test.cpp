@@ -240,10 +240,10 @@ TEST_F(WindowTest, LargePrintOffersTenProblemsAtMostAndOneSetPerPage) {
     ASSERT_EQ(problems->count(), 1);
     EXPECT_EQ(problems->currentText().toStdString(), "10");
     EXPECT_EQ(window->ReadFormOptions().AdvComboBoxLiczbaZadan, 0);
-    const Result<GenerateRequest> request = RequestFromForm(window->ReadFormOptions());
-    ASSERT_TRUE(request.ok()) << request.message();
-    EXPECT_TRUE(request.value().worksheet.largePrint);
-    EXPECT_EQ(request.value().worksheet.problemsPerSet, 10);
+    const Result<SheetSpec> spec = window->CurrentSpec();
+    ASSERT_TRUE(spec.ok()) << spec.message();
+    EXPECT_TRUE(spec.value().print.largePrint);
+    EXPECT_EQ(spec.value().print.problemsPerSet, 10);
 
     ui.AdvOfficeCheckBoxDuzyDruk()->click();
     QStringList entries;

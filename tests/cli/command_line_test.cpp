@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -277,6 +278,53 @@ TEST_F(CommandLineTest, ClassSheetsForPupilsAndGroups) {
         {{"generate", "--split", "-o", bad}, "--split"},
     };
     for (const auto& c : refused) ExpectRefused(c.args, c.named, bad);
+}
+
+// Every sheet tells on stderr, beside its seed, the code of each version in order: one for one
+// person's sheet, whose pages carry none, and one per group; each makes its version again.
+TEST_F(CommandLineTest, EverySheetPrintsTheCodesThatMakeItAgain) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> sheetOptions;
+        std::size_t versions;
+    };
+    const Case cases[] = {
+        {"one person", {}, 1},
+        {"one person, a sheet in parts",
+         {"--part", "--mul", "--form", "mixed", "--part", "--sub", "--form", "compare"},
+         1},
+        {"three groups", {"--groups", "3", "--large", "--pupil-line"}, 3},
+    };
+    for (const Case& c : cases) {
+        const std::string sheet = home_ / "arkusz.pdf";
+        std::vector<std::string> args = {"generate", "--seed", "11", "-o", sheet};
+        args.insert(args.end(), c.sheetOptions.begin(), c.sheetOptions.end());
+        const ProgramRun made = RunDudedur(args, Environment());
+        ASSERT_EQ(made.exitStatus, 0) << c.name << ": " << made.err;
+        std::vector<std::string> lines;
+        std::istringstream err(made.err);
+        for (std::string line; std::getline(err, line);) lines.push_back(line);
+        ASSERT_EQ(lines.size(), c.versions + 1) << c.name << ": " << made.err;
+        EXPECT_EQ(lines[0], "seed: 11") << c.name;
+        const std::vector<testing::PdfPage> pages = testing::ReadPdfPages(sheet);
+        const std::size_t pagesPerVersion = (pages.size() - 1) / c.versions;
+        for (std::size_t v = 0; v < c.versions; ++v) {
+            ASSERT_TRUE(lines[v + 1].starts_with("kod: ")) << c.name << ": " << lines[v + 1];
+            const std::string again = home_ / "znowu.pdf";
+            const ProgramRun remade = RunDudedur(
+                {"generate", "--code", lines[v + 1].substr(5), "-o", again}, Environment());
+            ASSERT_EQ(remade.exitStatus, 0) << c.name << ": " << remade.err;
+            const std::vector<testing::PdfPage> version = testing::ReadPdfPages(again);
+            ASSERT_EQ(version.size(), pagesPerVersion + 1) << c.name;
+            for (std::size_t p = 0; p < pagesPerVersion; ++p) {
+                EXPECT_EQ(NumberedRows(version[p]), NumberedRows(pages[v * pagesPerVersion + p]))
+                    << c.name << ", version " << v << ", page " << p + 1;
+            }
+        }
+        if (c.versions == 1) {
+            EXPECT_TRUE(SheetCodes(pages).empty()) << c.name << ": pages as ever";
+        }
+    }
 }
 
 // Every page of a version carries its code, and the code makes that version again, its answers

@@ -32,9 +32,9 @@
 #include "frontend/form_request.h"
 #include "model/catalogue_count.h"
 #include "model/catalogue_index.h"
+#include "model/random.h"
 #include "settings/class_list.h"
 #include "settings/option_keys.h"
-#include "model/random.h"
 #include "worksheet/coded_sheet.h"
 #include "worksheet/make_sheet.h"
 #include "worksheet/sheet_fit.h"
@@ -393,9 +393,9 @@ void TFormZadaniaForm::ShowHelpPageOnce() {
 
 void TFormZadaniaForm::ShowPreviewPageOnce() {
     if (preview_ != nullptr) return;
-    preview_ = new PreviewPage([this] { return CurrentSpec(); },
-                               [] { return NewSheetSeed(ProcessRandom()); },
-                               ui_.AdvOfficePagePodglad);
+    preview_ =
+        new PreviewPage([this] { return CurrentSpec(); },
+                        [] { return NewSheetSeed(ProcessRandom()); }, ui_.AdvOfficePagePodglad);
     preview_->setGeometry(ui_.AdvOfficePagePodglad->rect());
     Ui::GiveFormFont(this, preview_);
     preview_->show();  // a child added to a page already shown stays hidden until told
@@ -571,9 +571,9 @@ void TFormZadaniaForm::ShowCount(const std::vector<int64_t>& counts, const Works
     // The rows of each part, or of the sheet when it has none.
     std::vector<PartFit> parts;
     for (std::size_t place = 0; place < counts.size(); ++place) {
-        const int32_t rows =
-            parts_.empty() ? print.problemsPerSet
-                           : (place < parts_.size() ? parts_[place].problems : int32_t{0});
+        const int32_t rows = parts_.empty()
+                                 ? print.problemsPerSet
+                                 : (place < parts_.size() ? parts_[place].problems : int32_t{0});
         parts.push_back({.exercises = counts[place], .rows = rows});
     }
     const FitReport report =

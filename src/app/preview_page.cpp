@@ -272,7 +272,9 @@ void PreviewPage::TurnPage(int32_t step) {
 }
 
 bool PreviewPage::RedrawRow(int32_t set, int32_t row) {
-    if (made_ == nullptr || made_->draw.redraws.size() >= static_cast<std::size_t>(kMaxCodedRedraws)) return false;
+    if (made_ == nullptr ||
+        made_->draw.redraws.size() >= static_cast<std::size_t>(kMaxCodedRedraws))
+        return false;
     // The sheet drawn again from its seed with one more exercise drawn anew, as its codes make it.
     SheetDraw draw = made_->draw;
     draw.redraws.push_back({.set = set, .row = row});

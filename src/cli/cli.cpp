@@ -20,8 +20,8 @@
 #include "settings/settings_store.h"
 #include "worksheet/make_sheet.h"
 #include "worksheet/worksheet.h"
-#include "worksheet/write_sheet.h"
 #include "worksheet/worksheet_pictures.h"
+#include "worksheet/write_sheet.h"
 
 namespace dudedur::cli {
 namespace {

@@ -278,8 +278,8 @@ Result<ParsedArguments> ParseArguments(Command command, const std::vector<std::s
                 return NotWith(arg, kPupilsOption);
             }
             options.spec.audience = {.audience = Audience::kGroups,
-                                        .groups = static_cast<int32_t>(*groups),
-                                        .pupils = {}};
+                                     .groups = static_cast<int32_t>(*groups),
+                                     .pupils = {}};
         } else if (generate && arg == kPupilsOption) {
             const std::optional<std::string> path = value();
             if (!path || path->empty()) {
@@ -293,8 +293,8 @@ Result<ParsedArguments> ParseArguments(Command command, const std::vector<std::s
             Result<std::vector<std::string>> pupils = settings::ReadClassList(*path);
             if (!pupils.ok()) return Status::Error(arg + ": " + OneLine(pupils.message()));
             options.spec.audience = {.audience = Audience::kPupils,
-                                        .groups = kLeastGroups,
-                                        .pupils = std::move(pupils).value()};
+                                     .groups = kLeastGroups,
+                                     .pupils = std::move(pupils).value()};
         } else if (generate && arg == kSplitOption) {
             options.output.split = true;
         } else if (generate && arg == "--png") {
@@ -597,7 +597,7 @@ std::string PartsHelp() {
                     "--pupil-line, --large, --no-repeats, --seed, -o, --open, --png)\n"
                     "stoją przed pierwszym --part, opcje części tylko po nim") +
            HelpLine("--problems N", "w części: liczba jej zadań (1-" + rows + ", domyślnie " +
-                                        std::to_string(settings::kDefaultPartProblems) + ")") +
+                                        std::to_string(kDefaultPartProblems) + ")") +
            HelpLine(std::string(kInstructionOption) + " TEKST",
                     "w części: polecenie nad jej zadaniami (domyślnie według\n"
                     "formy, np. \"" +

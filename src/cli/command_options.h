@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common/status.h"
-#include "settings/form_options.h"
 #include "model/generation_options.h"
+#include "settings/form_options.h"
 #include "worksheet/make_sheet.h"
 #include "worksheet/sheet_spec.h"
 #include "worksheet/write_sheet.h"

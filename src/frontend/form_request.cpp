@@ -29,9 +29,6 @@ ExerciseForm FormOf(settings::FormOptions form) {
     return kExerciseForms[static_cast<std::size_t>(position)];
 }
 
-// The settings store and the worksheet hold the same limits of a sheet in parts.
-static_assert(settings::kMaxParts == kMaxSheetParts && settings::kMaxPartRows == kMaxRowsPerSet);
-
 // The lists of "Więcej opcji" hold their choices in the order of the model's values.
 static_assert(settings::kCrossingEntries.size() == 3 && static_cast<int>(TenCrossing::kWith) == 2);
 static_assert(settings::kRepeatEntries.size() == 3 &&
@@ -176,9 +173,8 @@ Result<SheetSpec> SheetSpecFrom(const settings::SheetPlan& plan, const SheetAudi
                                 const ListNumbers& sheetNumbers,
                                 std::span<const ListNumbers> partNumbers, SpecFault* fault) {
     if (fault != nullptr) *fault = SpecFault::kNone;
-    Result<SheetSpec> draft = plan.parts.empty()
-                                  ? PlainSheet(plan.options, sheetNumbers)
-                                  : SheetInParts(plan, sheetNumbers, partNumbers);
+    Result<SheetSpec> draft = plan.parts.empty() ? PlainSheet(plan.options, sheetNumbers)
+                                                 : SheetInParts(plan, sheetNumbers, partNumbers);
     if (!draft.ok()) return draft.status();
     draft.value().audience = audience;
     return SheetSpecFrom(std::move(draft).value(), fault);

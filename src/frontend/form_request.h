@@ -12,8 +12,8 @@
 #include "model/generation_options.h"
 #include "settings/form_options.h"
 #include "settings/sheet_plan.h"
-#include "worksheet/sheet_spec.h"
 #include "worksheet/sheet_part.h"
+#include "worksheet/sheet_spec.h"
 #include "worksheet/worksheet_options.h"
 
 namespace dudedur {

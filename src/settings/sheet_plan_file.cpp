@@ -100,7 +100,7 @@ class PlanReader {
     std::size_t part_ = 0;
     std::array<uint64_t, kSections.size()> sheetHeaders_{};
     LineValues sheetValues_ = LineValues(kOptions.size());
-    std::array<PartSection, kMaxParts> parts_{};
+    std::array<PartSection, kMaxSheetParts> parts_{};
 };
 
 void PlanReader::TakeHeader(const IniLine& line) {
@@ -120,9 +120,9 @@ void PlanReader::TakeHeader(const IniLine& line) {
     }
     const std::optional<int64_t> number = PartNumber(line.name);
     if (!number) return;  // a section of some other program's
-    if (*number < 1 || *number > kMaxParts) {
+    if (*number < 1 || *number > kMaxSheetParts) {
         fault_ = Fault(line.number, section,
-                       "arkusz ma najwyżej " + std::to_string(kMaxParts) + " części, [" +
+                       "arkusz ma najwyżej " + std::to_string(kMaxSheetParts) + " części, [" +
                            std::string(kPartSections.front()) + "] do [" +
                            std::string(kPartSections.back()) + "]");
         return;
@@ -170,10 +170,10 @@ void PlanReader::TakeKey(const IniLine& line) {
         }
     } else if (*key == kPartProblemsKey) {
         const std::optional<int32_t> problems = ParseInteger(value);
-        if (!problems || *problems < 1 || *problems > kMaxPartRows) {
+        if (!problems || *problems < 1 || *problems > kMaxRowsPerSet) {
             fault_ = Fault(line.number, line.name,
-                           "oczekiwano liczby całkowitej od 1 do " + std::to_string(kMaxPartRows) +
-                               ", podano \"" + value + "\"");
+                           "oczekiwano liczby całkowitej od 1 do " +
+                               std::to_string(kMaxRowsPerSet) + ", podano \"" + value + "\"");
             return;
         }
     } else if (!IsUtf8(value)) {
@@ -241,11 +241,11 @@ Result<SheetPlan> PlanReader::Finish() {
         const std::optional<LineValue>& problems = section.values[kPartOptionCount];
         if (problems) part.problems = ParseInteger(problems->value).value_or(part.problems);
         rows += part.problems;
-        if (rows > kMaxPartRows) {
+        if (rows > kMaxRowsPerSet) {
             return Fault(problems ? problems->line : section.header,
                          problems ? kPartProblemsKey : std::string_view(name),
                          "części mają razem " + std::to_string(rows) +
-                             " zadań, a zestaw mieści najwyżej " + std::to_string(kMaxPartRows));
+                             " zadań, a zestaw mieści najwyżej " + std::to_string(kMaxRowsPerSet));
         }
         if (const std::optional<LineValue>& text = section.values[kPartOptionCount + 1]) {
             part.instruction = text->value;

@@ -71,10 +71,10 @@ Result<CodedSheet> SheetFromCode(std::string_view text) {
                              .pupils = {}};
             break;
         case CodedAudience::kPupils:
-            spec.audience = {.audience = Audience::kPupils,
-                             .groups = kLeastGroups,
-                             .pupils = std::vector<std::string>(
-                                 static_cast<std::size_t>(code.version) + 1)};
+            spec.audience = {
+                .audience = Audience::kPupils,
+                .groups = kLeastGroups,
+                .pupils = std::vector<std::string>(static_cast<std::size_t>(code.version) + 1)};
             break;
     }
     Result<SheetSpec> checked = SheetSpecFrom(std::move(spec));

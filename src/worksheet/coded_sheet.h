@@ -17,8 +17,8 @@ namespace dudedur {
 Result<std::string> SheetCodeOf(const SheetSpec& spec, const SheetDraw& draw, int32_t version);
 
 // What a code makes again: the spec (through SheetSpecFrom) with its group, or its pupil without
-// a name, and the draw with its redraws, its version and the code as this program prints it. A part that
-// had an instruction of its own gets its form's. Refuses a code that does not read
+// a name, and the draw with its redraws, its version and the code as this program prints it. A part
+// that had an instruction of its own gets its form's. Refuses a code that does not read
 // (DecodeSheetCode).
 struct CodedSheet {
     SheetSpec spec;

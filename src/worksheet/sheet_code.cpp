@@ -275,8 +275,7 @@ void Format1(FieldStream& stream, SheetCode& code, int32_t format) {
     if (wideSeed) stream.Field(seedHigh, uint64_t{1} << 32, "ziarno");
     if (stream.Reading()) code.seed = (wideSeed ? seedHigh << 32 : 0) | seedLow;
     // The version, and the exercises drawn anew in it.
-    Choice(stream, code.audience, format == 1 ? kFormat1Audiences : kFormat2Audiences,
-           "odbiorcy");
+    Choice(stream, code.audience, format == 1 ? kFormat1Audiences : kFormat2Audiences, "odbiorcy");
     Number(stream, code.version, 0, kFormat1Versions - 1, "wersja");
     auto redraws = static_cast<int32_t>(code.redraws.size());
     Number(stream, redraws, 0, kFormat1Redraws, "wylosowane ponownie");

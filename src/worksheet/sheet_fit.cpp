@@ -1,5 +1,7 @@
 #include "worksheet/sheet_fit.h"
 
+#include "worksheet/sheet_spec.h"
+
 namespace dudedur {
 
 int64_t ExercisesNeeded(RepeatScope scope, int32_t sets, int32_t rows) {
@@ -24,16 +26,16 @@ std::string GroupedDigits(int64_t number) {
     return digits;
 }
 
-FitReport DescribeFit(std::span<const PartFit> parts, bool inParts, RepeatScope scope,
-                      int32_t sets, int32_t versions, int64_t fewestOfAKind) {
+FitReport DescribeFit(std::span<const PartFit> parts, bool inParts, RepeatScope scope, int32_t sets,
+                      int32_t versions, int64_t fewestOfAKind) {
     FitReport report{.text = "Pasujących zadań: ", .warning = false};
     bool tooFew = false;
     for (std::size_t place = 0; place < parts.size(); ++place) {
         const PartFit& part = parts[place];
         if (part.exercises == 0) {
             // The part that no exercise fits is all there is to say.
-            return {.text = inParts ? "Część " + std::to_string(place + 1) +
-                                          ": żadne zadanie nie pasuje do wybranych opcji"
+            const Status none = Status::Refusal("żadne zadanie nie pasuje do wybranych opcji");
+            return {.text = inParts ? ForPart(none, place).message()
                                     : "Żadne zadanie nie pasuje do wybranych opcji",
                     .warning = true};
         }

@@ -31,8 +31,8 @@ struct FitReport {
 // The count of `parts` (of a sheet in parts when `inParts`) printed in `sets` sets within the
 // repeats `scope`, for `versions` versions of which every kind of row has at least
 // `fewestOfAKind` exercises (FewestOfAKind; 0 when not known).
-FitReport DescribeFit(std::span<const PartFit> parts, bool inParts, RepeatScope scope,
-                      int32_t sets, int32_t versions, int64_t fewestOfAKind);
+FitReport DescribeFit(std::span<const PartFit> parts, bool inParts, RepeatScope scope, int32_t sets,
+                      int32_t versions, int64_t fewestOfAKind);
 
 // A number with its thousands set apart by blanks: "1 112 935".
 std::string GroupedDigits(int64_t number);

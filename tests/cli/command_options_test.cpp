@@ -42,9 +42,9 @@ TEST(ParseCommandOptions, DefaultsAreTheWindowsFirstRun) {
     ASSERT_TRUE(parsed.ok()) << parsed.message();
     const CommandOptions& o = parsed.value();
     EXPECT_TRUE(o.generation.addition);
-    EXPECT_FALSE(o.generation.subtraction || o.generation.multiplication ||
-                 o.generation.division || o.generation.threeArguments ||
-                 o.generation.brackets || o.generation.skipZeroAndOne);
+    EXPECT_FALSE(o.generation.subtraction || o.generation.multiplication || o.generation.division ||
+                 o.generation.threeArguments || o.generation.brackets ||
+                 o.generation.skipZeroAndOne);
     EXPECT_EQ(o.generation.addRange, 10);
     EXPECT_EQ(o.generation.mulRange, 20);
     EXPECT_EQ(o.spec.print.problemsPerSet, 15);

@@ -42,8 +42,8 @@ TEST(SheetPartFrom, TakesTheGenerationOptionsFormAndInstructionOfThePart) {
     EXPECT_EQ(SheetPartFrom(part).value().instruction, "Policz w pamięci.");
     EXPECT_EQ(SheetPartFrom(Part(3)).value().instruction, "Oblicz.");
     // Numbers given stand in for the part's lists, as on the command line.
-    EXPECT_EQ(
-        SheetPartFrom(Part(3), {{"ComboZakresDodawanie", 37}}).value().generation.addRange, 37);
+    EXPECT_EQ(SheetPartFrom(Part(3), {{"ComboZakresDodawanie", 37}}).value().generation.addRange,
+              37);
 }
 
 TEST(SheetSpecFrom, ASheetWithoutPartsIsOnePartWithoutInstruction) {

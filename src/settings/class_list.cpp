@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "common/sheet_limits.h"
 #include "platform/file_replacement.h"
 #include "platform/regular_file.h"
 #include "settings/sheet_plan.h"
-#include "worksheet/sheet_audience.h"
 
 namespace dudedur::settings {
 namespace {

@@ -11,7 +11,7 @@
 #include <span>
 #include <string_view>
 
-#include "worksheet/sheet_audience.h"
+#include "common/sheet_limits.h"
 
 namespace dudedur::settings {
 

@@ -15,9 +15,13 @@
 #include "option_tables.h"
 #include "pdf/Pdfhdr.h"
 #include "pdf_text.h"
+#include "spec_sheet.h"
 #include "temp_folder.h"
-#include "worksheet/generate_action.h"
+#include "worksheet/make_sheet.h"
+#include "worksheet/sheet_catalogues.h"
+#include "worksheet/sheet_spec.h"
 #include "worksheet/worksheet.h"
+#include "worksheet/write_sheet.h"
 
 namespace dudedur {
 namespace {
@@ -118,28 +122,26 @@ TEST(SheetPartsTest, OnePartDrawsAsTheSheetOfOnePart) {
 
 class SheetPartsPagesTest : public ::testing::Test {
   protected:
-    SheetPartsPagesTest() {
-        session_.now = [] { return std::time_t{1733749507}; };
+    // The sheet of `spec` in parts drawn from `seed`, written.
+    Result<std::string> Generate(SheetSpec spec, uint64_t seed = 1) {
+        spec.inParts = true;
+        const Result<MadeSheet> made = testing::SpecSheet(std::move(spec), {.seed = seed}, kNow);
+        if (!made.ok()) return made.status();
+        return WriteSheet(made.value(), testing::AtPath(home_ / "czesci.pdf"), pdf_, kNow);
     }
 
-    Result<std::string> Generate(GenerateRequest request) {
-        request.outputPath = home_ / "czesci.pdf";
-        return GenerateWorksheet(request, session_);
-    }
-
+    static constexpr std::time_t kNow = 1733749507;
     TempFolder home_;
-    Dudedur model_;
     TRolePDF pdf_;
-    WorksheetSession session_{model_, pdf_};
 };
 
 // Four parts of 18 rows in all, on every layout: each set reads each instruction above its part's
 // rows, the rows numbered 1 to 18 through the set with each part's operation, every line clear of
 // the next, and the pupil's line above the footer. The answers page lists the 18 rows of each set.
 TEST_F(SheetPartsPagesTest, InstructionsStandAboveTheirRowsNumberedThroughTheSet) {
-    GenerateRequest request;
-    request.worksheet.setCount = 2;
-    request.parts = {
+    SheetSpec spec;
+    spec.print.setCount = 2;
+    spec.parts = {
         {OperationsOnly(true, false, false, false), ExerciseForm::kResult, 5, "Oblicz."},
         {OperationsOnly(false, false, true, false), ExerciseForm::kArgument, 5,
          "Uzupełnij okienka."},
@@ -152,10 +154,9 @@ TEST_F(SheetPartsPagesTest, InstructionsStandAboveTheirRowsNumberedThroughTheSet
         for (const bool pupilLine : {false, true}) {
             const std::string layout = std::string(twoPerPage ? "two" : "one") + " per page" +
                                        (pupilLine ? ", pupil line" : "");
-            request.worksheet.twoSetsPerPage = twoPerPage;
-            request.worksheet.pupilLine = pupilLine;
-            SeedRandom(7);
-            const Result<std::string> written = Generate(request);
+            spec.print.twoSetsPerPage = twoPerPage;
+            spec.print.pupilLine = pupilLine;
+            const Result<std::string> written = Generate(spec, 7);
             ASSERT_TRUE(written.ok()) << layout << ": " << written.message();
             const std::vector<PdfPage> pages = ReadPdfPages(written.value());
             ASSERT_EQ(pages.size(), twoPerPage ? 2u : 3u) << layout;
@@ -218,19 +219,19 @@ TEST_F(SheetPartsPagesTest, InstructionsStandAboveTheirRowsNumberedThroughTheSet
 }
 
 TEST_F(SheetPartsPagesTest, ARefusedPartIsNamed) {
-    GenerateRequest request;
-    request.parts = {
+    SheetSpec spec;
+    spec.parts = {
         {OperationsOnly(true, false, false, false), ExerciseForm::kResult, 5, "Oblicz."},
         {OperationsOnly(false, false, false, false), ExerciseForm::kResult, 5, "Pusto."}};
-    const Result<std::string> noOperation = Generate(request);
+    const Result<std::string> noOperation = Generate(spec);
     ASSERT_FALSE(noOperation.ok());
     EXPECT_TRUE(noOperation.status().IsRefusal());
     EXPECT_EQ(noOperation.message(), std::string("Część 2: ") + kNoOperationMessage);
 
-    request.parts[1].generation = OperationsOnly(false, false, false, true);
-    request.parts[1].generation.mulRange = 1;
-    request.parts[1].generation.skipZeroAndOne = true;
-    const Result<std::string> noProblem = Generate(request);
+    spec.parts[1].generation = OperationsOnly(false, false, false, true);
+    spec.parts[1].generation.mulRange = 1;
+    spec.parts[1].generation.skipZeroAndOne = true;
+    const Result<std::string> noProblem = Generate(spec);
     ASSERT_FALSE(noProblem.ok());
     EXPECT_EQ(noProblem.message(), std::string("Część 2: ") + kNoProblemFitsMessage);
 }

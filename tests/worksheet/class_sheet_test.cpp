@@ -170,12 +170,10 @@ SheetSpec MixedSpec(const SheetAudience& audience) {
 }
 
 TEST(SheetVersionsTest, TheSameSeedMakesTheSameVersions) {
-    const Result<MadeSheet> made =
-        SpecSheet(MixedSpec({.audience = Audience::kGroups, .groups = 4, .pupils = {}}),
-                  {.seed = 77});
-    const Result<MadeSheet> fewer =
-        SpecSheet(MixedSpec({.audience = Audience::kGroups, .groups = 3, .pupils = {}}),
-                  {.seed = 77});
+    const Result<MadeSheet> made = SpecSheet(
+        MixedSpec({.audience = Audience::kGroups, .groups = 4, .pupils = {}}), {.seed = 77});
+    const Result<MadeSheet> fewer = SpecSheet(
+        MixedSpec({.audience = Audience::kGroups, .groups = 3, .pupils = {}}), {.seed = 77});
     ASSERT_TRUE(made.ok() && fewer.ok()) << made.message() << fewer.message();
     const std::vector<Worksheet>& all = made.value().versions;
     const std::vector<Worksheet>& upToThird = fewer.value().versions;
@@ -197,8 +195,8 @@ TEST(SheetVersionsTest, TheSameSeedMakesTheSameVersions) {
 // that the code makes the version again.
 TEST(SheetVersionsTest, RedrawnExercisesAreFollowedAndKeptInTheCodes) {
     const SheetSpec spec = MixedSpec({.audience = Audience::kGroups, .groups = 3, .pupils = {}});
-    const std::vector<RowRedraw> redraws = {{.set = 0, .row = 2}, {.set = 1, .row = 14},
-                                            {.set = 0, .row = 2}};
+    const std::vector<RowRedraw> redraws = {
+        {.set = 0, .row = 2}, {.set = 1, .row = 14}, {.set = 0, .row = 2}};
     const Result<MadeSheet> drawnSheet = SpecSheet(spec, {.seed = 77});
     const Result<MadeSheet> redrawnSheet = SpecSheet(spec, {.seed = 77, .redraws = redraws});
     ASSERT_TRUE(drawnSheet.ok()) << drawnSheet.message();

@@ -30,6 +30,7 @@
 #include "scoped_environment.h"
 #include "spec_sheet.h"
 #include "temp_folder.h"
+#include "worksheet/coded_sheet.h"
 #include "worksheet/make_sheet.h"
 #include "worksheet/output_file.h"
 #include "worksheet/sheet_catalogues.h"
@@ -411,7 +412,14 @@ TEST_P(GenerateWorksheetCase, WritesACompleteCorrectWorksheet) {
     const auto run = RunDudedur(args, Environment());
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(run.out, path + "\n");
-    EXPECT_EQ(run.err, "seed: 7\n");
+    // Beside the seed, the code of the sheet: one person's, of that seed.
+    std::smatch printed;
+    ASSERT_TRUE(std::regex_match(run.err, printed, std::regex("seed: 7\nkod: (2[0-9A-Z-]+)\n")))
+        << run.err;
+    const Result<CodedSheet> coded = SheetFromCode(printed[1].str());
+    ASSERT_TRUE(coded.ok()) << coded.message();
+    EXPECT_EQ(coded.value().spec.audience.audience, Audience::kOnePerson);
+    EXPECT_EQ(coded.value().draw.seed, 7u);
     const std::string dateText = CheckWorksheet(path, c.shape);
     EXPECT_TRUE(std::regex_match(dateText, std::regex(R"(\d\d-\d\d-\d{4} \d\d:\d\d:\d\d)")))
         << dateText;
@@ -547,7 +555,11 @@ TEST_F(GenerateCommandTest, RefusalsPrintTheirPolishTextAndExitWithOne) {
         EXPECT_EQ(run.exitStatus, 1) << run.err;
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err.substr(0, 8), "seed: 1\n") << run.err;
-        EXPECT_EQ(run.err.substr(8, c.message.size()), c.message);
+        // A sheet made before its document was refused has its code printed.
+        std::string told = run.err.substr(8);
+        std::smatch code;
+        if (std::regex_search(told, code, std::regex("^kod: [0-9A-Z-]+\n"))) told = code.suffix();
+        EXPECT_EQ(told.substr(0, c.message.size()), c.message);
     }
     EXPECT_TRUE(fs::exists(home_ / "zajety.pdf/otwarty"));
     EXPECT_FALSE(fs::exists(home_ / "brak"));

@@ -102,8 +102,7 @@ TEST(SheetCataloguesTest, PartsWithTheSameOptionsShareACatalogue) {
 }
 
 TEST(SheetCataloguesTest, RefuseAsTheSpecDoes) {
-    EXPECT_EQ(SheetCatalogues::Index(Spec(false, false)).status().message(),
-              kNoOperationMessage);
+    EXPECT_EQ(SheetCatalogues::Index(Spec(false, false)).status().message(), kNoOperationMessage);
     EXPECT_EQ(SheetSpecFrom(Spec(false, false)).status().message(), kNoOperationMessage);
     SheetSpec empty = Spec(false, false);
     GenerationOptions& generation = empty.parts.front().generation;
@@ -158,7 +157,8 @@ TEST_F(WriteSheetTest, WritesTheSameExercisesUnderTheNewTime) {
 TEST_F(WriteSheetTest, RefusesAPathThatMayNotBeWrittenAndWritesNothing) {
     const std::string path = folder.path() + "/a folder";
     std::filesystem::create_directory(path);
-    const Result<std::string> written = WriteSheet(Made(Spec(true, false)), testing::AtPath(path), pdf, 0);
+    const Result<std::string> written =
+        WriteSheet(Made(Spec(true, false)), testing::AtPath(path), pdf, 0);
     ASSERT_FALSE(written.ok());
     EXPECT_TRUE(written.status().IsRefusal());
     EXPECT_TRUE(std::filesystem::is_empty(path));

@@ -220,9 +220,8 @@ TEST_F(SheetPartsPagesTest, InstructionsStandAboveTheirRowsNumberedThroughTheSet
 
 TEST_F(SheetPartsPagesTest, ARefusedPartIsNamed) {
     SheetSpec spec;
-    spec.parts = {
-        {OperationsOnly(true, false, false, false), ExerciseForm::kResult, 5, "Oblicz."},
-        {OperationsOnly(false, false, false, false), ExerciseForm::kResult, 5, "Pusto."}};
+    spec.parts = {{OperationsOnly(true, false, false, false), ExerciseForm::kResult, 5, "Oblicz."},
+                  {OperationsOnly(false, false, false, false), ExerciseForm::kResult, 5, "Pusto."}};
     const Result<std::string> noOperation = Generate(spec);
     ASSERT_FALSE(noOperation.ok());
     EXPECT_TRUE(noOperation.status().IsRefusal());

@@ -419,11 +419,8 @@ Result<settings::PartOptions> ParsePart(const std::vector<std::string>& args, Li
             instruction = text;
             continue;
         }
+        // The sheet's own options were taken out of the parts (SplitAtParts).
         if (arg == "--settings" || arg == kPlanOption) return NotWith(arg, kPartOption);
-        if (!IsPartOption(arg) && IsGenerateOption(arg) && arg != "--help" && arg != "-h") {
-            return Status::Error(arg + ": opcja całego arkusza; podaj ją przed pierwszym " +
-                                 std::string(kPartOption));
-        }
         rest.push_back(arg);
         if (hasValue) rest.push_back(args[place + 1]);
     }
@@ -595,7 +592,7 @@ std::string PartsHelp() {
                     "--problems i --instruction po nim należą do tej części\n"
                     "(bez działania: samo dodawanie); opcje arkusza (--sets, --per-page,\n"
                     "--pupil-line, --large, --no-repeats, --seed, -o, --open, --png)\n"
-                    "stoją przed pierwszym --part, opcje części tylko po nim") +
+                    "stoją przed częściami albo po nich, opcje części tylko po --part") +
            HelpLine("--problems N", "w części: liczba jej zadań (1-" + rows + ", domyślnie " +
                                         std::to_string(kDefaultPartProblems) + ")") +
            HelpLine(std::string(kInstructionOption) + " TEKST",

@@ -135,6 +135,34 @@ TEST(SheetInParts, APartWithoutOperationIsAdditionAlone) {
     }
 }
 
+// An option of the whole sheet may stand after the parts, as users put `-o` last; it is the
+// sheet's wherever it stands, and the part it follows keeps its own options.
+TEST(SheetInParts, SheetOptionsMayFollowTheParts) {
+    const std::vector<std::string> before = {"--sets",     "3", "-o",     "a.pdf",
+                                             "--seed",     "1", "--part", "--add",
+                                             "--problems", "4", "--part", "--mul"};
+    const std::vector<std::string> after = {"--part",     "--add", "--sets", "3",
+                                            "--problems", "4",     "--part", "--mul",
+                                            "-o",         "a.pdf", "--seed", "1"};
+    const Result<CommandOptions> first = Generate(before);
+    const Result<CommandOptions> last = Generate(after);
+    ASSERT_TRUE(first.ok()) << first.message();
+    ASSERT_TRUE(last.ok()) << last.message();
+    for (const Result<CommandOptions>* parsed : {&first, &last}) {
+        const CommandOptions& o = parsed->value();
+        EXPECT_EQ(o.spec.print.setCount, 3);
+        EXPECT_EQ(o.output.path, "a.pdf");
+        EXPECT_EQ(o.seed, 1u);
+        ASSERT_EQ(o.spec.parts.size(), 2u);
+        EXPECT_EQ(o.spec.parts[0].problems, 4);
+        EXPECT_TRUE(o.spec.parts[1].generation.multiplication);
+    }
+    // A part's option before the first part is still refused: it could belong to no part.
+    const Result<CommandOptions> refused = Generate({"--mul", "--part", "--add", "-o", "a.pdf"});
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.message(), "--mul: opcja części arkusza; podaj ją po --part");
+}
+
 TEST(SheetInParts, RefusalsNameTheOption) {
     const struct {
         std::vector<std::string> args;
@@ -147,12 +175,6 @@ TEST(SheetInParts, RefusalsNameTheOption) {
          "--problems: opcja części arkusza; podaj ją po --part"},
         {{"--missing", "--part", "--add"}, "--missing: opcja części arkusza; podaj ją po --part"},
         {{"--instruction", "Oblicz."}, "--instruction: opcja części arkusza; podaj ją po --part"},
-        {{"--part", "--add", "--sets", "3"},
-         "--sets: opcja całego arkusza; podaj ją przed pierwszym --part"},
-        {{"--part", "--add", "-o", "a.pdf"},
-         "-o: opcja całego arkusza; podaj ją przed pierwszym --part"},
-        {{"--part", "--add", "--seed", "1"},
-         "--seed: opcja całego arkusza; podaj ją przed pierwszym --part"},
         {{"--settings", "--part", "--add"}, "--settings: nie działa razem z --part"},
         {{"--part", "--settings"}, "--settings: nie działa razem z --part"},
         {{"--part", "--add", "--part", "--plan", "a.ini"}, "--plan: nie działa razem z --part"},

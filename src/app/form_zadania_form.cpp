@@ -30,8 +30,8 @@
 #include "app/preview_page.h"
 #include "common/build_info.h"
 #include "frontend/form_request.h"
-#include "model/catalogue_count.h"
 #include "model/catalogue_index.h"
+#include "model/operation_fit.h"
 #include "model/random.h"
 #include "settings/class_list.h"
 #include "settings/option_keys.h"
@@ -538,8 +538,10 @@ void TFormZadaniaForm::UpdateCount() {
     QPointer<TFormZadaniaForm> window(this);
     QThreadPool::globalInstance()->start(
         [window, request, options, print, versions, fewestKnown, knownFewest] {
-            std::vector<int64_t> counts;
-            for (const GenerationOptions& kind : options) counts.push_back(CountCatalogue(kind));
+            std::vector<OperationCount> counts;
+            for (const GenerationOptions& kind : options) {
+                counts.push_back(CountByOperation(kind));
+            }
             int64_t fewest = knownFewest;
             if (!fewestKnown) {
                 fewest = 0;
@@ -566,15 +568,17 @@ void TFormZadaniaForm::UpdateCount() {
         });
 }
 
-void TFormZadaniaForm::ShowCount(const std::vector<int64_t>& counts, const WorksheetOptions& print,
-                                 int32_t versions, int64_t fewest) {
+void TFormZadaniaForm::ShowCount(const std::vector<OperationCount>& counts,
+                                 const WorksheetOptions& print, int32_t versions, int64_t fewest) {
     // The rows of each part, or of the sheet when it has none.
     std::vector<PartFit> parts;
     for (std::size_t place = 0; place < counts.size(); ++place) {
         const int32_t rows = parts_.empty()
                                  ? print.problemsPerSet
                                  : (place < parts_.size() ? parts_[place].problems : int32_t{0});
-        parts.push_back({.exercises = counts[place], .rows = rows});
+        parts.push_back({.exercises = counts[place].exercises,
+                         .rows = rows,
+                         .withoutExercise = counts[place].withoutExercise});
     }
     const FitReport report =
         DescribeFit(parts, !parts_.empty(), print.repeats, print.setCount, versions, fewest);

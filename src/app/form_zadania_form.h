@@ -14,6 +14,7 @@
 #include "app/form_zadania_form_ui.h"
 #include "app/window_services.h"
 #include "model/generation_options.h"
+#include "model/operation_fit.h"
 #include "pdf/Pdfhdr.h"
 #include "settings/form_options.h"
 #include "settings/sheet_plan.h"
@@ -115,7 +116,7 @@ class TFormZadaniaForm : public QWidget {
     // `counts` holds the count of each part, or the one count of a sheet without parts.
     // With `versions` above 1 (a class sheet), `fewest` is the fewest exercises of a kind among
     // all parts (FewestOfAKind).
-    void ShowCount(const std::vector<int64_t>& counts, const WorksheetOptions& print,
+    void ShowCount(const std::vector<OperationCount>& counts, const WorksheetOptions& print,
                    int32_t versions, int64_t fewest);
     // Sets the form list and the missing-argument box; runs no handler.
     void ShowForm(const settings::FormOptions& options);

@@ -4,6 +4,8 @@
 
 #include "model/catalogue.h"
 #include "model/catalogue_index.h"
+#include "model/operation_fit.h"
+#include "worksheet/sheet_fit.h"
 #include "worksheet/sheet_spec.h"
 
 namespace dudedur {
@@ -38,6 +40,18 @@ Result<SheetCatalogues> SheetCatalogues::Index(const SheetSpec& spec,
         }
         if (catalogue->ProblemCount() == 0) {
             const Status none = Status::Refusal(kNoProblemFitsMessage);
+            return spec.inParts ? ForPart(none, p) : none;
+        }
+        // A chosen operation that no exercise fits would leave its rows to the others.
+        std::vector<OperType> held;
+        for (int32_t g = 0; g < catalogue->GroupCount(); ++g)
+            held.push_back(catalogue->GroupPair(g));
+        if (const std::vector<int32_t> missing = OperationsWithoutExercise(part.generation, held);
+            !missing.empty()) {
+            const Status none =
+                Status::Refusal(NoExerciseOf(missing.front()) +
+                                ".\n\nZwiększ zakres liczb albo zmień najmniejszą "
+                                "liczbę, najmniejszy wynik lub tabliczkę mnożenia.");
             return spec.inParts ? ForPart(none, p) : none;
         }
         made.parts_.push_back({.catalogue = const_cast<Dudedur*>(catalogue),

@@ -20,7 +20,7 @@ class SheetCatalogues {
   public:
     // Indexes the catalogues of `spec`'s parts; `progress` moves once through all the sweeps.
     // Refuses when no exercise fits a part (kNoProblemFitsMessage, "Część 2: …" on a sheet in
-    // parts). Touches no shared state.
+    // parts), or none of a part's chosen operations (NoExerciseOf). Touches no shared state.
     static Result<SheetCatalogues> Index(const SheetSpec& spec, const SweepProgress& progress = {});
 
     // The parts in order with their catalogues, as MakeWorksheet takes them.

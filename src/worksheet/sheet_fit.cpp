@@ -1,8 +1,13 @@
 #include "worksheet/sheet_fit.h"
 
+#include "model/operation_fit.h"
 #include "worksheet/sheet_spec.h"
 
 namespace dudedur {
+
+std::string NoExerciseOf(int32_t operation) {
+    return std::string(OperationName(operation)) + ": żadne zadanie nie pasuje do wybranych opcji";
+}
 
 int64_t ExercisesNeeded(RepeatScope scope, int32_t sets, int32_t rows) {
     switch (scope) {
@@ -37,6 +42,11 @@ FitReport DescribeFit(std::span<const PartFit> parts, bool inParts, RepeatScope 
             const Status none = Status::Refusal("żadne zadanie nie pasuje do wybranych opcji");
             return {.text = inParts ? ForPart(none, place).message()
                                     : "Żadne zadanie nie pasuje do wybranych opcji",
+                    .warning = true};
+        }
+        if (!part.withoutExercise.empty()) {
+            const std::string none = NoExerciseOf(part.withoutExercise.front());
+            return {.text = inParts ? ForPart(Status::Refusal(none), place).message() : none,
                     .warning = true};
         }
         if (place > 0) report.text += " · ";

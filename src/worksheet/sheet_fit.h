@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "model/problem_draw.h"
 
@@ -15,15 +16,20 @@ namespace dudedur {
 // `scope`: none needed when repeats are allowed.
 int64_t ExercisesNeeded(RepeatScope scope, int32_t sets, int32_t rows);
 
-// One part of a sheet (or a sheet of one kind): the exercises that fit it and its rows in a set.
+// One part of a sheet (or a sheet of one kind): the exercises that fit it, its rows in a set, and
+// its chosen operations that no exercise holds (OperationsWithoutExercise).
 struct PartFit {
     int64_t exercises = 0;
     int32_t rows = 0;
+    std::vector<int32_t> withoutExercise = {};
 };
+
+// That no exercise of `operation` fits: "Dodawanie: żadne zadanie nie pasuje do wybranych opcji".
+std::string NoExerciseOf(int32_t operation);
 
 struct FitReport {
     // "Pasujących zadań: 1 112 935", "Pasujących zadań: 36 · 22 · 462" for a sheet in parts,
-    // with its warnings; or the part that no exercise fits.
+    // with its warnings; or the part, or the operation, that no exercise fits.
     std::string text;
     bool warning = false;
 };

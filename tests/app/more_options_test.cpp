@@ -97,6 +97,20 @@ TEST_F(WindowTest, TheCountFollowsTheOptions) {
     EXPECT_NE(ui.LabelPasujace()->styleSheet().toStdString(), "");
 }
 
+// An operation that the narrowing options leave without any exercise is named in the count, in
+// red, rather than its rows being filled by the others.
+TEST_F(WindowTest, AnOperationWithoutExerciseIsNamedInTheCount) {
+    const auto window = MakeWindow();
+    const Controls ui(*window);
+    ui.CBMnozenie()->setChecked(true);
+    EXPECT_TRUE(EventuallyReads(ui.LabelPasujace(), std::string("Pasujących zadań: 133")));
+    // Addition within 10 reaches no result of 15.
+    ui.AdvSpinEditNajmniejszyWynik()->setValue(15);
+    EXPECT_TRUE(EventuallyReads(
+        ui.LabelPasujace(), std::string("Dodawanie: żadne zadanie nie pasuje do wybranych opcji")));
+    EXPECT_NE(ui.LabelPasujace()->styleSheet().toStdString(), "");
+}
+
 TEST_F(WindowTest, TooFewExercisesForNoRepeatsAreShownInRed) {
     const auto window = MakeWindow();
     const Controls ui(*window);

@@ -280,6 +280,30 @@ TEST_F(CommandLineTest, ClassSheetsForPupilsAndGroups) {
     for (const auto& c : refused) ExpectRefused(c.args, c.named, bad);
 }
 
+// A chosen operation that the other options leave without exercises is named, and no sheet is
+// written that silently lacks it.
+TEST_F(CommandLineTest, AnOperationWithoutExerciseIsNamedAndNothingIsWritten) {
+    const std::string sheet = home_ / "arkusz.pdf";
+    const struct {
+        std::vector<std::string> options;
+        std::string named;
+    } cases[] = {
+        {{"--add", "--mul", "--min-result", "15"}, "Dodawanie"},
+        {{"--add", "--div", "--tables", "0"}, "Dzielenie"},
+        {{"--part", "--mul", "--part", "--sub", "--div", "--tables", "0"}, "Część 2: Dzielenie"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"generate", "-o", sheet};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const ProgramRun run = RunDudedur(args, Environment());
+        EXPECT_EQ(run.exitStatus, 1) << c.named << ": " << run.err;
+        EXPECT_NE(run.err.find(c.named + ": żadne zadanie nie pasuje do wybranych opcji."),
+                  std::string::npos)
+            << run.err;
+        EXPECT_FALSE(std::filesystem::exists(sheet)) << c.named;
+    }
+}
+
 // Every sheet tells on stderr, beside its seed, the code of each version in order: one for one
 // person's sheet, whose pages carry none, and one per group; each makes its version again.
 TEST_F(CommandLineTest, EverySheetPrintsTheCodesThatMakeItAgain) {

@@ -316,6 +316,15 @@ Result<ParsedArguments> ParseArguments(Command command, const std::vector<std::s
         if (bracketsGiven) return Status::Error("--brackets: działa tylko razem z --three");
         form.AdvOfficeCheckBoxNawiasy = false;  // brackets are only in force with three arguments
     }
+    // A sum of two arguments never passes 200: a wider range would make the same exercises.
+    if (const auto range = numbers.find(settings::OptionOf(&FormOptions::ComboZakresDodawanie).key);
+        range != numbers.end() &&
+        range->second > WidestAddRange(form.AdvOfficeCheckBoxTrzSkladniki)) {
+        return Status::Error("--add-range: z dwoma argumentami zakres sięga najwyżej " +
+                             std::to_string(WidestAddRange(false)) + " (z --three " +
+                             std::to_string(WidestAddRange(true)) + "), podano " +
+                             std::to_string(range->second));
+    }
     // Large print takes 10 problems unless --problems says otherwise.
     settings::ApplyLargePrintRule(form);
     return parsed;

@@ -29,6 +29,12 @@ ExerciseForm FormOf(settings::FormOptions form) {
     return kExerciseForms[static_cast<std::size_t>(position)];
 }
 
+// The command line takes the ranges up to the widest that change the catalogue.
+static_assert(settings::OptionOf(&settings::FormOptions::ComboZakresDodawanie).flag.most ==
+                  WidestAddRange(true) &&
+              settings::OptionOf(&settings::FormOptions::ComboZakresOdejmowanie).flag.most ==
+                  kWidestMulRange);
+
 // The lists of "Więcej opcji" hold their choices in the order of the model's values.
 static_assert(settings::kCrossingEntries.size() == 3 && static_cast<int>(TenCrossing::kWith) == 2);
 static_assert(settings::kRepeatEntries.size() == 3 &&

@@ -82,10 +82,10 @@ TEST(ParseCommandOptions, AcceptedOptions) {
                          o.generation.skipZeroAndOne);
          }},
         {Command::kCatalogue,
-         {"--add-range", "0", "--mul-range", "10000", "--tsv", "--list"},
+         {"--add-range", "0", "--mul-range", "100", "--tsv", "--list"},
          [](const CommandOptions& o) {
              EXPECT_EQ(o.generation.addRange, 0);
-             EXPECT_EQ(o.generation.mulRange, 10000);
+             EXPECT_EQ(o.generation.mulRange, 100);
              EXPECT_TRUE(o.tsv && o.list);
          }},
         {Command::kGenerate,
@@ -321,19 +321,26 @@ TEST(ParseCommandOptions, RejectedOptionsNameTheOptionAndWhatItAccepts) {
         {Command::kCatalogue, {"--brackets"}, "--brackets: działa tylko razem z --three"},
         {Command::kCatalogue,
          {"--add-range"},
-         "--add-range: brak wartości; oczekiwano liczby całkowitej od 0 do 10000"},
+         "--add-range: brak wartości; oczekiwano liczby całkowitej od 0 do 300"},
         {Command::kCatalogue,
          {"--add-range", "abc"},
-         "--add-range: oczekiwano liczby całkowitej od 0 do 10000, podano \"abc\""},
+         "--add-range: oczekiwano liczby całkowitej od 0 do 300, podano \"abc\""},
         {Command::kCatalogue,
-         {"--mul-range", "10001"},
-         "--mul-range: oczekiwano liczby całkowitej od 0 do 10000, podano \"10001\""},
+         {"--mul-range", "101"},
+         "--mul-range: oczekiwano liczby całkowitej od 0 do 100, podano \"101\""},
+        // Beyond what changes the catalogue: a sum of two never passes 200, of three 300.
+        {Command::kGenerate,
+         {"--add-range", "250"},
+         "--add-range: z dwoma argumentami zakres sięga najwyżej 200 (z --three 300), podano 250"},
+        {Command::kCatalogue,
+         {"--three", "--add-range", "301"},
+         "--add-range: oczekiwano liczby całkowitej od 0 do 300, podano \"301\""},
         {Command::kCatalogue,
          {"--mul-range", "-1"},
-         "--mul-range: oczekiwano liczby całkowitej od 0 do 10000, podano \"-1\""},
+         "--mul-range: oczekiwano liczby całkowitej od 0 do 100, podano \"-1\""},
         {Command::kCatalogue,
          {"--add-range", "12x"},
-         "--add-range: oczekiwano liczby całkowitej od 0 do 10000, podano \"12x\""},
+         "--add-range: oczekiwano liczby całkowitej od 0 do 300, podano \"12x\""},
         {Command::kCatalogue, {"--problems", "10"}, "--problems: nieznana opcja (zobacz --help)"},
         {Command::kGenerate, {"--tsv"}, "--tsv: nieznana opcja (zobacz --help)"},
         {Command::kGenerate,
@@ -468,7 +475,9 @@ TEST(CommandHelp, ListsTheFlagOfEveryOption) {
         }
         if (option.number != nullptr) args.push_back(std::to_string(option.most));
         if (option.numbers != nullptr) args.push_back(std::to_string(option.most));
-        if (option.tick == &settings::FormOptions::AdvOfficeCheckBoxNawiasy) {
+        // Brackets, and the widest sums, are for three arguments.
+        if (option.tick == &settings::FormOptions::AdvOfficeCheckBoxNawiasy ||
+            option.position == &settings::FormOptions::ComboZakresDodawanie) {
             args.push_back("--three");
         }
         EXPECT_TRUE(ParseCommandOptions(Command::kGenerate, args, NoEntry).ok()) << flag;

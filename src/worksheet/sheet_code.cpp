@@ -277,6 +277,8 @@ void Format1(FieldStream& stream, SheetCode& code, int32_t format) {
     // The version, and the exercises drawn anew in it.
     Choice(stream, code.audience, format == 1 ? kFormat1Audiences : kFormat2Audiences, "odbiorcy");
     Number(stream, code.version, 0, kFormat1Versions - 1, "wersja");
+    // One person's sheet has one version.
+    stream.Require(code.audience != CodedAudience::kOnePerson || code.version == 0, "wersja");
     auto redraws = static_cast<int32_t>(code.redraws.size());
     Number(stream, redraws, 0, kFormat1Redraws, "wylosowane ponownie");
     if (stream.Reading()) code.redraws.assign(static_cast<std::size_t>(redraws), RowRedraw{});

@@ -21,6 +21,10 @@ Status CheckRows(const SheetSpec& spec, int32_t rows) {
     const bool large = spec.print.largePrint;
     const int32_t most = MaxRowsPerSet(large);
     if (rows <= most && rows >= 1) return Status::Ok();
+    if (!spec.inParts && rows < 1) {
+        return Refused("Zestaw ma od 1 do " + std::to_string(most) + " zadań, a nie " +
+                       std::to_string(rows) + ".");
+    }
     if (!spec.inParts) {
         return Refused(std::string(large ? "W dużym druku zestaw" : "Zestaw") + " ma najwyżej " +
                        std::to_string(most) + " zadań, a nie " + std::to_string(rows) +
@@ -74,10 +78,13 @@ Result<SheetSpec> SheetSpecFrom(SheetSpec draft, SpecFault* fault) {
     if (draft.parts.empty()) {
         return refuse(SpecFault::kParts, Refused("Arkusz w częściach nie ma żadnej części."));
     }
-    if (draft.parts.size() > static_cast<std::size_t>(kMaxSheetParts) ||
-        (!draft.inParts && draft.parts.size() > 1)) {
+    if (draft.parts.size() > static_cast<std::size_t>(kMaxSheetParts)) {
         return refuse(SpecFault::kParts, Refused("Arkusz może mieć najwyżej " +
                                                  std::to_string(kMaxSheetParts) + " części."));
+    }
+    // A front end's fault, not the user's: a sheet of one kind is one part.
+    if (!draft.inParts && draft.parts.size() > 1) {
+        return refuse(SpecFault::kParts, Status::Error("Arkusz bez części ma jeden rodzaj zadań."));
     }
     int32_t rows = 0;
     for (std::size_t place = 0; place < draft.parts.size(); ++place) {

@@ -16,8 +16,8 @@ struct MadeSheet;
 struct SheetOutput {
     // The document, or with `split` the folder of the versions' documents. Empty: a name made of
     // the time the sheet is written (DocumentFileName; without ".pdf" for the folder) in `folder`.
-    std::string path;
-    std::string folder;  // ends with '/'; created when missing
+    std::string path = {};
+    std::string folder = {};  // ends with '/'; created when missing
     // Each version in a document of its own, named after its group or pupil.
     bool split = false;
     // A document under a time-stamped name already in use (made in the same second) is kept, and

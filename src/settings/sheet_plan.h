@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "settings/form_options.h"
-#include "settings/ini_stream.h"
+#include "settings/ini_document.h"
 
 namespace dudedur::settings {
 

@@ -25,7 +25,7 @@
 
 #include "common/sheet_limits.h"
 #include "settings/form_options.h"
-#include "settings/ini_stream.h"
+#include "settings/ini_document.h"
 
 namespace dudedur::settings {
 

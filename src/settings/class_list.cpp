@@ -6,6 +6,7 @@
 #include "platform/file_replacement.h"
 #include "platform/regular_file.h"
 #include "settings/sheet_plan.h"
+#include "settings/text_lines.h"
 #include "worksheet/sheet_audience.h"
 
 namespace dudedur::settings {
@@ -15,7 +16,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // Sixty names of sixty four-byte characters, with room for blanks and blank lines.
 constexpr std::size_t kLargestListBytes = 64 * 1024;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view Trimmed(std::string_view line) {
     while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
@@ -47,16 +48,11 @@ Result<std::vector<std::string>> ParseClassList(std::string_view text) {
             "nazwisko w wierszu.");
     }
     std::vector<std::string> names;
-    int32_t lineNumber = 0;
-    while (!text.empty() || lineNumber == 0) {
-        ++lineNumber;
-        const std::size_t end = text.find('\n');
-        const std::string_view name = Trimmed(text.substr(0, end));
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (name.empty()) {
-            if (text.empty()) break;
-            continue;
-        }
+    const std::vector<std::string_view> lines = TextLines(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto lineNumber = static_cast<int32_t>(i + 1);
+        const std::string_view name = Trimmed(lines[i]);
+        if (name.empty()) continue;
         if (CharacterCount(name) > kLongestPupilName) {
             return Status::Refusal(
                 "Wiersz " + std::to_string(lineNumber) + " listy uczniów ma więcej niż " +

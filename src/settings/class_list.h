@@ -10,12 +10,12 @@
 
 namespace dudedur::settings {
 
-// The names of a class list's text, in order: UTF-8, one name per line, "\n" or "\r\n" ending a
-// line. Blanks around a name are dropped, blank lines and a byte-order mark at the start are
-// ignored, and a name may come more than once (two pupils may share one). Refuses, with a
-// message to show, a text that is not UTF-8 or holds control characters (a binary file), a list
-// without names, more than kMostPupils names (sheet_audience.h) and a name longer than
-// kLongestPupilName characters.
+// The names of a class list's text, in order: UTF-8, one name per line, CR, LF, CRLF and
+// Unicode's other line ends each ending a line (TextLines). Blanks around a name are dropped, blank
+// lines and a byte-order mark at the start are ignored, and a name may come more than once (two
+// pupils may share one). Refuses, with a message to show, a text that is not UTF-8 or holds control
+// characters (a binary file), a list without names, more than kMostPupils names (sheet_audience.h)
+// and a name longer than kLongestPupilName characters.
 Result<std::vector<std::string>> ParseClassList(std::string_view text);
 
 // ParseClassList of the regular file at `path`. A file larger than any usable list is refused

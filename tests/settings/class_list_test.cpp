@@ -67,6 +67,38 @@ TEST(ClassListTest, RefusesWhatIsNoClassList) {
     EXPECT_TRUE(ParseClassList(polish).ok());
 }
 
+// Lists saved on any system or pasted from any program keep their lines: a CR left inside a line
+// made a name of two lines that printed over the sheet, and a file of bare CR line ends was one
+// pupil.
+TEST(ClassListTest, EveryLineEndEndsALine) {
+    const struct {
+        const char* what;
+        std::string text;
+        Names names;
+    } cases[] = {
+        {"bare CR line ends", "Ala Kot\rOla Pies\rEla\r", {"Ala Kot", "Ola Pies", "Ela"}},
+        {"a CR inside a line", "Ala\rKot\nOla", {"Ala", "Kot", "Ola"}},
+        {"every end in one text",
+         "A\r\nB\rC\nD\u2028E\u2029F\u0085G",
+         {"A", "B", "C", "D", "E", "F", "G"}},
+        {"line separator", "Łucja Żółć\u2028Jan Nowak", {"Łucja Żółć", "Jan Nowak"}},
+        {"CR CR LF is a blank line between", "Ala\r\r\nOla\r\n", {"Ala", "Ola"}},
+    };
+    for (const auto& c : cases) {
+        const Result<Names> names = ParseClassList(c.text);
+        ASSERT_TRUE(names.ok()) << c.what << ": " << names.status().message();
+        EXPECT_EQ(names.value(), c.names) << c.what;
+    }
+    // A line is counted once, whichever way it ends.
+    const std::string long61(61, 'x');
+    for (const std::string& text :
+         {"Ala\r\nOla\r\n" + long61, "Ala\rOla\r" + long61, "Ala\u2028Ola\u2029" + long61}) {
+        const Result<Names> names = ParseClassList(text);
+        ASSERT_FALSE(names.ok()) << text;
+        EXPECT_TRUE(names.message().starts_with("Wiersz 3 ")) << names.message();
+    }
+}
+
 TEST(ClassListTest, ReadsAFileAndRefusesOtherThings) {
     testing::TempFolder folder;
     const std::string path = folder.path() + "klasa.txt";

@@ -1,12 +1,14 @@
 #include "settings/class_list.h"
 
 #include <array>
+#include <optional>
 
 #include "platform/file_replacement.h"
 #include "platform/regular_file.h"
 #include "settings/pupil_name.h"
 #include "settings/sheet_plan.h"
 #include "settings/text_lines.h"
+#include "settings/windows_1250.h"
 #include "worksheet/sheet_audience.h"
 
 namespace dudedur::settings {
@@ -20,10 +22,16 @@ constexpr std::size_t kLargestListBytes = 64 * 1024;
 
 Result<std::vector<std::string>> ParseClassList(std::string_view text) {
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    std::string utf8;
     if (!IsUtf8(text)) {
-        return Status::Refusal(
-            "Lista uczniów nie jest tekstem w UTF-8: zapisz ją jako zwykły tekst, jedno imię i "
-            "nazwisko w wierszu.");
+        std::optional<std::string> read = Utf8FromWindows1250(text);
+        if (!read) {
+            return Status::Refusal(
+                "Lista uczniów nie jest zapisana w UTF-8, a w systemie brak konwertera z "
+                "Windows-1250: zapisz ją jako tekst w UTF-8.");
+        }
+        utf8 = std::move(*read);
+        text = utf8;
     }
     std::vector<std::string> names;
     const std::vector<std::string_view> lines = TextLines(text);

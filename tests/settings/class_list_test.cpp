@@ -53,7 +53,6 @@ TEST(ClassListTest, RefusesWhatIsNoClassList) {
         {"empty", "", "pusta"},
         {"blank lines only", "\n \r\n\t\n", "pusta"},
         {"bom only", "\xEF\xBB\xBF", "pusta"},
-        {"Latin-2 bytes", "\xA3ucja\n", "UTF-8"},
         {"binary", std::string("PK\x03\x04\0\0abc", 9), "Wiersz 1"},
         {"61 names", sixty + "Ostatni\n", "najwyżej 60"},
         {"a name of 61 characters", "Ala\n" + sixtyChars + "ł\n", "Wiersz 2"},
@@ -102,6 +101,37 @@ TEST(ClassListTest, EveryLineEndEndsALine) {
         const Result<Names> names = ParseClassList(text);
         ASSERT_FALSE(names.ok()) << text;
         EXPECT_TRUE(names.message().starts_with("Wiersz 3 ")) << names.message();
+    }
+}
+
+// Windows programs save plain text in Windows-1250 in Poland; such a list is read, not refused.
+TEST(ClassListTest, TextThatIsNotUtf8IsReadAsWindows1250) {
+    const struct {
+        const char* what;
+        std::string text;
+        Names names;
+    } cases[] = {
+        {"Polish letters", "\xA3ucja\n", {"Łucja"}},
+        {"Polish names, CRLF",
+         "\xA3ucja \xAF\xF3\xB3\xE6\r\n\x8Cwi\xEAtos\xB3"
+         "aw G\xEA\x9C\r\n",
+         {"Łucja Żółć", "Świętosław Gęś"}},
+        {"the eighteen Polish letters",
+         "\xA5\xB9\xC6\xE6\xCA\xEA\xA3\xB3\xD1\xF1\xD3\xF3\x8C\x9C\x8F\x9F\xAF\xBF",
+         {"ĄąĆćĘęŁłŃńÓóŚśŹźŻż"}},
+        {"the list is read whole: a line that alone would be UTF-8",
+         "G\xD3\xA3KA Jan\n\xA3ucja\n",
+         {"GÓŁKA Jan", "Łucja"}},
+        {"punctuation of the upper half", "\x84Ola\x94 Nowak\x96Kot \x80", {"„Ola” Nowak–Kot €"}},
+        {"bare CR line ends",
+         "Ania Mro\xBF"
+         "ek\rJ\xF3zef Sk\xB9pski\r",
+         {"Ania Mrożek", "Józef Skąpski"}},
+    };
+    for (const auto& c : cases) {
+        const Result<Names> names = ParseClassList(c.text);
+        ASSERT_TRUE(names.ok()) << c.what << ": " << names.status().message();
+        EXPECT_EQ(names.value(), c.names) << c.what;
     }
 }
 
@@ -163,6 +193,9 @@ TEST(ClassListTest, RefusedNamesAreTheirLineQuotedShort) {
          "Wiersz 1 listy uczniów ma znak sterujący ␃: „PK␃␄␀␀abc”." + tail},
         {"a character that could not be read", "Ala\nOla \uFFFD\n",
          "Wiersz 2 listy uczniów ma znak, którego nie można odczytać: „Ola �”. Popraw go albo "
+         "zapisz listę jako zwykły tekst, jedno imię i nazwisko w wierszu."},
+        {"a byte no encoding reads", "Ala\nOla \x81\xB9\n",
+         "Wiersz 2 listy uczniów ma znak, którego nie można odczytać: „Ola �ą”. Popraw go albo "
          "zapisz listę jako zwykły tekst, jedno imię i nazwisko w wierszu."},
         {"no-break spaces only", "Ala\n\u00A0\u00A0\n", "Wiersz 2" + invisible},
         {"zero-width spaces only", "\u200B\u200B\nAla", "Wiersz 1" + invisible},

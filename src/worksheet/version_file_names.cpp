@@ -1,5 +1,7 @@
 #include "worksheet/version_file_names.h"
 
+#include <glib.h>
+
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -8,18 +10,63 @@
 namespace dudedur {
 namespace {
 
-// Characters no file name may hold here or on the systems a folder may be copied to.
-bool IsForbiddenInFileName(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x20 || byte == 0x7F ||
-           std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
+// Bytes of a name before its number and ".pdf", well inside the 255 a file name may have.
+constexpr std::size_t kLongestBaseBytes = 240;
+
+// Characters no file name may hold here or on the systems a folder may be copied to: controls,
+// line ends and the characters other systems forbid.
+bool IsForbiddenInFileName(gunichar c) {
+    const GUnicodeType type = g_unichar_type(c);
+    return type == G_UNICODE_CONTROL || type == G_UNICODE_LINE_SEPARATOR ||
+           type == G_UNICODE_PARAGRAPH_SEPARATOR ||
+           (c < 0x80 &&
+            std::string_view("/\\:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos);
+}
+
+// Invisible characters, left out: direction controls (U+200E/F, U+202A–202E, U+2066–2069,
+// U+061C), which show a name in another order than its file has, zero-width spaces, soft hyphens.
+bool IsLeftOut(gunichar c) { return g_unichar_type(c) == G_UNICODE_FORMAT; }
+
+bool IsMark(gunichar c) {
+    const GUnicodeType type = g_unichar_type(c);
+    return type == G_UNICODE_NON_SPACING_MARK || type == G_UNICODE_SPACING_MARK ||
+           type == G_UNICODE_ENCLOSING_MARK;
+}
+
+// `name` cut to at most kLongestBaseBytes before a letter, never between a letter and its marks.
+std::string CutShort(std::string name) {
+    if (name.size() <= kLongestBaseBytes) return name;
+    const char* cut = g_utf8_find_prev_char(name.data(), name.data() + kLongestBaseBytes + 1);
+    while (cut != nullptr && IsMark(g_utf8_get_char(cut))) {
+        cut = g_utf8_find_prev_char(name.data(), cut);
+    }
+    name.resize(cut == nullptr ? 0 : static_cast<std::size_t>(cut - name.data()));
+    return name;
 }
 
 std::string SafeFileName(const std::string& name) {
-    std::string safe = name;
-    std::replace_if(safe.begin(), safe.end(), IsForbiddenInFileName, '_');
+    std::string safe;
+    const char* const end = name.data() + name.size();
+    for (const char* next = name.data(); next < end;) {
+        const gunichar c = g_utf8_get_char_validated(next, end - next);
+        if (c == static_cast<gunichar>(-1) || c == static_cast<gunichar>(-2)) {
+            safe += '_';  // not UTF-8, or a NUL byte
+            ++next;
+            continue;
+        }
+        const char* const after = g_utf8_next_char(next);
+        if (IsForbiddenInFileName(c)) {
+            safe += '_';
+        } else if (!IsLeftOut(c)) {
+            safe.append(next, after);
+        }
+        next = after;
+    }
+    safe = CutShort(std::move(safe));
+    // A name that starts with "-" reads as an option to the programs it is given to.
+    const auto atStart = [](char c) { return c == '.' || c == ' ' || c == '-'; };
     const auto atEnd = [](char c) { return c == '.' || c == ' '; };
-    while (!safe.empty() && atEnd(safe.front())) safe.erase(safe.begin());
+    safe.erase(safe.begin(), std::find_if_not(safe.begin(), safe.end(), atStart));
     while (!safe.empty() && atEnd(safe.back())) safe.pop_back();
     return safe.empty() ? "uczen" : safe;
 }

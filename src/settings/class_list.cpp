@@ -15,7 +15,8 @@ namespace dudedur::settings {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// Sixty names of sixty four-byte characters, with room for blanks and blank lines.
+// Sixty names of sixty four-byte letters with four three-byte marks each (57,600 bytes), with
+// room for blanks and blank lines.
 constexpr std::size_t kLargestListBytes = 64 * 1024;
 
 }  // namespace

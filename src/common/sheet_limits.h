@@ -22,7 +22,8 @@ inline constexpr int32_t kDefaultPartProblems = 6;
 inline constexpr int32_t kLeastGroups = 2;
 inline constexpr int32_t kMostGroups = 6;
 inline constexpr int32_t kMostPupils = 60;
-// In characters, surrounding blanks dropped.
+// In characters as a reader counts them (a letter and the marks on it are one), surrounding
+// blanks dropped.
 inline constexpr int32_t kLongestPupilName = 60;
 
 }  // namespace dudedur

@@ -8,17 +8,13 @@
 #include <vector>
 
 #include "common/status.h"
+#include "worksheet/version_file_names.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/worksheet_writer.h"
 
 namespace dudedur {
 
 class TRolePDF;
-
-// The file name of each version in a folder of its own: the group's letter ("A.pdf") or the
-// pupil's name made safe for file names (no '/', control characters or characters that other
-// systems forbid, no dot or blank at the ends), numbered from "_2" where names repeat.
-std::vector<std::string> VersionFileNames(std::span<const Worksheet> versions);
 
 // Writes every version into a document of its own, its answers page included, in `folder`
 // (created when missing; ends with '/'). Returns the folder, or the first failure; the documents

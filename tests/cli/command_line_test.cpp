@@ -426,5 +426,41 @@ TEST_F(CommandLineTest, ASheetCodeMakesItsVersionAgain) {
     for (const auto& c : refused) ExpectRefused(c.args, c.named, bad);
 }
 
+// A class list saved by a Windows program (Windows-1250, bare CR line ends) names its pupils on
+// their sheets and their files; a line with a control character is refused by its number, and
+// the control never reaches the terminal.
+TEST_F(CommandLineTest, AClassListFromAWindowsProgramNamesItsPupils) {
+    const std::string list = home_ / "klasa.txt";
+    std::ofstream(list) << "\xA3ucja \xAF\xF3\xB3\xE6\r\x8Cwi\xEAtos\xB3"
+                           "aw G\xEA\x9C\r";
+    const std::string folder = home_ / "klasa";
+    const ProgramRun split = RunDudedur(
+        {"generate", "--pupils", list, "--split", "--sets", "1", "-o", folder}, Environment());
+    ASSERT_EQ(split.exitStatus, 0) << split.err;
+    const struct {
+        const char* file;
+        const char* label;
+    } pupils[] = {{"Łucja Żółć.pdf", "1. Łucja Żółć"}, {"Świętosław Gęś.pdf", "2. Świętosław Gęś"}};
+    for (const auto& pupil : pupils) {
+        const std::vector<testing::PdfPage> pages =
+            testing::ReadPdfPages(folder + "/" + pupil.file);
+        ASSERT_EQ(pages.size(), 2u) << pupil.file;
+        std::string answers;
+        for (const testing::PdfLine& line : pages[1].Lines()) answers += line.Text() + "\n";
+        EXPECT_NE(answers.find(std::string(pupil.label) + ", Zestaw: 1"), std::string::npos)
+            << answers;
+    }
+
+    std::ofstream(list) << "Ala\nJan\x1B[2JNowak\n";
+    const std::string sheet = home_ / "klasa.pdf";
+    const ProgramRun refused =
+        RunDudedur({"generate", "--pupils", list, "-o", sheet}, Environment());
+    EXPECT_EQ(refused.exitStatus, 2);
+    EXPECT_EQ(refused.err,
+              "dudedur: --pupils: Wiersz 2 listy uczniów ma znak sterujący ␛: „Jan␛[2JNowak”. "
+              "Usuń go albo zapisz listę jako zwykły tekst, jedno imię i nazwisko w wierszu.\n");
+    EXPECT_FALSE(std::filesystem::exists(sheet));
+}
+
 }  // namespace
 }  // namespace dudedur::cli

@@ -15,7 +15,7 @@ namespace dudedur::settings {
 // line ends each end a line (TextLines); a byte-order mark at the start is ignored. Each line
 // gives its name as PupilNameOnLine makes it (blank lines none), and a name may come more than
 // once (two pupils may share one). Refuses, with a message to show, a line PupilNameOnLine
-// refuses, a list without names and more than kMostPupils names (sheet_audience.h).
+// refuses, a list without names and more than kMostPupils names (common/sheet_limits.h).
 Result<std::vector<std::string>> ParseClassList(std::string_view text);
 
 // ParseClassList of the regular file at `path`. A file larger than any usable list is refused

@@ -6,8 +6,8 @@
 #include <array>
 #include <memory>
 
+#include "common/sheet_limits.h"
 #include "settings/message_quote.h"
-#include "worksheet/sheet_audience.h"
 
 namespace dudedur::settings {
 namespace {

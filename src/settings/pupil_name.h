@@ -21,7 +21,7 @@ inline constexpr int32_t kMostMarksOnALetter = 4;
 // with a message that names the line and quotes it (QuotedInput): a control character (a tab is
 // a blank), a character that could not be read (U+FFFD), a line of nothing but invisible
 // characters, a letter with more than kMostMarksOnALetter marks, and a name longer than
-// kLongestPupilName (sheet_audience.h) by ReadersLength.
+// kLongestPupilName (common/sheet_limits.h) by ReadersLength.
 Result<std::string> PupilNameOnLine(std::string_view line, int32_t lineNumber);
 
 // The characters of `name` (UTF-8, composed) as a reader counts them: a letter and the marks set

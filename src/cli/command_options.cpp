@@ -626,8 +626,8 @@ std::string ClassHelp() {
                     "arkusz dla N grup (" + std::to_string(kLeastGroups) + "-" +
                         std::to_string(kMostGroups) + "): Grupa A, Grupa B, …") +
            HelpLine(std::string(kPupilsOption) + " PLIK",
-                    "arkusz dla każdego ucznia z listy: tekst UTF-8, jedno imię\n"
-                    "i nazwisko w wierszu (najwyżej " +
+                    "arkusz dla każdego ucznia z listy: tekst (UTF-8 albo\n"
+                    "Windows-1250), jedno imię i nazwisko w wierszu (najwyżej " +
                         std::to_string(kMostPupils) + ")") +
            HelpLine(std::string(kCodeOption) + " KOD",
                     "ta wersja arkusza jeszcze raz, z kodu z jej stron\n"

@@ -81,14 +81,14 @@ class Dudedur {
     void VisitProblems(int32_t group,
                        const std::function<void(std::span<const DudedurZadanie>)>& visit) const;
 
-    // A problem drawn at random (a group first, then a problem of that group) with its indexes.
-    // Needs at least one group. Draws from `random`, the process's own source unless given.
+    // A problem drawn from `random` (a group first, then a problem of that group) with its
+    // indexes. Needs at least one group.
     struct Drawn {
         DudedurZadanie problem;
         int32_t group = 0;
         int32_t index = 0;
     };
-    Drawn RandomProblem(RandomSource& random = ProcessRandom()) const;
+    Drawn RandomProblem(RandomSource& random) const;
 
     void ClearSets() { sets.clear(); }
     void AddSet(const Zestaw& zestaw) { sets.push_back(zestaw); }

@@ -234,13 +234,13 @@ TEST(CatalogueIndex, DrawsAsTheBuiltCatalogue) {
                 std::vector<Dudedur::Drawn> drawnFromIndex;
                 for (int32_t row = 0; row < 60; ++row) {
                     if (row % 20 == 0) fromIndex.StartSet();
-                    drawnFromIndex.push_back(fromIndex.Draw(indexed));
+                    drawnFromIndex.push_back(fromIndex.Draw(indexed, ProcessRandom()));
                 }
-                SeedRandom(seed);
+                RandomSource random(seed);
                 RepeatGuard fromBuilt(scope);
                 for (int32_t row = 0; row < 60; ++row) {
                     if (row % 20 == 0) fromBuilt.StartSet();
-                    const Dudedur::Drawn expected = fromBuilt.Draw(built);
+                    const Dudedur::Drawn expected = fromBuilt.Draw(built, random);
                     const Dudedur::Drawn& actual = drawnFromIndex[static_cast<size_t>(row)];
                     ASSERT_EQ(actual.group, expected.group) << name << ", row " << row;
                     ASSERT_EQ(actual.index, expected.index) << name << ", row " << row;

@@ -62,16 +62,14 @@ TEST(Catalogue, ClearGroupsKeepsSetsAndProblemAtGivesACopy) {
 TEST(Catalogue, RandomProblemFromOneProblemTakesNoRandomNumber) {
     Dudedur catalogue;
     catalogue.AddProblem(Problem(kOpAdd, kOpAdd, 5));
-    SeedRandom(3);
+    RandomSource random(3);
     for (int i = 0; i < 10; ++i) {
-        const Dudedur::Drawn drawn = catalogue.RandomProblem();
+        const Dudedur::Drawn drawn = catalogue.RandomProblem(random);
         EXPECT_EQ(drawn.group, 0);
         EXPECT_EQ(drawn.index, 0);
         EXPECT_EQ(drawn.problem.b, 5);
     }
-    const double next = NextUniform();
-    SeedRandom(3);
-    EXPECT_EQ(next, NextUniform());
+    EXPECT_EQ(random.NextUniform(), RandomSource(3).NextUniform());
 }
 
 // Groups are drawn first, so a small group comes up as often as a large one; the first and last
@@ -85,7 +83,7 @@ TEST(Catalogue, RandomProblemDrawsGroupsBeforeProblems) {
         {{300, 1, 40}, {0.25, 0.5, 0.25}},
     };
     constexpr int kDraws = 100000;
-    SeedRandom(99);
+    RandomSource random(99);
     for (const auto& c : cases) {
         Dudedur catalogue;
         for (size_t g = 0; g < c.groupSizes.size(); ++g) {
@@ -95,7 +93,7 @@ TEST(Catalogue, RandomProblemDrawsGroupsBeforeProblems) {
         }
         std::vector<int> seen(c.groupSizes.size());
         for (int i = 0; i < kDraws; ++i) {
-            const Dudedur::Drawn drawn = catalogue.RandomProblem();
+            const Dudedur::Drawn drawn = catalogue.RandomProblem(random);
             ++seen[drawn.group];
             ASSERT_EQ(drawn.problem.b, drawn.index);
             ASSERT_EQ(drawn.problem.op1, drawn.group);

@@ -46,13 +46,13 @@ TEST(RepeatGuard, ThreeSetsOfNineWithinTheSheetTakeAll27) {
     const Dudedur catalogue = SmallCatalogue();
     for (uint64_t seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        SeedRandom(seed);
+        RandomSource random(seed);
         RepeatGuard guard(RepeatScope::kWithinSheet);
         std::set<Key> seen;
         for (int set = 0; set < 3; ++set) {
             guard.StartSet();
             for (int row = 0; row < 9; ++row) {
-                const Dudedur::Drawn drawn = guard.Draw(catalogue);
+                const Dudedur::Drawn drawn = guard.Draw(catalogue, random);
                 ExpectDrawnFromCatalogue(catalogue, drawn);
                 seen.insert(KeyOf(drawn));
             }
@@ -68,13 +68,13 @@ TEST(RepeatGuard, WithinTheSetEachSetIsFreeOfRepeats) {
     const Dudedur catalogue = SmallCatalogue();
     for (uint64_t seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        SeedRandom(seed);
+        RandomSource random(seed);
         RepeatGuard guard(RepeatScope::kWithinSet);
         for (int set = 0; set < 10; ++set) {
             guard.StartSet();
             std::set<Key> seen;
             for (int row = 0; row < 18; ++row) {
-                const Dudedur::Drawn drawn = guard.Draw(catalogue);
+                const Dudedur::Drawn drawn = guard.Draw(catalogue, random);
                 ExpectDrawnFromCatalogue(catalogue, drawn);
                 EXPECT_TRUE(seen.insert(KeyOf(drawn)).second) << "set " << set << " row " << row;
             }
@@ -85,15 +85,15 @@ TEST(RepeatGuard, WithinTheSetEachSetIsFreeOfRepeats) {
 
 TEST(RepeatGuard, AllowedDrawsExactlyAsBefore) {
     const Dudedur catalogue = SmallCatalogue();
-    SeedRandom(5);
+    RandomSource plain(5);
     std::vector<Key> before;
-    for (int i = 0; i < 200; ++i) before.push_back(KeyOf(catalogue.RandomProblem()));
-    SeedRandom(5);
+    for (int i = 0; i < 200; ++i) before.push_back(KeyOf(catalogue.RandomProblem(plain)));
+    RandomSource random(5);
     RepeatGuard guard;
     std::vector<Key> now;
     for (int i = 0; i < 200; ++i) {
         if (i % 18 == 0) guard.StartSet();
-        now.push_back(KeyOf(guard.Draw(catalogue)));
+        now.push_back(KeyOf(guard.Draw(catalogue, random)));
     }
     EXPECT_EQ(now, before);
     EXPECT_FALSE(guard.RanOut());
@@ -111,18 +111,18 @@ TEST(RepeatGuard, WithoutARepeatTheDrawsAreAsBefore) {
     int checkedSeeds = 0;
     for (uint64_t seed = 1; seed <= 10; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        SeedRandom(seed);
+        RandomSource plain(seed);
         std::vector<Key> before;
-        for (int i = 0; i < 180; ++i) before.push_back(KeyOf(catalogue.RandomProblem()));
+        for (int i = 0; i < 180; ++i) before.push_back(KeyOf(catalogue.RandomProblem(plain)));
         if (std::set<Key>(before.begin(), before.end()).size() < before.size()) continue;
         ++checkedSeeds;
         for (RepeatScope scope : {RepeatScope::kWithinSet, RepeatScope::kWithinSheet}) {
-            SeedRandom(seed);
+            RandomSource random(seed);
             RepeatGuard guard(scope);
             std::vector<Key> now;
             for (int i = 0; i < 180; ++i) {
                 if (i % 18 == 0) guard.StartSet();
-                now.push_back(KeyOf(guard.Draw(catalogue)));
+                now.push_back(KeyOf(guard.Draw(catalogue, random)));
             }
             EXPECT_EQ(now, before);
         }
@@ -134,12 +134,12 @@ TEST(RepeatGuard, WithoutARepeatTheDrawsAreAsBefore) {
 // from 27 problems are four runs, each without a repeat, the first three complete.
 TEST(RepeatGuard, RunningOutStartsTheScopeAgain) {
     const Dudedur catalogue = SmallCatalogue();
-    SeedRandom(8);
+    RandomSource random(8);
     RepeatGuard guard(RepeatScope::kWithinSheet);
     std::set<Key> run;
     for (int i = 0; i < 100; ++i) {
         if (i % 27 == 0) run.clear();
-        const Dudedur::Drawn drawn = guard.Draw(catalogue);
+        const Dudedur::Drawn drawn = guard.Draw(catalogue, random);
         EXPECT_TRUE(run.insert(KeyOf(drawn)).second) << "draw " << i;
         EXPECT_EQ(guard.Restarts(), i / 27) << "draw " << i;
     }
@@ -164,22 +164,23 @@ TEST(RepeatGuard, EveryProblemComesOnceBeforeAnyRepeats) {
     }
     for (uint64_t seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        SeedRandom(seed);
+        RandomSource random(seed);
         RepeatGuard guard(RepeatScope::kWithinSheet);
         std::set<Key> seen;
         for (int i = 0; i < 43; ++i) {
-            const Dudedur::Drawn drawn = guard.Draw(catalogue);
+            const Dudedur::Drawn drawn = guard.Draw(catalogue, random);
             ExpectDrawnFromCatalogue(catalogue, drawn);
             EXPECT_TRUE(seen.insert(KeyOf(drawn)).second) << "draw " << i;
         }
         EXPECT_FALSE(guard.RanOut());
-        guard.Draw(catalogue);
+        guard.Draw(catalogue, random);
         EXPECT_TRUE(guard.RanOut());
         // A new worksheet starts with nothing used.
         guard.Reset();
         seen.clear();
         for (int i = 0; i < 43; ++i) {
-            EXPECT_TRUE(seen.insert(KeyOf(guard.Draw(catalogue))).second) << "again, draw " << i;
+            EXPECT_TRUE(seen.insert(KeyOf(guard.Draw(catalogue, random))).second)
+                << "again, draw " << i;
         }
         EXPECT_EQ(guard.Restarts(), 1);
     }
@@ -196,16 +197,15 @@ TEST(RepeatGuard, ARedrawLeavesOutTheFullGroups) {
     }
     for (uint64_t seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        SeedRandom(seed);
+        RandomSource random(seed);
         RepeatGuard guard(RepeatScope::kWithinSheet);
-        const Dudedur::Drawn first = guard.Draw(catalogue);
-        const Dudedur::Drawn second = guard.Draw(catalogue);
+        const Dudedur::Drawn first = guard.Draw(catalogue, random);
+        const Dudedur::Drawn second = guard.Draw(catalogue, random);
         EXPECT_NE(second.group, first.group);
-        const double next = NextUniform();
-        SeedRandom(seed);
-        NextUniform();  // the first draw's group
-        NextUniform();  // the second draw's group
-        EXPECT_EQ(NextUniform(), next);
+        RandomSource again(seed);
+        again.NextUniform();  // the first draw's group
+        again.NextUniform();  // the second draw's group
+        EXPECT_EQ(again.NextUniform(), random.NextUniform());
     }
 }
 

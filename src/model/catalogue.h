@@ -1,5 +1,5 @@
 // The problem catalogue: every valid problem of the last sweep, filed in groups by operation
-// pair, and the sets of the last worksheet, which refer to catalogue problems by index.
+// pair. A worksheet's rows name the problems they show by their place in it (worksheet.h).
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,6 @@
 
 #include "model/dudedur_zadanie.h"
 #include "model/random.h"
-#include "model/zestaw.h"
 
 namespace dudedur {
 
@@ -36,7 +35,7 @@ struct DudedurZadaniaOperacja {
 class CatalogueIndex;
 
 // The model object: the catalogue (`groups`, at most one per operation pair, in order of first
-// insertion) and the sets of the last worksheet (`sets`).
+// insertion).
 //
 // Instead of its groups the catalogue may hold an index of the options' catalogue (see
 // catalogue_index.h), which finds each problem when it is asked for and holds none: `groups` is
@@ -45,9 +44,8 @@ class CatalogueIndex;
 class Dudedur {
   public:
     std::vector<DudedurZadaniaOperacja> groups;
-    std::vector<Zestaw> sets;
 
-    // Removes every group and its problems, and the index; `sets` stay as they are.
+    // Removes every group and its problems, and the index.
     void ClearGroups() {
         groups.clear();
         index_.reset();
@@ -89,11 +87,6 @@ class Dudedur {
         int32_t index = 0;
     };
     Drawn RandomProblem(RandomSource& random) const;
-
-    void ClearSets() { sets.clear(); }
-    void AddSet(const Zestaw& zestaw) { sets.push_back(zestaw); }
-    int32_t SetCount() const { return static_cast<int32_t>(sets.size()); }
-    Zestaw SetAt(int32_t m) const { return sets.at(m); }
 
   private:
     int32_t IndexedGroupCount() const;

@@ -154,7 +154,6 @@ TEST(CatalogueIndex, ReportsTheSweepsProgressPositions) {
 TEST(CatalogueIndex, NoOperationIsRefusedAndEmptiesTheCatalogue) {
     Dudedur catalogue;
     catalogue.AddProblem(DudedurZadanie{});
-    catalogue.AddSet(Zestaw{});
     ASSERT_TRUE(IndexCatalogue(Options({true}, false, false, false, 10, 20), catalogue).ok());
     const Status status = IndexCatalogue(Options({}, true, true, false, 10, 20), catalogue);
     ASSERT_FALSE(status.ok());
@@ -163,21 +162,18 @@ TEST(CatalogueIndex, NoOperationIsRefusedAndEmptiesTheCatalogue) {
     EXPECT_EQ(catalogue.GroupCount(), 0);
     EXPECT_EQ(catalogue.ProblemCount(), 0);
     EXPECT_EQ(catalogue.Index(), nullptr);
-    EXPECT_EQ(catalogue.SetCount(), 1);
 }
 
 // A catalogue answers either from its groups or from an index: each way of filling it replaces
-// the other, and the sets stay through both.
+// the other.
 TEST(CatalogueIndex, GroupsAndIndexReplaceEachOther) {
     const GenerationOptions options = Options({true, true}, false, false, true, 20, 20);
     const Dudedur built = Built(options);
     Dudedur catalogue = Built(options);
-    catalogue.AddSet(Zestaw{});
 
     ASSERT_TRUE(IndexCatalogue(options, catalogue).ok());
     EXPECT_TRUE(catalogue.groups.empty());
     EXPECT_EQ(catalogue.ProblemCount(), built.ProblemCount());
-    EXPECT_EQ(catalogue.SetCount(), 1);
 
     const Dudedur copy = catalogue;  // shares the index
     EXPECT_EQ(copy.Index(), catalogue.Index());
@@ -186,7 +182,6 @@ TEST(CatalogueIndex, GroupsAndIndexReplaceEachOther) {
     ASSERT_TRUE(testing::BuildReferenceCatalogue(options, catalogue).ok());
     EXPECT_EQ(catalogue.Index(), nullptr);
     EXPECT_EQ(catalogue.groups, built.groups);
-    EXPECT_EQ(catalogue.SetCount(), 1);
 
     ASSERT_TRUE(IndexCatalogue(options, catalogue).ok());
     DudedurZadanie filed;

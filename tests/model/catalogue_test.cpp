@@ -41,7 +41,7 @@ TEST(Catalogue, TwoArgumentProblemsNeverJoinThreeArgumentGroups) {
     }
 }
 
-TEST(Catalogue, ClearGroupsKeepsSetsAndProblemAtGivesACopy) {
+TEST(Catalogue, ClearGroupsEmptiesAndProblemAtGivesACopy) {
     Dudedur catalogue;
     catalogue.AddProblem(Problem(kOpAdd, kOpAdd, 4));
     DudedurZadanie copy = catalogue.ProblemAt(0, 0);
@@ -49,14 +49,8 @@ TEST(Catalogue, ClearGroupsKeepsSetsAndProblemAtGivesACopy) {
     EXPECT_EQ(copy.b, 99);
     EXPECT_EQ(catalogue.ProblemAt(0, 0).b, 4);
 
-    Zestaw zestaw;
-    zestaw.Add(0, 0, kBlankResult);
-    catalogue.AddSet(zestaw);
     catalogue.ClearGroups();
     EXPECT_EQ(catalogue.GroupCount(), 0);
-    EXPECT_EQ(catalogue.SetCount(), 1);
-    catalogue.ClearSets();
-    EXPECT_EQ(catalogue.SetCount(), 0);
 }
 
 TEST(Catalogue, RandomProblemFromOneProblemTakesNoRandomNumber) {

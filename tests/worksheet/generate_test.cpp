@@ -622,10 +622,12 @@ class GenerateActionTest : public ::testing::Test {
     // The sets of the last worksheet, row by row: group, index and blank.
     std::vector<std::vector<int32_t>> SetsAsNumbers() const {
         std::vector<std::vector<int32_t>> numbers;
-        for (const Zestaw& set : model_.sets) {
-            numbers.push_back(set.groupIndexes);
-            numbers.push_back(set.itemIndexes);
-            numbers.push_back(set.blankPositions);
+        if (session_.worksheet == nullptr) return numbers;
+        for (const WorksheetSet& set : session_.worksheet->sets) {
+            std::vector<int32_t>& rows = numbers.emplace_back();
+            for (const WorksheetRow& row : set.rows) {
+                rows.insert(rows.end(), {row.group, row.index, row.blank});
+            }
         }
         return numbers;
     }
@@ -734,28 +736,29 @@ TEST_F(GenerateActionTest, WorksheetsAreThoseOfTheFilledCatalogue) {
         ASSERT_NE(model_.Index(), nullptr) << c.name;
 
         Dudedur filled;
-        TRolePDF pdf;
-        WorksheetSession session{filled, pdf};
-        session.documentTime = session_.documentTime;
         ASSERT_TRUE(testing::BuildReferenceCatalogue(c.generation, filled).ok()) << c.name;
-        SeedRandom(c.seed);
-        const Result<std::string> expected = WriteWorksheet(
-            session, c.worksheet, c.generation.threeArguments, {.path = home_ / "filled.pdf"});
+        RandomSource random(c.seed);
+        const Worksheet wanted = MakeWorksheet(filled, c.worksheet, c.generation.threeArguments,
+                                               session_.documentTime, random);
+        TRolePDF pdf;
+        const Result<std::string> expected =
+            WriteWorksheetDocument(pdf, wanted, {.path = home_ / "filled.pdf"});
         ASSERT_TRUE(expected.ok()) << c.name << ": " << expected.message();
 
-        EXPECT_EQ(session_.worksheet->repeatsRanOut, session.worksheet->repeatsRanOut) << c.name;
-        ASSERT_EQ(model_.SetCount(), filled.SetCount()) << c.name;
-        for (int32_t m = 0; m < filled.SetCount(); ++m) {
-            const Zestaw actual = model_.SetAt(m);
-            const Zestaw wanted = filled.SetAt(m);
+        const Worksheet& actual = *session_.worksheet;
+        EXPECT_EQ(actual.repeatsRanOut, wanted.repeatsRanOut) << c.name;
+        ASSERT_EQ(actual.sets.size(), wanted.sets.size()) << c.name;
+        for (size_t m = 0; m < wanted.sets.size(); ++m) {
             const std::string set = std::string(c.name) + ", set " + std::to_string(m + 1);
-            EXPECT_EQ(actual.groupIndexes, wanted.groupIndexes) << set;
-            EXPECT_EQ(actual.itemIndexes, wanted.itemIndexes) << set;
-            EXPECT_EQ(actual.blankPositions, wanted.blankPositions) << set;
-            for (int32_t k = 0; k < std::min(actual.RowCount(), wanted.RowCount()); ++k) {
-                EXPECT_TRUE(model_.ProblemAt(actual.GroupAt(k), actual.IndexAt(k)) ==
-                            filled.ProblemAt(wanted.GroupAt(k), wanted.IndexAt(k)))
-                    << set << ", row " << k + 1;
+            const std::vector<WorksheetRow>& rows = actual.sets[m].rows;
+            ASSERT_EQ(rows.size(), wanted.sets[m].rows.size()) << set;
+            for (size_t k = 0; k < rows.size(); ++k) {
+                const WorksheetRow& row = wanted.sets[m].rows[k];
+                const std::string where = set + ", row " + std::to_string(k + 1);
+                EXPECT_EQ(rows[k].group, row.group) << where;
+                EXPECT_EQ(rows[k].index, row.index) << where;
+                EXPECT_EQ(rows[k].blank, row.blank) << where;
+                EXPECT_TRUE(rows[k].problem == row.problem) << where;
             }
         }
         auto text = [](const std::string& path) {

@@ -282,12 +282,12 @@ TEST(MakeWorksheet, ComparisonRowsCarryTheirSignAndNumber) {
     const Worksheet worksheet = MakeWorksheet(
         catalogue, {.setCount = 4, .problemsPerSet = 18, .form = ExerciseForm::kCompare}, false, 0,
         random);
-    ASSERT_EQ(catalogue.SetCount(), 4);
-    for (int32_t m = 0; m < 4; ++m) {
-        for (int32_t k = 0; k < 18; ++k) {
-            const WorksheetRow& row = worksheet.sets[m].rows[k];
+    ASSERT_EQ(worksheet.sets.size(), 4u);
+    for (const WorksheetSet& set : worksheet.sets) {
+        ASSERT_EQ(set.rows.size(), 18u);
+        for (const WorksheetRow& row : set.rows) {
             CheckComparison(row.problem, {row.blank, row.sign, row.compared});
-            EXPECT_EQ(catalogue.SetAt(m).BlankAt(k), kBlankResult);
+            EXPECT_EQ(row.blank, kBlankResult);
         }
     }
 }

@@ -65,9 +65,12 @@ TEST(RequestCataloguesTest, MakeTheSheetTheGenerateActionMakesFromTheSameDraws) 
     const Worksheet expected = MakeWorksheet(catalogue, request.worksheet, false, 1234, same);
     EXPECT_EQ(Rows(made), Rows(expected));
     EXPECT_EQ(made.documentTime, 1234);
-
-    // Each catalogue lists the rows drawn from it.
-    EXPECT_EQ(catalogues.value().Parts()[0].catalogue->SetCount(), 3);
+    ASSERT_EQ(made.sets.size(), 3u);
+    for (const WorksheetSet& set : made.sets) {
+        for (const WorksheetRow& row : set.rows) {
+            EXPECT_EQ(row.problem, catalogue.ProblemAt(row.group, row.index));
+        }
+    }
 }
 
 TEST(RequestCataloguesTest, PartsWithTheSameOptionsShareACatalogue) {

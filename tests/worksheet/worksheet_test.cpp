@@ -88,30 +88,29 @@ const Shape kShapes[] = {
      true},
 };
 
-TEST(MakeWorksheet, DrawsAsTheProcessSourceWouldAndRecordsTheSets) {
+TEST(MakeWorksheet, DrawsAsTheProcessSourceWouldEachRowACatalogueProblem) {
     for (const Shape& shape : kShapes) {
-        Dudedur catalogue = SmallCatalogue();
+        const Dudedur catalogue = SmallCatalogue();
         SeedRandom(77);
         const Worksheet fromProcess =
             MakeWorksheet(catalogue, shape.options, shape.threeArguments, 0, ProcessRandom());
         RandomSource own(77);
-        Dudedur other = SmallCatalogue();
-        const Worksheet fromOwn = MakeWorksheet(other, shape.options, shape.threeArguments, 0, own);
+        const Worksheet fromOwn =
+            MakeWorksheet(catalogue, shape.options, shape.threeArguments, 0, own);
 
         ASSERT_EQ(fromProcess.sets.size(), static_cast<size_t>(shape.options.setCount))
             << shape.name;
-        ASSERT_EQ(catalogue.SetCount(), shape.options.setCount) << shape.name;
+        ASSERT_EQ(fromOwn.sets.size(), fromProcess.sets.size()) << shape.name;
         for (int32_t m = 0; m < shape.options.setCount; ++m) {
             const std::vector<WorksheetRow>& rows = fromProcess.sets[m].rows;
-            const Zestaw zestaw = catalogue.SetAt(m);
             ASSERT_EQ(rows.size(), static_cast<size_t>(shape.options.problemsPerSet)) << shape.name;
-            for (int32_t k = 0; k < zestaw.RowCount(); ++k) {
+            ASSERT_EQ(fromOwn.sets[m].rows.size(), rows.size()) << shape.name;
+            for (size_t k = 0; k < rows.size(); ++k) {
                 const std::string where =
                     shape.name + ", set " + std::to_string(m + 1) + ", row " + std::to_string(k);
                 const WorksheetRow& row = rows[k];
-                EXPECT_EQ(row.group, zestaw.GroupAt(k)) << where;
-                EXPECT_EQ(row.index, zestaw.IndexAt(k)) << where;
-                EXPECT_EQ(row.blank, zestaw.BlankAt(k)) << where;
+                ASSERT_LT(row.group, catalogue.GroupCount()) << where;
+                ASSERT_LT(row.index, catalogue.GroupSize(row.group)) << where;
                 EXPECT_TRUE(row.problem == catalogue.ProblemAt(row.group, row.index)) << where;
                 const WorksheetRow& same = fromOwn.sets[m].rows[k];
                 EXPECT_EQ(same.group, row.group) << where;
@@ -126,7 +125,7 @@ TEST(MakeWorksheet, DrawsAsTheProcessSourceWouldAndRecordsTheSets) {
 // and drawing takes no random number.
 TEST(WorksheetPages, EachPageDrawnAloneIsThePageOfTheDocument) {
     for (const Shape& shape : kShapes) {
-        Dudedur catalogue = SmallCatalogue();
+        const Dudedur catalogue = SmallCatalogue();
         RandomSource random(2024);
         const Worksheet worksheet =
             MakeWorksheet(catalogue, shape.options, shape.threeArguments, 1733749507, random);

@@ -256,7 +256,7 @@ void TFormZadaniaForm::AdvGlowButtonGenClick() {
     }
     Result<GenerateRequest> request = CurrentRequest();
     if (!request.ok()) {
-        model.ClearGroups();
+        model = Dudedur();
         ShowFailure(request.status());
         return;
     }
@@ -277,7 +277,7 @@ void TFormZadaniaForm::Generate(GenerateRequest request) {
 void TFormZadaniaForm::WriteClassSheet(const SheetAudience& audience) {
     Result<GenerateRequest> request = CurrentRequest();
     if (!request.ok()) {
-        model.ClearGroups();
+        model = Dudedur();
         ShowFailure(request.status());
         return;
     }
@@ -588,9 +588,9 @@ void TFormZadaniaForm::UpdateCount() {
             if (!fewestKnown) {
                 fewest = 0;
                 for (const GenerationOptions& kind : options) {
-                    Dudedur catalogue;
-                    if (!IndexCatalogue(kind, catalogue).ok()) continue;
-                    const int64_t ofKind = FewestOfAKind(catalogue);
+                    const Result<Dudedur> catalogue = IndexCatalogue(kind);
+                    if (!catalogue.ok()) continue;
+                    const int64_t ofKind = FewestOfAKind(catalogue.value());
                     if (ofKind > 0 && (fewest == 0 || ofKind < fewest)) fewest = ofKind;
                 }
             }

@@ -68,8 +68,8 @@ std::vector<SheetPart> RequestParts(const GenerateRequest& request);
 // replaced, something other than a file at the path) or an error (the file could not be written,
 // no usable font), with the Polish text to show; a sheet in parts names the part at fault
 // ("Część 2: …"). Nothing is opened then, and an old file of the name stays as it was.
-// `session.model` is left answering from an index of the first part's catalogue, with no groups
-// of its own, and `progress` moves once through the sweeps of all parts.
+// `session.model` is left holding the first part's catalogue (empty when it was refused), and
+// `progress` moves once through the sweeps of all parts.
 Result<std::string> GenerateWorksheet(const GenerateRequest& request, WorksheetSession& session,
                                       const SweepProgress& progress = {});
 

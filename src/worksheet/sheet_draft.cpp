@@ -25,23 +25,18 @@ Result<std::vector<PartSource>> IndexRequestParts(const GenerateRequest& request
                                                   const SweepProgress& progress) {
     const std::vector<SheetPart> parts = RequestParts(request);
     const bool inParts = !request.parts.empty();
+    first = Dudedur();
     others.clear();
     std::vector<PartSource> sources;
-    std::vector<std::pair<const GenerationOptions*, Dudedur*>> indexed;
+    std::vector<std::pair<const GenerationOptions*, const Dudedur*>> indexed;
     const int32_t sweeps = static_cast<int32_t>(parts.size());
     for (std::size_t p = 0; p < parts.size(); ++p) {
         const SheetPart& part = parts[p];
-        Dudedur* catalogue = nullptr;
+        const Dudedur* catalogue = nullptr;
         for (const auto& [options, done] : indexed) {
             if (*options == part.generation) catalogue = done;
         }
         if (catalogue == nullptr) {
-            if (indexed.empty()) {
-                catalogue = &first;
-            } else {
-                others.push_back(std::make_shared<Dudedur>());
-                catalogue = others.back().get();
-            }
             SweepProgress partProgress;
             if (progress) {
                 const int32_t done = static_cast<int32_t>(p);
@@ -49,9 +44,14 @@ Result<std::vector<PartSource>> IndexRequestParts(const GenerateRequest& request
                     progress(done * maximum + position, sweeps * maximum);
                 };
             }
-            if (const Status built = IndexCatalogue(part.generation, *catalogue, partProgress);
-                !built.ok()) {
-                return ForPart(built, inParts, p);
+            Result<Dudedur> built = IndexCatalogue(part.generation, partProgress);
+            if (!built.ok()) return ForPart(built.status(), inParts, p);
+            if (indexed.empty()) {
+                first = std::move(built).value();
+                catalogue = &first;
+            } else {
+                others.push_back(std::make_shared<Dudedur>(std::move(built).value()));
+                catalogue = others.back().get();
             }
             indexed.emplace_back(&part.generation, catalogue);
         }

@@ -48,7 +48,7 @@ class RequestCatalogues {
 };
 
 // Indexes a catalogue for every different set of generation options among `request`'s parts, the
-// first in `first` and the others in `others` (cleared first), and pairs each part with its
+// first in `first` and the others in `others` (both emptied first), and pairs each part with its
 // catalogue. `progress` moves once through all the sweeps.
 Result<std::vector<PartSource>> IndexRequestParts(const GenerateRequest& request, Dudedur& first,
                                                   std::vector<std::shared_ptr<Dudedur>>& others,

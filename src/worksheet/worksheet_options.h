@@ -32,8 +32,8 @@ struct WorksheetOptions {
     bool TwoSetsOnAPage() const { return twoSetsPerPage && !largePrint; }
 };
 
-// What a worksheet run works on and leaves behind: the catalogue with the sets of the last
-// worksheet, the document component, the moment the last worksheet was begun (0 before the
+// What a worksheet run works on and leaves behind: the catalogue of the last worksheet's first
+// part, the document component, the moment the last worksheet was begun (0 before the
 // first) and the last worksheet itself. The window owns one for the whole run.
 struct WorksheetSession {
     Dudedur& model;

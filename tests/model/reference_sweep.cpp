@@ -193,14 +193,8 @@ std::vector<ReferenceGroup> ReferenceSweep(const GenerationOptions& options,
     return catalogue;
 }
 
-Status BuildReferenceCatalogue(const GenerationOptions& options, Dudedur& catalogue) {
-    catalogue.ClearGroups();
-    const std::vector<OperType> pairs = BuildOperationPairs(options);
-    if (pairs.empty()) return Status::Refusal(kNoOperationMessage);
-    for (const ReferenceGroup& group : ReferenceSweep(options, pairs)) {
-        for (const DudedurZadanie& problem : group.problems) catalogue.AddProblem(problem);
-    }
-    return Status::Ok();
+std::vector<ReferenceGroup> ReferenceSweep(const GenerationOptions& options) {
+    return ReferenceSweep(options, BuildOperationPairs(options));
 }
 
 std::vector<ReferenceGroup> GroupsOf(const Dudedur& catalogue) {

@@ -8,7 +8,6 @@
 
 #include <vector>
 
-#include "common/status.h"
 #include "model/catalogue.h"
 #include "model/generation_options.h"
 
@@ -30,13 +29,11 @@ bool KeepsForFilters(const DudedurZadanie& problem, const GenerationOptions& opt
 std::vector<ReferenceGroup> ReferenceSweep(const GenerationOptions& options,
                                            const std::vector<OperType>& pairs);
 
-// The straightforward sweep's catalogue filed problem by problem with AddProblem: the filled
-// catalogue that an index must answer as. Empties the catalogue's groups first; refuses as
-// IndexCatalogue does when no operation is chosen.
-Status BuildReferenceCatalogue(const GenerationOptions& options, Dudedur& catalogue);
+// The reference sweep of the options' operation pairs.
+std::vector<ReferenceGroup> ReferenceSweep(const GenerationOptions& options);
 
-// Every group of a catalogue with its problems, read through GroupPair and VisitProblems, so that
-// catalogues compare whether they hold their groups or answer from an index.
+// Every group of a catalogue with its problems, read through GroupPair and VisitProblems, to
+// compare with the reference sweep's.
 std::vector<ReferenceGroup> GroupsOf(const Dudedur& catalogue);
 
 }  // namespace dudedur::testing

@@ -22,12 +22,14 @@
 #include "model/sweep.h"
 #include "pdf/Pdfhdr.h"
 #include "pdf_text.h"
+#include "reference_draw.h"
 #include "reference_sweep.h"
 #include "run_program.h"
 #include "scoped_environment.h"
 #include "temp_folder.h"
 #include "worksheet/generate_action.h"
 #include "worksheet/output_file.h"
+#include "worksheet/row_form.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/worksheet_writer.h"
 
@@ -700,8 +702,9 @@ TEST_F(GenerateActionTest, AFailedWriteIsReportedLeavesNoFileAndOpensNothing) {
 }
 
 // The action draws from an index of the catalogue: its worksheets are draw for draw those that the
-// filled catalogue gives for the same seed, sets, problems and pages alike.
-TEST_F(GenerateActionTest, WorksheetsAreThoseOfTheFilledCatalogue) {
+// reference draws make from the reference sweep's groups for the same seed, rows, problems and
+// blanks alike.
+TEST_F(GenerateActionTest, WorksheetsAreThoseOfTheReferenceDraws) {
     const struct {
         const char* name;
         uint64_t seed;
@@ -735,41 +738,28 @@ TEST_F(GenerateActionTest, WorksheetsAreThoseOfTheFilledCatalogue) {
         ASSERT_TRUE(written.ok()) << c.name << ": " << written.message();
         ASSERT_NE(model_.Index(), nullptr) << c.name;
 
-        Dudedur filled;
-        ASSERT_TRUE(testing::BuildReferenceCatalogue(c.generation, filled).ok()) << c.name;
+        const std::vector<testing::ReferenceGroup> groups = testing::ReferenceSweep(c.generation);
+        testing::ReferenceDraws reference(groups, c.worksheet.repeats);
         RandomSource random(c.seed);
-        const Worksheet wanted = MakeWorksheet(filled, c.worksheet, c.generation.threeArguments,
-                                               session_.documentTime, random);
-        TRolePDF pdf;
-        const Result<std::string> expected =
-            WriteWorksheetDocument(pdf, wanted, {.path = home_ / "filled.pdf"});
-        ASSERT_TRUE(expected.ok()) << c.name << ": " << expected.message();
-
         const Worksheet& actual = *session_.worksheet;
-        EXPECT_EQ(actual.repeatsRanOut, wanted.repeatsRanOut) << c.name;
-        ASSERT_EQ(actual.sets.size(), wanted.sets.size()) << c.name;
-        for (size_t m = 0; m < wanted.sets.size(); ++m) {
+        ASSERT_EQ(actual.sets.size(), static_cast<size_t>(c.worksheet.setCount)) << c.name;
+        for (size_t m = 0; m < actual.sets.size(); ++m) {
             const std::string set = std::string(c.name) + ", set " + std::to_string(m + 1);
             const std::vector<WorksheetRow>& rows = actual.sets[m].rows;
-            ASSERT_EQ(rows.size(), wanted.sets[m].rows.size()) << set;
+            ASSERT_EQ(rows.size(), static_cast<size_t>(c.worksheet.problemsPerSet)) << set;
+            reference.StartSet();
             for (size_t k = 0; k < rows.size(); ++k) {
-                const WorksheetRow& row = wanted.sets[m].rows[k];
+                const Dudedur::Drawn drawn = reference.Draw(random);
+                const RowForm form = DrawRowForm(drawn.problem, c.worksheet.form,
+                                                 c.generation.threeArguments, random);
                 const std::string where = set + ", row " + std::to_string(k + 1);
-                EXPECT_EQ(rows[k].group, row.group) << where;
-                EXPECT_EQ(rows[k].index, row.index) << where;
-                EXPECT_EQ(rows[k].blank, row.blank) << where;
-                EXPECT_TRUE(rows[k].problem == row.problem) << where;
+                ASSERT_EQ(rows[k].group, drawn.group) << where;
+                ASSERT_EQ(rows[k].index, drawn.index) << where;
+                ASSERT_EQ(rows[k].blank, form.blank) << where;
+                ASSERT_TRUE(rows[k].problem == drawn.problem) << where;
             }
         }
-        auto text = [](const std::string& path) {
-            std::string lines;
-            for (const PdfPage& page : ReadPdfPages(path)) {
-                for (const PdfLine& line : page.Lines()) lines += line.Text() + "\n";
-                lines += "--- page ---\n";
-            }
-            return lines;
-        };
-        EXPECT_EQ(text(home_ / "indexed.pdf"), text(home_ / "filled.pdf")) << c.name;
+        EXPECT_EQ(actual.repeatsRanOut, reference.Restarts() > 0) << c.name;
     }
 }
 

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "indexed_catalogue.h"
 #include "model/catalogue.h"
 #include "model/random.h"
+#include "option_tables.h"
 #include "pdf/Pdfhdr.h"
 #include "problem_text.h"
 #include "recording_pdf.h"
@@ -22,18 +24,7 @@ using testing::DrawCall;
 using testing::RecordingCanvas;
 using testing::RecordingPdfLibrary;
 
-// A catalogue of four groups of four two-argument problems, so that draws vary.
-Dudedur SmallCatalogue() {
-    Dudedur catalogue;
-    for (int32_t op = kOpAdd; op <= kOpDiv; ++op) {
-        for (int32_t b = 2; b < 6; ++b) {
-            DudedurZadanie problem = testing::TwoArguments(b * 2, op, 2);
-            problem.Evaluate(100, 100);
-            catalogue.AddProblem(problem);
-        }
-    }
-    return catalogue;
-}
+Dudedur SmallCatalogue() { return testing::IndexedCatalogue(testing::FourSmallGroups()); }
 
 // Every call of a canvas, one per line, with the font in force: what a page looks like.
 std::string Dump(const std::vector<DrawCall>& calls) {
@@ -158,22 +149,32 @@ TEST(WorksheetPages, EachPageDrawnAloneIsThePageOfTheDocument) {
     }
 }
 
-// With one missing argument, 0 * 0 = 0 has no argument slot with one answer: every row carries
-// its blank at the result, and the problem page shows it there.
+// With one missing argument, 0 * 0 = 0 has no argument slot with one answer: its rows carry
+// their blank at the result. In the products up to 0 every other problem has one slot with one
+// answer, 0, so every row shows one blank, and the answers show it red as 0.
 TEST(WorksheetPages, ARowWithEveryArgumentAmbiguousShowsTheBlankAtTheResult) {
-    Dudedur catalogue;
-    DudedurZadanie zero = testing::TwoArguments(0, kOpMul, 0);
-    zero.Evaluate(20, 20);
-    catalogue.AddProblem(zero);
-    RandomSource random(5);
+    GenerationOptions zeros = testing::OperationsOnly(false, false, true, false);
+    zeros.mulRange = 0;
+    const Dudedur catalogue = testing::IndexedCatalogue(zeros);
+    RandomSource random(9);  // draws 0 * 0 twice
     const Worksheet worksheet = MakeWorksheet(
-        catalogue, {.setCount = 1, .problemsPerSet = 10, .form = ExerciseForm::kArgument}, false, 0,
+        catalogue, {.setCount = 1, .problemsPerSet = 18, .form = ExerciseForm::kArgument}, false, 0,
         random);
+    int32_t allAmbiguous = 0;
+    for (const WorksheetRow& row : worksheet.sets[0].rows) {
+        if (row.problem.b == 0 && row.problem.c == 0) {
+            EXPECT_EQ(row.blank, kBlankResult);
+            ++allAmbiguous;
+        } else {
+            EXPECT_NE(row.blank, kBlankResult) << testing::ProblemText(row.problem);
+        }
+    }
+    ASSERT_GT(allAmbiguous, 0) << "the seed draws no 0 * 0";
     RecordingCanvas problems;
     DrawWorksheetPage(problems, worksheet, 1, 793, 1123);
     int32_t blanks = 0;
     for (const DrawCall& call : problems.Texts()) blanks += call.text == "__" ? 1 : 0;
-    EXPECT_EQ(blanks, 10);
+    EXPECT_EQ(blanks, 18);
 
     RecordingCanvas answers;
     DrawWorksheetPage(answers, worksheet, 2, 793, 1123);
@@ -184,7 +185,7 @@ TEST(WorksheetPages, ARowWithEveryArgumentAmbiguousShowsTheBlankAtTheResult) {
             ++redResults;
         }
     }
-    EXPECT_EQ(redResults, 10);
+    EXPECT_EQ(redResults, 18);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "indexed_catalogue.h"
 #include "model/blank_position.h"
 #include "model/catalogue.h"
 #include "model/random.h"
@@ -24,20 +25,10 @@ using testing::RecordingPdfLibrary;
 // A worksheet written through the component onto a recording library.
 class WorksheetWriterTest : public ::testing::Test {
   protected:
-    WorksheetWriterTest() : pdf_(std::make_unique<RecordingPdfLibrary>(record_)) {
+    WorksheetWriterTest()
+        : pdf_(std::make_unique<RecordingPdfLibrary>(record_)),
+          model_(testing::IndexedCatalogue(testing::FourSmallGroups())) {
         pdf_.SetOpener([this](const std::string& path) { opened_.push_back(path); });
-        // Four groups, so that draws vary.
-        for (int32_t op = kOpAdd; op <= kOpDiv; ++op) {
-            for (int32_t b = 2; b < 6; ++b) {
-                DudedurZadanie problem;
-                problem.op1 = kOpNone;
-                problem.op2 = op;
-                problem.b = b * 2;
-                problem.c = 2;
-                problem.Evaluate(100, 100);
-                model_.AddProblem(problem);
-            }
-        }
     }
 
     Result<std::string> Write(int32_t sets, int32_t problems, bool twoPerPage, bool missing = false,
@@ -65,7 +56,7 @@ class WorksheetWriterTest : public ::testing::Test {
 
     RecordingPdfLibrary::Record record_;
     TRolePDF pdf_;
-    Dudedur model_;
+    const Dudedur model_;
     Worksheet worksheet_;  // the last one written
     std::vector<std::string> opened_;
 };
@@ -231,14 +222,12 @@ TEST_F(WorksheetWriterTest, AFailedWriteIsReportedAndNothingOpened) {
 }
 
 TEST_F(WorksheetWriterTest, WithoutMissingArgumentOnlyGroupAndIndexAreDrawn) {
-    // One group of one problem: no random number at all for the problems.
-    Dudedur single;
-    DudedurZadanie problem;
-    problem.op1 = kOpNone;
-    problem.b = 3;
-    problem.c = 4;
-    problem.Evaluate(10, 20);
-    single.AddProblem(problem);
+    // One group of one problem, 3 + 3: no random number at all for the problems.
+    GenerationOptions threeAndThree;
+    threeAndThree.addRange = 6;
+    threeAndThree.minArgument = 3;
+    const Dudedur single = testing::IndexedCatalogue(threeAndThree);
+    ASSERT_EQ(single.ProblemCount(), 1);
     WorksheetOptions options;
     options.setCount = 2;
     options.problemsPerSet = 18;
@@ -293,7 +282,7 @@ TEST_F(WorksheetWriterTest, DrawsGroupIndexAndBlankInTheGeneratorsOrder) {
                 EXPECT_EQ(rows[k].blank, blank) << c.name << ", set " << m << " row " << k;
             }
         }
-        // The fixture's four groups of four make every draw count.
+        // The fixture's four groups of several problems make every draw count.
         EXPECT_EQ(model_.GroupCount(), 4) << c.name;
     }
 }

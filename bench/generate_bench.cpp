@@ -155,10 +155,9 @@ void RunIndex(benchmark::State& state, const GenerationOptions& options) {
     int64_t problems = 0;
     size_t tableBytes = 0;
     for (auto _ : state) {
-        Dudedur catalogue;
-        static_cast<void>(IndexCatalogue(options, catalogue));
-        problems = catalogue.ProblemCount();
-        tableBytes = catalogue.Index()->TableBytes();
+        const Result<Dudedur> catalogue = IndexCatalogue(options);
+        problems = catalogue.value().ProblemCount();
+        tableBytes = catalogue.value().Index()->TableBytes();
         benchmark::DoNotOptimize(problems);
     }
     state.counters["problems"] = static_cast<double>(problems);
@@ -192,9 +191,8 @@ void BM_FewestOfAKind(benchmark::State& state) {
     const GenerationOptions options = HeaviestOptions(CrossingArgument(state));
     int64_t fewest = 0;
     for (auto _ : state) {
-        Dudedur catalogue;
-        static_cast<void>(IndexCatalogue(options, catalogue));
-        fewest = FewestOfAKind(catalogue);
+        const Result<Dudedur> catalogue = IndexCatalogue(options);
+        fewest = FewestOfAKind(catalogue.value());
         benchmark::DoNotOptimize(fewest);
     }
     state.counters["fewest"] = static_cast<double>(fewest);

@@ -29,10 +29,10 @@ const Worksheet& HeaviestWorksheet() {
             generation.division = true;
         generation.threeArguments = generation.brackets = true;
         generation.addRange = generation.mulRange = 100;
-        Dudedur catalogue;
-        if (!IndexCatalogue(generation, catalogue).ok()) std::abort();
+        const Result<Dudedur> catalogue = IndexCatalogue(generation);
+        if (!catalogue.ok()) std::abort();
         RandomSource random(7);
-        return MakeWorksheet(catalogue,
+        return MakeWorksheet(catalogue.value(),
                              {.setCount = 10,
                               .problemsPerSet = 18,
                               .twoSetsPerPage = true,

@@ -546,9 +546,9 @@ void TFormZadaniaForm::UpdateCount() {
             if (!fewestKnown) {
                 fewest = 0;
                 for (const GenerationOptions& kind : options) {
-                    Dudedur catalogue;
-                    if (!IndexCatalogue(kind, catalogue).ok()) continue;
-                    const int64_t ofKind = FewestOfAKind(catalogue);
+                    const Result<Dudedur> catalogue = IndexCatalogue(kind);
+                    if (!catalogue.ok()) continue;
+                    const int64_t ofKind = FewestOfAKind(catalogue.value());
                     if (ofKind > 0 && (fewest == 0 || ofKind < fewest)) fewest = ofKind;
                 }
             }

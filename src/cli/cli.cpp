@@ -75,16 +75,15 @@ int RunCatalogue(const std::vector<std::string>& args) {
     }
     if (options.list && !options.tsv) return BadInput("--list: działa tylko razem z --tsv");
     // The counts and the problems, streamed group by group, come from an index of the catalogue.
-    Dudedur catalogue;
-    const Status status = IndexCatalogue(options.generation, catalogue);
-    if (!status.ok()) {
-        std::cerr << status.message() << '\n';
+    const Result<Dudedur> catalogue = IndexCatalogue(options.generation);
+    if (!catalogue.ok()) {
+        std::cerr << catalogue.message() << '\n';
         return kExitRefused;
     }
     if (options.tsv) {
-        PrintCatalogueTsv(catalogue, options.list, std::cout);
+        PrintCatalogueTsv(catalogue.value(), options.list, std::cout);
     } else {
-        PrintCatalogue(catalogue, std::cout);
+        PrintCatalogue(catalogue.value(), std::cout);
     }
     return Finish();
 }

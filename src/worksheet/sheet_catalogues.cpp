@@ -29,11 +29,11 @@ Result<SheetCatalogues> SheetCatalogues::Index(const SheetSpec& spec,
                     progress(done * maximum + position, sweeps * maximum);
                 };
             }
-            auto built = std::make_shared<Dudedur>();
-            if (const Status status = IndexCatalogue(part.generation, *built, partProgress);
-                !status.ok()) {
-                return spec.inParts ? ForPart(status, p) : status;
+            Result<Dudedur> indexedOne = IndexCatalogue(part.generation, partProgress);
+            if (!indexedOne.ok()) {
+                return spec.inParts ? ForPart(indexedOne.status(), p) : indexedOne.status();
             }
+            auto built = std::make_shared<const Dudedur>(std::move(indexedOne).value());
             made.catalogues_.push_back(built);
             indexed.push_back(&part.generation);
             catalogue = built.get();
@@ -54,7 +54,7 @@ Result<SheetCatalogues> SheetCatalogues::Index(const SheetSpec& spec,
                                 "liczbę, najmniejszy wynik lub tabliczkę mnożenia.");
             return spec.inParts ? ForPart(none, p) : none;
         }
-        made.parts_.push_back({.catalogue = const_cast<Dudedur*>(catalogue),
+        made.parts_.push_back({.catalogue = catalogue,
                                .part = {.threeArguments = part.generation.threeArguments,
                                         .form = part.form,
                                         .problems = part.problems,

@@ -21,18 +21,18 @@ using testing::Options;
 TEST(CountCatalogue, EqualsTheBuiltCatalogue) {
     for (const GenerationOptions& options : testing::ComparisonTable()) {
         SCOPED_TRACE(Describe(options));
-        Dudedur catalogue;
-        ASSERT_TRUE(IndexCatalogue(options, catalogue).ok());
-        EXPECT_EQ(CountCatalogue(options), catalogue.ProblemCount());
+        const Result<Dudedur> catalogue = IndexCatalogue(options);
+        ASSERT_TRUE(catalogue.ok());
+        EXPECT_EQ(CountCatalogue(options), catalogue.value().ProblemCount());
     }
 }
 
 TEST(CountCatalogue, FilteredEqualsTheBuiltCatalogue) {
     for (const GenerationOptions& options : testing::FilterTable()) {
         SCOPED_TRACE(Describe(options));
-        Dudedur catalogue;
-        ASSERT_TRUE(IndexCatalogue(options, catalogue).ok());
-        EXPECT_EQ(CountCatalogue(options), catalogue.ProblemCount());
+        const Result<Dudedur> catalogue = IndexCatalogue(options);
+        ASSERT_TRUE(catalogue.ok());
+        EXPECT_EQ(CountCatalogue(options), catalogue.value().ProblemCount());
     }
 }
 

@@ -25,6 +25,7 @@
 #include "pdf/Pdfhdr.h"
 #include "pdf_text.h"
 #include "platform/desktop_opener.h"
+#include "reference_draw.h"
 #include "reference_sweep.h"
 #include "run_program.h"
 #include "scoped_environment.h"
@@ -33,6 +34,7 @@
 #include "worksheet/coded_sheet.h"
 #include "worksheet/make_sheet.h"
 #include "worksheet/output_file.h"
+#include "worksheet/row_form.h"
 #include "worksheet/sheet_catalogues.h"
 #include "worksheet/sheet_spec.h"
 #include "worksheet/worksheet.h"
@@ -725,8 +727,9 @@ TEST_F(GenerateActionTest, AFailedWriteIsReportedLeavesNoFileAndOpensNothing) {
 }
 
 // The pipeline draws from an index of the catalogue: its worksheets are draw for draw those that
-// the filled catalogue gives for the same seed, sets, problems and pages alike.
-TEST_F(GenerateActionTest, WorksheetsAreThoseOfTheFilledCatalogue) {
+// the reference draws make from the reference sweep's groups for the same seed, rows, problems and
+// blanks alike.
+TEST_F(GenerateActionTest, WorksheetsAreThoseOfTheReferenceDraws) {
     const struct {
         const char* name;
         uint64_t seed;
@@ -765,40 +768,28 @@ TEST_F(GenerateActionTest, WorksheetsAreThoseOfTheFilledCatalogue) {
         ASSERT_EQ(made.value().versions.size(), 1u) << c.name;
         const Worksheet& indexed = made.value().versions.front();
 
-        Dudedur filled;
-        ASSERT_TRUE(testing::BuildReferenceCatalogue(c.generation, filled).ok()) << c.name;
+        const std::vector<testing::ReferenceGroup> groups = testing::ReferenceSweep(c.generation);
+        testing::ReferenceDraws reference(groups, c.worksheet.repeats);
         RandomSource random(c.seed);
-        const Worksheet wanted =
-            MakeWorksheet(filled, c.worksheet, c.generation.threeArguments, now_, random);
-        TRolePDF pdf;
-        const Result<std::string> expected =
-            WriteWorksheetDocument(pdf, wanted, {.path = home_ / "filled.pdf"});
-        ASSERT_TRUE(expected.ok()) << c.name << ": " << expected.message();
-
-        EXPECT_EQ(indexed.repeatsRanOut, wanted.repeatsRanOut) << c.name;
-        ASSERT_EQ(indexed.sets.size(), wanted.sets.size()) << c.name;
-        for (std::size_t m = 0; m < wanted.sets.size(); ++m) {
-            const std::vector<WorksheetRow>& actual = indexed.sets[m].rows;
-            const std::vector<WorksheetRow>& rows = wanted.sets[m].rows;
+        const Worksheet& actual = indexed;
+        ASSERT_EQ(actual.sets.size(), static_cast<size_t>(c.worksheet.setCount)) << c.name;
+        for (size_t m = 0; m < actual.sets.size(); ++m) {
             const std::string set = std::string(c.name) + ", set " + std::to_string(m + 1);
-            ASSERT_EQ(actual.size(), rows.size()) << set;
-            for (std::size_t k = 0; k < rows.size(); ++k) {
-                const std::string row = set + ", row " + std::to_string(k + 1);
-                EXPECT_EQ(actual[k].group, rows[k].group) << row;
-                EXPECT_EQ(actual[k].index, rows[k].index) << row;
-                EXPECT_EQ(actual[k].blank, rows[k].blank) << row;
-                EXPECT_TRUE(actual[k].problem == rows[k].problem) << row;
+            const std::vector<WorksheetRow>& rows = actual.sets[m].rows;
+            ASSERT_EQ(rows.size(), static_cast<size_t>(c.worksheet.problemsPerSet)) << set;
+            reference.StartSet();
+            for (size_t k = 0; k < rows.size(); ++k) {
+                const Dudedur::Drawn drawn = reference.Draw(random);
+                const RowForm form = DrawRowForm(drawn.problem, c.worksheet.form,
+                                                 c.generation.threeArguments, random);
+                const std::string where = set + ", row " + std::to_string(k + 1);
+                ASSERT_EQ(rows[k].group, drawn.group) << where;
+                ASSERT_EQ(rows[k].index, drawn.index) << where;
+                ASSERT_EQ(rows[k].blank, form.blank) << where;
+                ASSERT_TRUE(rows[k].problem == drawn.problem) << where;
             }
         }
-        auto text = [](const std::string& path) {
-            std::string lines;
-            for (const PdfPage& page : ReadPdfPages(path)) {
-                for (const PdfLine& line : page.Lines()) lines += line.Text() + "\n";
-                lines += "--- page ---\n";
-            }
-            return lines;
-        };
-        EXPECT_EQ(text(home_ / "indexed.pdf"), text(home_ / "filled.pdf")) << c.name;
+        EXPECT_EQ(actual.repeatsRanOut, reference.Restarts() > 0) << c.name;
     }
 }
 

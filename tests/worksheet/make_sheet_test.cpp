@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "indexed_catalogue.h"
 #include "model/blank_position.h"
 #include "model/catalogue.h"
 #include "model/catalogue_index.h"
@@ -67,15 +68,19 @@ TEST(MakeSheetTest, DrawsTheSheetMakeWorksheetDrawsFromTheSameSeed) {
     ASSERT_EQ(made.value().versions.size(), 1u);
     const Worksheet& sheet = made.value().versions.front();
 
-    Dudedur catalogue;
-    ASSERT_TRUE(IndexCatalogue(spec.parts.front().generation, catalogue).ok());
+    const Dudedur catalogue = testing::IndexedCatalogue(spec.parts.front().generation);
     RandomSource same(11);
     WorksheetOptions print = spec.print;
     print.form = ExerciseForm::kArgument;
     const Worksheet expected = MakeWorksheet(catalogue, print, false, 1234, same);
     EXPECT_EQ(Rows(sheet), Rows(expected));
     EXPECT_EQ(sheet.documentTime, 1234);
-    EXPECT_EQ(sheet.sets.size(), 3u);
+    ASSERT_EQ(sheet.sets.size(), 3u);
+    for (const WorksheetSet& set : sheet.sets) {
+        for (const WorksheetRow& row : set.rows) {
+            EXPECT_EQ(row.problem, catalogue.ProblemAt(row.group, row.index));
+        }
+    }
 }
 
 TEST(SheetCataloguesTest, PartsWithTheSameOptionsShareACatalogue) {
@@ -164,14 +169,19 @@ TEST_F(WriteSheetTest, RefusesAPathThatMayNotBeWrittenAndWritesNothing) {
     EXPECT_TRUE(std::filesystem::is_empty(path));
 }
 
-// A catalogue small enough to see the repeats scope at work: sums 1+1, 1+2, 2+1 and the one
-// difference 3-1.
+// A catalogue small enough to see the repeats scope at work: sums and differences up to 3 of
+// arguments from 1 with a result of at least 2, the sums 1+1, 1+2, 2+1 and the one difference 3-1.
 Dudedur SmallCatalogue() {
-    Dudedur catalogue;
-    for (const auto& [b, c] : {std::pair{1, 1}, {1, 2}, {2, 1}}) {
-        catalogue.AddProblem({.b = b, .c = c, .op1 = kOpNone, .op2 = kOpAdd, .result = b + c});
-    }
-    catalogue.AddProblem({.b = 3, .c = 1, .op1 = kOpNone, .op2 = kOpSub, .result = 2});
+    GenerationOptions options;
+    options.subtraction = true;
+    options.addRange = 3;
+    options.minArgument = 1;
+    options.minResult = 2;
+    const Dudedur catalogue = testing::IndexedCatalogue(options);
+    EXPECT_EQ(catalogue.GroupCount(), 2);
+    EXPECT_EQ(catalogue.GroupPair(0), (OperType{kOpNone, kOpAdd}));
+    EXPECT_EQ(catalogue.GroupSize(0), 3);
+    EXPECT_EQ(catalogue.GroupSize(1), 1);
     return catalogue;
 }
 
@@ -212,7 +222,7 @@ struct ScopeCase {
 };
 
 TEST(RedrawRowTest, TakesAnotherProblemOfTheGroupThatTheRepeatsScopeAllows) {
-    Dudedur catalogue = SmallCatalogue();
+    const Dudedur catalogue = SmallCatalogue();
     const PartSource parts[] = {{&catalogue, {.problems = 3}}};
     // Set 1 uses sum 1 besides the row, set 2 uses sum 2: within the set only sum 2 is free;
     // within the sheet nothing is, so the scope gives way.
@@ -239,7 +249,7 @@ TEST(RedrawRowTest, TakesAnotherProblemOfTheGroupThatTheRepeatsScopeAllows) {
 }
 
 TEST(RedrawRowTest, LeavesAGroupOfOneProblemAndRowsThatDoNotExist) {
-    Dudedur catalogue = SmallCatalogue();
+    const Dudedur catalogue = SmallCatalogue();
     const PartSource parts[] = {{&catalogue, {.problems = 3}}};
     const Worksheet before = SmallSheet(catalogue, RepeatScope::kAllowed);
     Worksheet after = before;

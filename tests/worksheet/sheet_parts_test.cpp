@@ -35,8 +35,8 @@ using testing::ReadPdfPages;
 using testing::TempFolder;
 
 TEST(SheetPartsTest, EverySetHoldsThePartsInOrderFromTheirOwnCatalogues) {
-    Dudedur sums = IndexedCatalogue(OperationsOnly(true, false, false, false));
-    Dudedur products = IndexedCatalogue(OperationsOnly(false, false, true, false));
+    const Dudedur sums = IndexedCatalogue(OperationsOnly(true, false, false, false));
+    const Dudedur products = IndexedCatalogue(OperationsOnly(false, false, true, false));
     const PartSource parts[] = {
         {&sums, {.problems = 6, .instruction = "Oblicz."}},
         {&products,
@@ -59,6 +59,8 @@ TEST(SheetPartsTest, EverySetHoldsThePartsInOrderFromTheirOwnCatalogues) {
             const bool first = j < 6;
             EXPECT_EQ(row.part, first ? 0 : 1) << j;
             EXPECT_EQ(row.problem.op2, first ? kOpAdd : kOpMul) << j;
+            // Each row names its problem in its own part's catalogue.
+            EXPECT_EQ(row.problem, (first ? sums : products).ProblemAt(row.group, row.index)) << j;
             if (first) {
                 EXPECT_EQ(row.blank, kBlankResult) << j;
             }
@@ -66,14 +68,6 @@ TEST(SheetPartsTest, EverySetHoldsThePartsInOrderFromTheirOwnCatalogues) {
         }
     }
     EXPECT_TRUE(someBlankIsAnArgument);
-    // Each catalogue lists the rows drawn from it, set by set.
-    ASSERT_EQ(sums.SetCount(), 3);
-    ASSERT_EQ(products.SetCount(), 3);
-    for (int32_t m = 0; m < 3; ++m) {
-        EXPECT_EQ(sums.SetAt(m).RowCount(), 6);
-        EXPECT_EQ(products.SetAt(m).RowCount(), 7);
-        EXPECT_EQ(products.SetAt(m).GroupAt(0), worksheet.sets[m].rows[6].group);
-    }
 }
 
 // Parts drawn from one catalogue share its repeats scope: with exactly as many problems as the
@@ -81,7 +75,7 @@ TEST(SheetPartsTest, EverySetHoldsThePartsInOrderFromTheirOwnCatalogues) {
 TEST(SheetPartsTest, PartsOfOneCatalogueDoNotRepeatEachOther) {
     GenerationOptions small = OperationsOnly(true, false, false, false);
     small.addRange = 3;  // 0+0 … 3+0: ten sums
-    Dudedur catalogue = IndexedCatalogue(small);
+    const Dudedur catalogue = IndexedCatalogue(small);
     ASSERT_EQ(catalogue.ProblemCount(), 10);
     const PartSource parts[] = {{&catalogue, {.problems = 4, .instruction = "Oblicz."}},
                                 {&catalogue, {.problems = 6, .instruction = "Jeszcze raz."}}};
@@ -101,7 +95,7 @@ TEST(SheetPartsTest, PartsOfOneCatalogueDoNotRepeatEachOther) {
 
 // The sheet of one part is the sheet of the one-part call, draw for draw.
 TEST(SheetPartsTest, OnePartDrawsAsTheSheetOfOnePart) {
-    Dudedur catalogue = IndexedCatalogue(OperationsOnly(true, true, true, true));
+    const Dudedur catalogue = IndexedCatalogue(OperationsOnly(true, true, true, true));
     const WorksheetOptions options{
         .setCount = 4, .problemsPerSet = 18, .form = ExerciseForm::kArgument};
     RandomSource one;

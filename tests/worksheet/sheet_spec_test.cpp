@@ -133,14 +133,15 @@ TEST(SheetSpecFromTest, RefusesEachRuleWithItsText) {
     }
 }
 
-// No front end makes it; its refusal says no more than the parts' limit.
+// No front end makes it: a fault of the program, not of the user's choices.
 TEST(SheetSpecFromTest, ASheetNotInPartsHasOnePart) {
     SheetSpec draft = InParts({Sums(3), Sums(3)});
     draft.inParts = false;
     SpecFault fault = SpecFault::kNone;
     const Result<SheetSpec> spec = SheetSpecFrom(draft, &fault);
     ASSERT_FALSE(spec.ok());
-    EXPECT_TRUE(spec.status().IsRefusal());
+    EXPECT_FALSE(spec.status().IsRefusal());
+    EXPECT_EQ(spec.message(), "Arkusz bez części ma jeden rodzaj zadań.");
     EXPECT_EQ(fault, SpecFault::kParts);
 }
 

@@ -318,6 +318,19 @@ void DrawBlockHeading(PageCanvas& canvas, const Worksheet& version, int32_t m, i
     canvas.font = answers;
 }
 
+// The answers pages of a document with a bracket in any row space every row for brackets, so
+// that its blocks look alike.
+AnswerLayout AnswerLayoutOf(std::span<const Worksheet> versions) {
+    for (const Worksheet& version : versions) {
+        for (const WorksheetSet& set : version.sets) {
+            for (const WorksheetRow& row : set.rows) {
+                if (row.problem.bracketMode != kBracketsNone) return AnswerLayout::kBracketed;
+            }
+        }
+    }
+    return AnswerLayout::kGrid;
+}
+
 // Answers page `answersPage` (from 0) of the versions' document, numbered `page`.
 void DrawAnswersPage(PageCanvas& canvas, std::span<const Worksheet> versions, int32_t answersPage,
                      int32_t page, int32_t width, int32_t height) {
@@ -331,6 +344,7 @@ void DrawAnswersPage(PageCanvas& canvas, std::span<const Worksheet> versions, in
         versions.size() <= 1 ? static_cast<int32_t>(blocks.size()) : BlocksPerAnswersPage(first);
     const int32_t begin = answersPage * perPage;
     const int32_t end = std::min(begin + perPage, static_cast<int32_t>(blocks.size()));
+    const AnswerLayout layout = AnswerLayoutOf(versions);
     for (int32_t b = begin; b < end; ++b) {
         const Worksheet& version = *blocks[b].version;
         const int32_t m = blocks[b].set;
@@ -342,7 +356,7 @@ void DrawAnswersPage(PageCanvas& canvas, std::span<const Worksheet> versions, in
             const int32_t top = (canvas.TextHeight("hp") + kAnswerRowSpacing) * k + block.top;
             const WorksheetPart& part = version.parts[rows[k].part];
             DrawWorksheetAnswerRow(canvas, rows[k], k + 1, block.left, top, part.threeArguments,
-                                   part.form);
+                                   part.form, layout);
         }
     }
     DrawPageDecorations(canvas, width, height, page, true, first.documentTime);

@@ -1,0 +1,181 @@
+// Every text of every page keeps clear of every other and stays on the paper: drawn on a recording
+// canvas, each text is the box its characters take in its font, blanks at its ends left out.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "pdf/Pdfhdr.h"
+#include "pdf/pango_canvas.h"
+#include "recording_pdf.h"
+#include "spec_sheet.h"
+#include "worksheet/make_sheet.h"
+#include "worksheet/sheet_spec.h"
+#include "worksheet/worksheet.h"
+#include "worksheet/worksheet_pages.h"
+
+namespace dudedur {
+namespace {
+
+using testing::DrawCall;
+using testing::RecordingCanvas;
+
+// The recording canvas measuring as the printed page does, with the installed fonts.
+class FontMeasuredCanvas : public RecordingCanvas {
+  public:
+    int32_t TextWidth(std::string_view text) override {
+        fonts_.font = font;
+        return fonts_.TextWidth(text);
+    }
+    int32_t TextHeight(std::string_view text) override {
+        fonts_.font = font;
+        return fonts_.TextHeight(text);
+    }
+
+  private:
+    PangoCanvas fonts_;
+};
+
+// The first `characters` characters of `text`.
+std::string Prefix(const std::string& text, int32_t characters) {
+    std::size_t end = 0;
+    for (int32_t n = 0; n <= characters && end <= text.size(); ++end) {
+        if (end == text.size() || (static_cast<unsigned char>(text[end]) & 0xC0) != 0x80) {
+            if (n == characters) break;
+            ++n;
+        }
+    }
+    return text.substr(0, end);
+}
+
+// What a page draws, as a box in canvas units; right and bottom excluded.
+struct Box {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+    std::string what;
+};
+
+// The boxes of the texts, blank boxes and rules drawn on `page`, each once (a page of two sets
+// has its frame drawn twice), measured in each text's font on `measure`.
+std::vector<Box> BoxesOnPage(const std::vector<DrawCall>& calls, int32_t page,
+                             PageCanvas& measure) {
+    std::vector<Box> boxes;
+    const auto add = [&boxes](const Box& box) {
+        const bool again = std::any_of(boxes.begin(), boxes.end(), [&box](const Box& other) {
+            return other.left == box.left && other.top == box.top && other.right == box.right &&
+                   other.bottom == box.bottom && other.what == box.what;
+        });
+        if (!again) boxes.push_back(box);
+    };
+    int32_t penX = 0;
+    int32_t penY = 0;
+    for (const DrawCall& call : calls) {
+        if (call.page != page) continue;
+        const std::string at =
+            " at (" + std::to_string(call.x) + ", " + std::to_string(call.y) + ")";
+        switch (call.kind) {
+            case DrawCall::Kind::kText: {
+                const std::size_t first = call.text.find_first_not_of(' ');
+                if (first == std::string::npos) break;
+                const std::size_t end = call.text.find_last_not_of(' ') + 1;
+                measure.font = call.font;
+                const int32_t left = call.x + measure.TextWidth(call.text.substr(0, first));
+                // Long texts are told by their beginning.
+                const std::string shown = testing::CharacterCount(call.text) > 24
+                                              ? Prefix(call.text, 24) + "…"
+                                              : call.text;
+                add({left, call.y, call.x + measure.TextWidth(call.text.substr(0, end)),
+                     call.y + measure.TextHeight(call.text),
+                     "\"" + shown + "\" in " + std::to_string(call.font.size) + " pt" + at});
+                break;
+            }
+            case DrawCall::Kind::kRectangle:
+                add({call.x, call.y, call.x + call.width + 1, call.y + call.height + 1,
+                     "box" + at});
+                break;
+            case DrawCall::Kind::kMoveTo:
+                penX = call.x;
+                penY = call.y;
+                break;
+            case DrawCall::Kind::kLineTo:
+                add({std::min(penX, call.x), std::min(penY, call.y), std::max(penX, call.x) + 1,
+                     std::max(penY, call.y) + 1, "rule" + at});
+                penX = call.x;
+                penY = call.y;
+                break;
+        }
+    }
+    return boxes;
+}
+
+// Printers leave this much of the paper's edge blank: 4 mm.
+constexpr int32_t kUnprintedEdge = 15;
+
+// What overlaps or leaves the printed part of a page of width x height, described.
+std::vector<std::string> Faults(const std::vector<Box>& boxes, int32_t width, int32_t height) {
+    std::vector<std::string> faults;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const Box& a = boxes[i];
+        if (a.left < kUnprintedEdge || a.top < kUnprintedEdge || a.right > width - kUnprintedEdge ||
+            a.bottom > height - kUnprintedEdge) {
+            faults.push_back(a.what + " leaves the page");
+        }
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            const Box& b = boxes[j];
+            if (a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom) {
+                faults.push_back(a.what + " overlaps " + b.what);
+            }
+        }
+    }
+    return faults;
+}
+
+GenerationOptions EveryOperation(bool three) {
+    return {.addition = true,
+            .subtraction = true,
+            .multiplication = true,
+            .division = true,
+            .threeArguments = three,
+            .brackets = three,
+            .addRange = 100,
+            .mulRange = 100};
+}
+
+// Every text of every page of `versions`, drawn on `canvas`, is clear of the others and on the
+// paper.
+void ExpectClearTexts(RecordingCanvas& canvas, const std::vector<Worksheet>& versions,
+                      const std::string& where) {
+    const Paper paper = WorksheetPaper(versions.front());
+    const PagePoints points = NamedPageSize(paper.size, paper.orientation);
+    const int32_t width = PointsToCanvasUnits(points.width, kCanvasUnitsPerInch);
+    const int32_t height = PointsToCanvasUnits(points.height, kCanvasUnitsPerInch);
+    canvas.calls.clear();
+    const int32_t pages = DocumentPageCount(versions);
+    for (int32_t page = 1; page <= pages; ++page) {
+        canvas.page = page;
+        DrawDocumentPage(canvas, versions, page, width, height);
+    }
+    for (int32_t page = 1; page <= pages; ++page) {
+        const std::vector<std::string> faults =
+            Faults(BoxesOnPage(canvas.calls, page, canvas), width, height);
+        EXPECT_EQ(faults, std::vector<std::string>{}) << where << ", page " << page;
+    }
+}
+
+// The sheet in which the answers page first ran an operator into a bracket: "35 +(100 : 10)".
+TEST(PageTextsTest, AnOperatorKeepsClearOfABracketOnTheAnswersPage) {
+    SheetSpec spec;
+    spec.print.setCount = 10;
+    spec.parts = {
+        {.generation = EveryOperation(true), .form = ExerciseForm::kMixed, .problems = 18}};
+    const Result<MadeSheet> made = testing::SpecSheet(spec, {.seed = 2}, 1733749507);
+    ASSERT_TRUE(made.ok()) << made.message();
+    FontMeasuredCanvas fonts;
+    ExpectClearTexts(fonts, made.value().versions, "the sheet of seed 2");
+}
+
+}  // namespace
+}  // namespace dudedur

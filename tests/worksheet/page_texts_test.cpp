@@ -1,13 +1,15 @@
-// Every text of every page keeps clear of every other and stays on the paper: drawn on a recording
-// canvas, each text is the box its characters take in its font, blanks at its ends left out.
+// Every text of every page keeps clear of every other and stays on the paper, for the longest
+// texts a sheet can hold and its widest exercises, on every layout: drawn on a recording canvas,
+// each text is the box its characters take in its font, blanks at its ends left out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "font_measured_canvas.h"
+#include "long_texts.h"
 #include "pdf/Pdfhdr.h"
-#include "pdf/pango_canvas.h"
 #include "recording_pdf.h"
 #include "spec_sheet.h"
 #include "worksheet/make_sheet.h"
@@ -19,35 +21,10 @@ namespace dudedur {
 namespace {
 
 using testing::DrawCall;
+using testing::FontMeasuredCanvas;
+using testing::Prefix;
 using testing::RecordingCanvas;
-
-// The recording canvas measuring as the printed page does, with the installed fonts.
-class FontMeasuredCanvas : public RecordingCanvas {
-  public:
-    int32_t TextWidth(std::string_view text) override {
-        fonts_.font = font;
-        return fonts_.TextWidth(text);
-    }
-    int32_t TextHeight(std::string_view text) override {
-        fonts_.font = font;
-        return fonts_.TextHeight(text);
-    }
-
-  private:
-    PangoCanvas fonts_;
-};
-
-// The first `characters` characters of `text`.
-std::string Prefix(const std::string& text, int32_t characters) {
-    std::size_t end = 0;
-    for (int32_t n = 0; n <= characters && end <= text.size(); ++end) {
-        if (end == text.size() || (static_cast<unsigned char>(text[end]) & 0xC0) != 0x80) {
-            if (n == characters) break;
-            ++n;
-        }
-    }
-    return text.substr(0, end);
-}
+using testing::Repeated;
 
 // What a page draws, as a box in canvas units; right and bottom excluded.
 struct Box {
@@ -133,6 +110,47 @@ std::vector<std::string> Faults(const std::vector<Box>& boxes, int32_t width, in
     return faults;
 }
 
+// Long instructions: words, the widest letter, Polish letters, one word longer than a line.
+const std::string kLongInstructions[] = {
+    Repeated("Oblicz uważnie każde działanie, a potem sprawdź wynik. ", 300),
+    Repeated("W", 300),
+    Repeated("ąęłóśżź ĄĘŁÓŚŻŹ ", 300),
+    Repeated("Wpiszznakwkażdeokienko", 300),
+};
+
+// `spec` with each part's instruction the longest beginning of its long text that a sheet
+// accepts.
+SheetSpec WithLongestInstructions(SheetSpec spec) {
+    for (std::size_t p = 0; p < spec.parts.size(); ++p) {
+        spec.parts[p].instruction = testing::LongestInstruction(
+            spec, p, kLongInstructions[p % std::size(kLongInstructions)]);
+    }
+    return spec;
+}
+
+// The widest exercise a sheet can draw in each row: every number of three digits, brackets on
+// either side where the row has three arguments, the operators by turns.
+void MakeWidest(std::vector<Worksheet>& versions) {
+    for (Worksheet& version : versions) {
+        for (WorksheetSet& set : version.sets) {
+            for (std::size_t k = 0; k < set.rows.size(); ++k) {
+                WorksheetRow& row = set.rows[k];
+                const bool three = version.parts[row.part].threeArguments;
+                DudedurZadanie& problem = row.problem;
+                problem.a = three ? 100 : 0;
+                problem.b = 100;
+                problem.c = 100;
+                problem.result = 200;
+                problem.op1 = three ? static_cast<int32_t>(kOpAdd + (k + 1) % 4) : kOpNone;
+                problem.op2 = static_cast<int32_t>(kOpAdd + k % 4);
+                problem.bracketMode =
+                    three ? (k % 2 == 0 ? kBracketsRight : kBracketsLeft) : kBracketsNone;
+                row.compared = 200;
+            }
+        }
+    }
+}
+
 GenerationOptions EveryOperation(bool three) {
     return {.addition = true,
             .subtraction = true,
@@ -143,6 +161,19 @@ GenerationOptions EveryOperation(bool three) {
             .addRange = 100,
             .mulRange = 100};
 }
+
+struct Layout {
+    const char* name;
+    bool twoSetsPerPage;
+    bool largePrint;
+    int32_t rows;
+    int32_t sets;
+};
+
+struct Reader {
+    const char* name;
+    SheetAudience audience;
+};
 
 // Every text of every page of `versions`, drawn on `canvas`, is clear of the others and on the
 // paper.
@@ -162,6 +193,73 @@ void ExpectClearTexts(RecordingCanvas& canvas, const std::vector<Worksheet>& ver
         const std::vector<std::string> faults =
             Faults(BoxesOnPage(canvas.calls, page, canvas), width, height);
         EXPECT_EQ(faults, std::vector<std::string>{}) << where << ", page " << page;
+    }
+}
+
+TEST(PageTextsTest, NoTextOverlapsAnotherOrLeavesThePage) {
+    const Layout layouts[] = {
+        {"one set to a page, 10 rows", false, false, 10, 10},
+        {"one set to a page, 18 rows", false, false, 18, 6},
+        {"two sets to a page, 10 rows", true, false, 10, 3},
+        {"two sets to a page, 18 rows", true, false, 18, 10},
+        {"large print", false, true, 10, 2},
+    };
+    SheetAudience groups;
+    groups.audience = Audience::kGroups;
+    groups.groups = kMostGroups;  // "Grupa F"
+    SheetAudience pupils;
+    pupils.audience = Audience::kPupils;
+    pupils.pupils = {Repeated("W", kLongestPupilName),
+                     Prefix("Wiktoria Małgorzata Szczepańska-Wróblewska z Żółkiewskich Wólki",
+                            kLongestPupilName)};
+    const Reader audiences[] = {{"one person", {}}, {"groups", groups}, {"pupils", pupils}};
+
+    RecordingCanvas fixedMetrics;
+    FontMeasuredCanvas fonts;
+    for (const Layout& layout : layouts) {
+        for (const bool inParts : {false, true}) {
+            for (const ExerciseForm form : kExerciseForms) {
+                // A sheet in parts has a part of every form.
+                if (inParts && form != ExerciseForm::kResult) continue;
+                for (const Reader& audience : audiences) {
+                    for (const bool pupilLine : {false, true}) {
+                        SheetSpec spec;
+                        spec.print.setCount = layout.sets;
+                        spec.print.twoSetsPerPage = layout.twoSetsPerPage;
+                        spec.print.largePrint = layout.largePrint;
+                        spec.print.pupilLine = pupilLine;
+                        spec.audience = audience.audience;
+                        if (inParts) {
+                            spec.inParts = true;
+                            // The first part takes what a quarter each leaves.
+                            const int32_t quarter = layout.rows / 4;
+                            spec.parts.clear();
+                            for (std::size_t p = 0; p < kExerciseForms.size(); ++p) {
+                                spec.parts.push_back(
+                                    {.generation = EveryOperation(p % 2 == 0),
+                                     .form = kExerciseForms[p],
+                                     .problems = p == 0 ? layout.rows - 3 * quarter : quarter});
+                            }
+                            spec = WithLongestInstructions(spec);
+                        } else {
+                            spec.parts = {{.generation = EveryOperation(true),
+                                           .form = form,
+                                           .problems = layout.rows}};
+                        }
+                        const std::string where = std::string(layout.name) +
+                                                  (inParts ? ", four parts" : "") + ", form " +
+                                                  std::to_string(static_cast<int>(form)) + ", " +
+                                                  audience.name + (pupilLine ? ", pupil line" : "");
+                        Result<MadeSheet> made = testing::SpecSheet(spec, {.seed = 9}, 1733749507);
+                        ASSERT_TRUE(made.ok()) << where << ": " << made.message();
+                        std::vector<Worksheet> versions = std::move(made).value().versions;
+                        MakeWidest(versions);
+                        ExpectClearTexts(fixedMetrics, versions, where + ", fixed metrics");
+                        ExpectClearTexts(fonts, versions, where + ", installed fonts");
+                    }
+                }
+            }
+        }
     }
 }
 

@@ -36,8 +36,9 @@ constexpr int32_t kInstructionFromSetLeft = 30;
 constexpr int32_t kInstructionLines = 2;
 constexpr int32_t kSmallestInstructionSize = 12;
 constexpr int32_t kLowestRowFromBottom = 80;
-// The pupil's lines under a set end at least this far above the footer rule.
-constexpr int32_t kPupilLineAboveFooterRule = 5;
+// The pupil's lines stand under the set's heading, above its rows, as a test's header does; the
+// first row keeps a row's spacing below them.
+constexpr int32_t kPupilLineTop = 100;
 
 // Large print: one set to a portrait page, its heading and then the pupil's lines above the rows,
 // and rows far enough apart that their boxes keep clear of each other.
@@ -85,9 +86,9 @@ void StartPage(PageCanvas& canvas) {
 
 // The font and spacing of a set's lines. Two sets of 18 problems share a landscape page only in
 // the smaller font; a sheet in parts also has its instruction lines to fit, and its spacing
-// shrinks until every line and the pupil's line stand above the footer. The pupil's two lines
-// under a set make the spacing shrink too where they would not fit under the rows. Large print
-// keeps its font and narrows its spacing only for the instruction lines of a sheet in parts.
+// shrinks until every line stands above the footer. The pupil's two lines above the rows make the
+// spacing shrink too where the rows would not fit under them. Large print keeps its font and
+// narrows its spacing only for the instruction lines of a sheet in parts.
 struct LinePitch {
     int32_t fontSize = kRowFontSize;
     int32_t spacing = kRowSpacing;
@@ -184,7 +185,7 @@ struct PitchedLines {
 };
 
 PitchedLines SetLinePitch(PageCanvas& canvas, const Worksheet& worksheet, const WorksheetSet& set,
-                          int32_t instructionWidth, int32_t height) {
+                          int32_t instructionWidth, int32_t firstTop, int32_t height) {
     const WorksheetOptions& options = worksheet.options;
     const auto linesFor = [&](const LinePitch& pitch) {
         return SetLines(canvas, worksheet, set, pitch.fontSize, instructionWidth);
@@ -194,11 +195,7 @@ PitchedLines SetLinePitch(PageCanvas& canvas, const Worksheet& worksheet, const 
         const int32_t lineCount = static_cast<int32_t>(lines.size());
         return {std::move(lines), LargeLinePitch(canvas, lineCount, height)};
     }
-    // The line after the last holds the pupil's lines, or stays empty.
-    const int32_t lastTop = options.pupilLine
-                                ? height - kFooterRuleFromBottom - kPupilLineAboveFooterRule -
-                                      PupilLineHeight(canvas, kPupilLine)
-                                : height - kLowestRowFromBottom;
+    const int32_t lastTop = height - kLowestRowFromBottom;
     const int32_t rowCount = static_cast<int32_t>(set.rows.size());
     const bool crowded = options.twoSetsPerPage && rowCount == kCrowdedProblems;
     const LinePitch usual =
@@ -207,7 +204,7 @@ PitchedLines SetLinePitch(PageCanvas& canvas, const Worksheet& worksheet, const 
     if (static_cast<int32_t>(lines.size()) == rowCount) {
         if (!options.pupilLine) return {std::move(lines), usual};
         canvas.font.size = usual.fontSize;
-        if ((canvas.TextHeight("hp") + usual.spacing) * rowCount + kFirstRowTop <= lastTop) {
+        if ((canvas.TextHeight("hp") + usual.spacing) * rowCount + firstTop <= lastTop) {
             return {std::move(lines), usual};
         }
     }
@@ -217,7 +214,7 @@ PitchedLines SetLinePitch(PageCanvas& canvas, const Worksheet& worksheet, const 
         const int32_t lineCount = static_cast<int32_t>(lines.size());
         canvas.font.size = pitch.fontSize;
         const int32_t textHeight = canvas.TextHeight("hp");
-        const int32_t room = (lastTop - kFirstRowTop) / lineCount - textHeight;
+        const int32_t room = (lastTop - firstTop) / lineCount - textHeight;
         if (room >= pitch.spacing) return {std::move(lines), pitch};
         if (pitch.fontSize == kCrowdedRowFontSize) {
             return {std::move(lines), {pitch.fontSize, std::max(room, 0)}};
@@ -254,8 +251,14 @@ SetLayout LayOutSet(PageCanvas& canvas, const Worksheet& worksheet, int32_t i, i
     const WorksheetSet& set = worksheet.sets[i];
     SetLayout layout;
     layout.columnWidth = InstructionWidth(options, width);
+    if (options.largePrint) {
+        layout.firstTop = kLargeFirstRowTop;
+    } else if (options.pupilLine) {
+        layout.firstTop = kPupilLineTop + PupilLineHeight(canvas, kPupilLine) + kRowSpacing;
+    }
     canvas.font.name = kWorksheetFontName;
-    PitchedLines pitched = SetLinePitch(canvas, worksheet, set, layout.columnWidth, height);
+    PitchedLines pitched =
+        SetLinePitch(canvas, worksheet, set, layout.columnWidth, layout.firstTop, height);
     layout.lines = std::move(pitched.lines);
     layout.pitch = pitched.pitch;
     canvas.font.size = layout.pitch.fontSize;
@@ -263,7 +266,6 @@ SetLayout LayOutSet(PageCanvas& canvas, const Worksheet& worksheet, int32_t i, i
     if (options.largePrint) {
         layout.look = kLargeRowLook;
         layout.left = kLargeSetLeft;
-        layout.firstTop = kLargeFirstRowTop;
     } else {
         layout.left = (options.twoSetsPerPage && i % 2 == 1) ? width / 2 : kSetLeft;
     }
@@ -307,14 +309,11 @@ void DrawProblemSet(PageCanvas& canvas, const Worksheet& worksheet, int32_t i, i
         DrawWorksheetRow(canvas, row, lines[k].row + 1, left, layout.LineTop(k),
                          part.threeArguments, part.form, layout.look);
     }
-    if (options.largePrint && options.pupilLine) {
+    if (options.pupilLine) {
         // Between the heading and the first row.
-        DrawPupilLine(canvas, left, kLargePupilLineTop, rows, kLargePupilLine,
+        DrawPupilLine(canvas, left, options.largePrint ? kLargePupilLineTop : kPupilLineTop, rows,
+                      options.largePrint ? kLargePupilLine : kPupilLine,
                       layout.columnWidth - kInstructionFromSetLeft, worksheet.pupil);
-    } else if (options.pupilLine) {
-        // Where the line after the last would stand: clear of the rows, above the footer.
-        DrawPupilLine(canvas, left, layout.LineTop(static_cast<int32_t>(lines.size())), rows,
-                      kPupilLine, layout.columnWidth - kInstructionFromSetLeft, worksheet.pupil);
     }
     DrawPageDecorations(canvas, width, height, page, false, worksheet.documentTime, worksheet.code);
 }

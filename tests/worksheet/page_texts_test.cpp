@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "font_measured_canvas.h"
@@ -40,12 +42,11 @@ struct Box {
 std::vector<Box> BoxesOnPage(const std::vector<DrawCall>& calls, int32_t page,
                              PageCanvas& measure) {
     std::vector<Box> boxes;
-    const auto add = [&boxes](const Box& box) {
-        const bool again = std::any_of(boxes.begin(), boxes.end(), [&box](const Box& other) {
-            return other.left == box.left && other.top == box.top && other.right == box.right &&
-                   other.bottom == box.bottom && other.what == box.what;
-        });
-        if (!again) boxes.push_back(box);
+    std::set<std::tuple<int32_t, int32_t, int32_t, int32_t, std::string>> drawn;
+    const auto add = [&](const Box& box) {
+        if (drawn.emplace(box.left, box.top, box.right, box.bottom, box.what).second) {
+            boxes.push_back(box);
+        }
     };
     int32_t penX = 0;
     int32_t penY = 0;
@@ -92,7 +93,9 @@ std::vector<Box> BoxesOnPage(const std::vector<DrawCall>& calls, int32_t page,
 constexpr int32_t kUnprintedEdge = 15;
 
 // What overlaps or leaves the printed part of a page of width x height, described.
-std::vector<std::string> Faults(const std::vector<Box>& boxes, int32_t width, int32_t height) {
+std::vector<std::string> Faults(std::vector<Box> boxes, int32_t width, int32_t height) {
+    // From the top down, each box meets only those that begin above its bottom.
+    std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.top < b.top; });
     std::vector<std::string> faults;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const Box& a = boxes[i];
@@ -100,9 +103,9 @@ std::vector<std::string> Faults(const std::vector<Box>& boxes, int32_t width, in
             a.bottom > height - kUnprintedEdge) {
             faults.push_back(a.what + " leaves the page");
         }
-        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        for (std::size_t j = i + 1; j < boxes.size() && boxes[j].top < a.bottom; ++j) {
             const Box& b = boxes[j];
-            if (a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom) {
+            if (a.left < b.right && b.left < a.right) {
                 faults.push_back(a.what + " overlaps " + b.what);
             }
         }

@@ -355,6 +355,8 @@ std::string_view OptionOfFault(SpecFault fault, bool inParts) {
             break;
         case SpecFault::kProblems:
             return "--problems";
+        case SpecFault::kInstruction:
+            return kInstructionOption;
         case SpecFault::kSets:
             return "--sets";
         case SpecFault::kAudience:

@@ -1,6 +1,12 @@
 #include "worksheet/sheet_spec.h"
 
+#include <memory>
 #include <string>
+#include <string_view>
+
+#include "pdf/pango_canvas.h"
+#include "worksheet/text_fitting.h"
+#include "worksheet/worksheet_pages.h"
 
 namespace dudedur {
 namespace {
@@ -33,6 +39,42 @@ Status CheckRows(const SheetSpec& spec, int32_t rows) {
     return Refused("Części mają razem " + std::to_string(rows) + " zadań, a zestaw " +
                    (large ? "w dużym druku " : "") + "mieści najwyżej " + std::to_string(most) +
                    ".\n\nZmniejsz liczbę zadań w częściach.");
+}
+
+// The most of a teacher's text a message quotes.
+constexpr int32_t kMostQuotedCharacters = 60;
+
+// `text` in Polish quotation marks, its first kMostQuotedCharacters characters and "…" after them
+// when it has more.
+std::string Quoted(std::string_view text) {
+    std::size_t end = 0;
+    int32_t characters = 0;
+    while (end < text.size()) {
+        if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80) {
+            if (characters == kMostQuotedCharacters) break;
+            ++characters;
+        }
+        ++end;
+    }
+    return "„" + std::string(text.substr(0, end)) + (end < text.size() ? "…" : "") + "”";
+}
+
+// The first instruction of a sheet in parts that its pages have no room for, measured as the
+// pages measure it; made without a document, on a canvas that only measures.
+Status CheckInstructions(const SheetSpec& spec, std::size_t& place) {
+    std::unique_ptr<PangoCanvas> canvas;
+    for (place = 0; place < spec.parts.size(); ++place) {
+        const std::string& instruction = spec.parts[place].instruction;
+        if (instruction.empty()) continue;
+        if (canvas == nullptr) canvas = std::make_unique<PangoCanvas>();
+        const WrappedText fit = InstructionAtSmallest(*canvas, spec.print, instruction);
+        if (fit.whole) continue;
+        return Refused("Polecenie " + Quoted(instruction) +
+                       " jest za długie: w dwóch wierszach mieści się " +
+                       std::to_string(fit.fittingCharacters) + " z jego " +
+                       std::to_string(fit.characters) + " znaków.\n\nSkróć polecenie.");
+    }
+    return Status::Ok();
 }
 
 Status CheckAudience(const SheetAudience& audience) {
@@ -101,6 +143,12 @@ Result<SheetSpec> SheetSpecFrom(SheetSpec draft, SpecFault* fault) {
     }
     if (const Status checked = CheckRows(draft, rows); !checked.ok()) {
         return refuse(SpecFault::kProblems, checked);
+    }
+    if (draft.inParts) {
+        std::size_t place = 0;
+        if (const Status checked = CheckInstructions(draft, place); !checked.ok()) {
+            return refuse(SpecFault::kInstruction, ForPart(checked, place));
+        }
     }
     if (draft.print.setCount < 1) {
         return refuse(SpecFault::kSets, Refused("Arkusz ma przynajmniej jeden zestaw, a nie " +

@@ -41,17 +41,20 @@ Status CheckSheetPart(const SheetPart& part);
 // option; the text says the rest.
 enum class SpecFault : uint8_t {
     kNone,
-    kParts,      // no part, or too many
-    kOperation,  // a part without an operation
-    kProblems,   // a part's rows, or the rows of a set
-    kSets,       // the number of sets
-    kAudience,   // the groups or the pupils
+    kParts,        // no part, or too many
+    kOperation,    // a part without an operation
+    kProblems,     // a part's rows, or the rows of a set
+    kInstruction,  // a part's instruction, longer than the page has room for
+    kSets,         // the number of sets
+    kAudience,     // the groups or the pupils
 };
 
 // `draft` normalised and checked, or the refusal to show (Status::Refusal, in Polish, naming the
 // part at fault on a sheet in parts: "Część 2: …"). Refuses, in this order: no part, more than
 // kMaxSheetParts; a part without an operation (kNoOperationMessage) or with its rows not from 1
-// to kMaxRowsPerSet; more rows together than MaxRowsPerSet of large print; fewer than one set;
+// to kMaxRowsPerSet; more rows together than MaxRowsPerSet of large print; an instruction longer
+// than the two lines its set's column holds (InstructionAtSmallest, worksheet_pages.h), quoted in
+// „…” and told how many of its characters fit; fewer than one set;
 // groups outside kLeastGroups to kMostGroups, no pupils or more than kMostPupils. Normalises:
 // brackets only with three arguments, no instruction on a sheet not in parts, and the print
 // options' problems and form from the parts.

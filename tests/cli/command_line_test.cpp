@@ -206,6 +206,11 @@ TEST_F(CommandLineTest, ASheetInPartsIsWrittenFromTheCommandLineAndFromASheetFil
 TEST_F(CommandLineTest, ABadSheetOrSheetFileIsOneLineNamingWhatIsAtFault) {
     const std::string plan = home_ / "arkusz.ini";
     std::ofstream(plan) << "[Form]\nCBDodawanie=1\n[Część 1]\nLiczbaZadan=20\n";
+    // Sixty "W" are more than two lines of an instruction hold two sets to a page.
+    const std::string sixtyW(60, 'W');
+    const std::string longInstruction = home_ / "polecenie.ini";
+    std::ofstream(longInstruction)
+        << "[Form]\nCBDodawanie=1\n[Część 1]\nPolecenie=" << sixtyW << "\n";
     const struct {
         std::vector<std::string> args;
         std::string named;
@@ -216,6 +221,10 @@ TEST_F(CommandLineTest, ABadSheetOrSheetFileIsOneLineNamingWhatIsAtFault) {
          "--problems"},
         {{"generate", "--add", "--part", "--sub"}, "--add"},
         {{"generate", "--part"}, "--part"},
+        {{"generate", "--part", "--add", "--instruction", sixtyW},
+         "--instruction: część 1: Polecenie „" + sixtyW + "” jest za długie"},
+        {{"generate", "--plan", longInstruction},
+         "--plan: " + longInstruction + ": Część 1: Polecenie „" + sixtyW + "” jest za długie"},
     };
     for (const auto& c : cases) {
         const ProgramRun run = RunDudedur(c.args, Environment());

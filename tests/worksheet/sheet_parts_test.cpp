@@ -129,9 +129,10 @@ class SheetPartsPagesTest : public ::testing::Test {
     TRolePDF pdf_;
 };
 
-// Four parts of 18 rows in all, on every layout: each set reads each instruction above its part's
-// rows, the rows numbered 1 to 18 through the set with each part's operation, every line clear of
-// the next, and the pupil's line above the footer. The answers page lists the 18 rows of each set.
+// Four parts of 18 rows in all, on every layout: each set reads the pupil's line at its top, then
+// each instruction above its part's rows, the rows numbered 1 to 18 through the set with each
+// part's operation, every line clear of the next and above the footer. The answers page lists the
+// 18 rows of each set.
 TEST_F(SheetPartsPagesTest, InstructionsStandAboveTheirRowsNumberedThroughTheSet) {
     SheetSpec spec;
     spec.print.setCount = 2;
@@ -172,8 +173,15 @@ TEST_F(SheetPartsPagesTest, InstructionsStandAboveTheirRowsNumberedThroughTheSet
                         texts.push_back(line.Text());
                         baselines.push_back(line.baseline);
                     }
-                    const std::size_t expectedLines = 18 + 3 + (pupilLine ? 2 : 0);
-                    ASSERT_EQ(texts.size(), expectedLines) << where;
+                    if (pupilLine) {
+                        ASSERT_GE(texts.size(), 2u) << where;
+                        EXPECT_EQ(texts[0].rfind("Imię i nazwisko:", 0), 0u) << where;
+                        EXPECT_EQ(texts[1].rfind("Data:", 0), 0u) << where;
+                        EXPECT_NE(texts[1].find("/ 18"), std::string::npos) << where;
+                        texts.erase(texts.begin(), texts.begin() + 2);
+                        baselines.erase(baselines.begin(), baselines.begin() + 2);
+                    }
+                    ASSERT_EQ(texts.size(), 18u + 3u) << where;
                     EXPECT_EQ(texts[0], "Oblicz.") << where;
                     EXPECT_EQ(texts[6], "Uzupełnij okienka.") << where;
                     EXPECT_EQ(texts[16], "Podziel i wpisz wynik, ąęłóśżź.") << where;
@@ -190,12 +198,6 @@ TEST_F(SheetPartsPagesTest, InstructionsStandAboveTheirRowsNumberedThroughTheSet
                         EXPECT_NE(texts[k].find(" " + operatorOfPart[part] + " "),
                                   std::string::npos)
                             << where << ": " << texts[k];
-                    }
-                    if (pupilLine) {
-                        EXPECT_EQ(texts[texts.size() - 2].rfind("Imię i nazwisko:", 0), 0u)
-                            << where;
-                        EXPECT_EQ(texts.back().rfind("Data:", 0), 0u) << where;
-                        EXPECT_NE(texts.back().find("/ 18"), std::string::npos) << where;
                     }
                     for (std::size_t k = 1; k < baselines.size(); ++k) {
                         EXPECT_GE(baselines[k] - baselines[k - 1], 16.0) << where << " line " << k;

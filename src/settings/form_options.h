@@ -276,8 +276,7 @@ inline constexpr std::array<Option, 23> kOptions = {{
      .readOrder = 15,
      .caption = "Linia na imię, datę i wynik",
      .flag = {FlagGroup::kPrintOptions, "--pupil-line",
-              "linia na imię, datę i wynik pod każdym zestawem\n"
-              "(w dużym druku nad zadaniami)"},
+              "linia na imię, datę i wynik nad zadaniami każdego zestawu"},
      .tick = &FormOptions::AdvOfficeCheckBoxLiniaUcznia},
     // Kept in step with the missing-argument box (PickForm, TickMissingArgument).
     {.key = "AdvComboBoxFormaZadania",

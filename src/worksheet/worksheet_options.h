@@ -14,7 +14,7 @@ struct WorksheetOptions {
     int32_t problemsPerSet = 15;                  // "Liczba zadań w zestawie"
     bool twoSetsPerPage = true;                   // "Liczba zestawów na stronie" is "2"
     ExerciseForm form = ExerciseForm::kResult;    // what the pupil fills in
-    bool pupilLine = false;                       // "Linia na imię, datę i wynik" under every set
+    bool pupilLine = false;                       // "Linia na imię, datę i wynik" above each set
     RepeatScope repeats = RepeatScope::kAllowed;  // "Powtórzenia zadań"
     // "Duży druk", for the youngest: one set to a portrait page whatever `twoSetsPerPage` says,
     // rows in a large font, a drawn box for every blank, the pupil's line above the rows. The

@@ -1,7 +1,7 @@
 // The heaviest options (all four operations, three arguments, brackets, both ranges 100): the
 // production path, that is the index of the catalogue, its count (both one walk over the
-// candidate cells) and the whole generate action (the index and a complete worksheet PDF of 10
-// sets of 18 problems, two to a page, on disk), beside the straightforward sweep of the rules
+// candidate cells) and the whole pipeline (the index, the sheet made and a complete worksheet PDF
+// of 10 sets of 18 problems, two to a page, on disk), beside the straightforward sweep of the rules
 // that fills every problem in plain lists. The index, the count and the straightforward sweep run
 // under each crossing choice, the argument: 0 any, 1 without, 2 with; their "Filtered" versions
 // under the other filters, the argument naming them in kFilterCases.
@@ -10,16 +10,19 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "model/catalogue_count.h"
 #include "model/catalogue_index.h"
-#include "model/random.h"
 #include "model/sweep.h"
 #include "pdf/Pdfhdr.h"
 #include "reference_sweep.h"
-#include "worksheet/generate_action.h"
+#include "worksheet/make_sheet.h"
+#include "worksheet/sheet_catalogues.h"
+#include "worksheet/sheet_spec.h"
 #include "worksheet/sheet_versions.h"
+#include "worksheet/write_sheet.h"
 
 namespace dudedur {
 namespace {
@@ -104,14 +107,12 @@ class BenchFolder {
     std::string path_;
 };
 
-GenerateRequest HeaviestRequest(const BenchFolder& folder) {
-    GenerateRequest request;
-    request.generation = HeaviestOptions();
-    request.worksheet.setCount = 10;
-    request.worksheet.problemsPerSet = 18;
-    request.worksheet.twoSetsPerPage = true;
-    request.outputPath = folder.File("zadania.pdf");
-    return request;
+SheetSpec HeaviestSpec() {
+    SheetSpec spec;
+    spec.parts = {{.generation = HeaviestOptions(), .problems = 18}};
+    spec.print.setCount = 10;
+    spec.print.twoSetsPerPage = true;
+    return SheetSpecFrom(spec).value();
 }
 
 void CountPdf(benchmark::State& state, const std::string& path) {
@@ -120,36 +121,43 @@ void CountPdf(benchmark::State& state, const std::string& path) {
         static_cast<double>(std::filesystem::file_size(path, ignored)) / 1024.0;
 }
 
-// The action as the window and the command line run it: on an index of the catalogue.
+// The pipeline as the window and the command line run it: on an index of the catalogue.
 void BM_GenerateWorksheet(benchmark::State& state) {
     const BenchFolder folder;
     if (!folder.ok()) {
         state.SkipWithError("no temporary folder");
         return;
     }
-    const GenerateRequest request = HeaviestRequest(folder);
-    SeedRandom(1);
+    const SheetSpec spec = HeaviestSpec();
+    SheetOutput output;
+    output.path = folder.File("zadania.pdf");
+    uint64_t seed = 0;
     for (auto _ : state) {
-        Dudedur model;
+        const Result<SheetCatalogues> catalogues = SheetCatalogues::Index(spec);
+        if (!catalogues.ok()) {
+            state.SkipWithError(catalogues.message().c_str());
+            break;
+        }
+        const MadeSheet made =
+            MakeSheet(spec, {.seed = ++seed},
+                      std::make_shared<const SheetCatalogues>(catalogues.value()), 1733749507);
         TRolePDF pdf;
-        WorksheetSession session{model, pdf};
-        const Result<std::string> written = GenerateWorksheet(request, session);
+        const Result<std::string> written = WriteSheet(made, output, pdf, 1733749507);
         if (!written.ok()) {
             state.SkipWithError(written.message().c_str());
             break;
         }
     }
-    CountPdf(state, request.outputPath);
+    CountPdf(state, output.path);
 }
 
 void RunIndex(benchmark::State& state, const GenerationOptions& options) {
     int64_t problems = 0;
     size_t tableBytes = 0;
     for (auto _ : state) {
-        Dudedur catalogue;
-        static_cast<void>(IndexCatalogue(options, catalogue));
-        problems = catalogue.ProblemCount();
-        tableBytes = catalogue.Index()->TableBytes();
+        const Result<Dudedur> catalogue = IndexCatalogue(options);
+        problems = catalogue.value().ProblemCount();
+        tableBytes = catalogue.value().Index()->TableBytes();
         benchmark::DoNotOptimize(problems);
     }
     state.counters["problems"] = static_cast<double>(problems);
@@ -183,9 +191,8 @@ void BM_FewestOfAKind(benchmark::State& state) {
     const GenerationOptions options = HeaviestOptions(CrossingArgument(state));
     int64_t fewest = 0;
     for (auto _ : state) {
-        Dudedur catalogue;
-        static_cast<void>(IndexCatalogue(options, catalogue));
-        fewest = FewestOfAKind(catalogue);
+        const Result<Dudedur> catalogue = IndexCatalogue(options);
+        fewest = FewestOfAKind(catalogue.value());
         benchmark::DoNotOptimize(fewest);
     }
     state.counters["fewest"] = static_cast<double>(fewest);

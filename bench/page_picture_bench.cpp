@@ -6,12 +6,15 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
 
 #include "model/catalogue.h"
 #include "model/catalogue_index.h"
 #include "model/random.h"
+#include "worksheet/make_sheet.h"
 #include "worksheet/page_preview.h"
-#include "worksheet/sheet_draft.h"
+#include "worksheet/sheet_catalogues.h"
+#include "worksheet/sheet_spec.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/worksheet_pages.h"
 #include "worksheet/worksheet_pictures.h"
@@ -26,10 +29,10 @@ const Worksheet& HeaviestWorksheet() {
             generation.division = true;
         generation.threeArguments = generation.brackets = true;
         generation.addRange = generation.mulRange = 100;
-        Dudedur catalogue;
-        if (!IndexCatalogue(generation, catalogue).ok()) std::abort();
+        const Result<Dudedur> catalogue = IndexCatalogue(generation);
+        if (!catalogue.ok()) std::abort();
         RandomSource random(7);
-        return MakeWorksheet(catalogue,
+        return MakeWorksheet(catalogue.value(),
                              {.setCount = 10,
                               .problemsPerSet = 18,
                               .twoSetsPerPage = true,
@@ -85,23 +88,27 @@ void BM_PreviewAnswersPage(benchmark::State& state) {
     DrawPreviewPage(state, PageCount(HeaviestWorksheet()));
 }
 
-// What the preview's worker does after a change of the options, from the request to the first
-// page's picture: index the catalogues, draw the sheet, draw the page. The heaviest options:
+// What the preview's worker does after a change of the options, from the spec to the first
+// page's picture: index the catalogues, make the sheet, draw the page. The heaviest options:
 // every operation, three arguments with brackets, both ranges 100, 10 sets of 18.
 void BM_PreviewOfAChange(benchmark::State& state) {
-    GenerateRequest request;
-    request.generation.addition = request.generation.subtraction =
-        request.generation.multiplication = request.generation.division = true;
-    request.generation.threeArguments = request.generation.brackets = true;
-    request.generation.addRange = request.generation.mulRange = 100;
-    request.worksheet = {.setCount = 10, .problemsPerSet = 18, .twoSetsPerPage = true};
+    SheetSpec draft;
+    GenerationOptions& generation = draft.parts.front().generation;
+    generation.addition = generation.subtraction = generation.multiplication = generation.division =
+        true;
+    generation.threeArguments = generation.brackets = true;
+    generation.addRange = generation.mulRange = 100;
+    draft.parts.front().problems = 18;
+    draft.print = {.setCount = 10, .problemsPerSet = 18, .twoSetsPerPage = true};
+    const SheetSpec spec = SheetSpecFrom(draft).value();
     PictureDrawer drawer;
     uint64_t seed = 0;
     for (auto _ : state) {
-        Result<RequestCatalogues> catalogues = RequestCatalogues::Index(request);
-        RandomSource random(++seed);
-        const Worksheet worksheet =
-            MakeRequestedWorksheet(catalogues.value(), request, 1733749507, random);
+        Result<SheetCatalogues> catalogues = SheetCatalogues::Index(spec);
+        const MadeSheet made = MakeSheet(
+            spec, {.seed = ++seed},
+            std::make_shared<const SheetCatalogues>(std::move(catalogues).value()), 1733749507);
+        const Worksheet& worksheet = made.versions.front();
         PagePreview preview = DrawPagePreview(
             drawer, worksheet, 1, FittingDotsPerInch(worksheet, kPreviewWidth, kPreviewHeight));
         benchmark::DoNotOptimize(preview.picture.Surface());

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # What a user pays: whole processes, start-up included, timed in one run next to the
 # straightforward sweep of the rules (bench/reference_sweep_main.cpp) as a process of its own.
-# Prints a Markdown table for README.md's "Performance" section: each command's median wall time
-# (hyperfine), its ratio to the straightforward sweep's, and its peak resident memory (GNU time).
+# Prints a Markdown table for the current figures of docs/performance.md: each command's median
+# wall time (hyperfine), its ratio to the straightforward sweep's, and its peak resident memory
+# (GNU time).
 #
 #   bench/whole_process.sh [build folder]    (default: build/release of this checkout)
 #

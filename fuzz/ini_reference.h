@@ -1,6 +1,6 @@
-// A plain model of the INI rules that settings::IniFile follows: the whole text in memory, parsed
-// into lines again after every write, one write at a time. The settings fuzz target checks the
-// streaming engine against it, byte for byte.
+// A plain model of the INI rules that settings::IniDocument follows, written apart from it: the
+// text parsed into a table of lines again after every write, one write at a time. The settings
+// fuzz target checks the document against it, byte for byte.
 #pragma once
 
 #include <cstddef>

@@ -7,11 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "ini_file.h"
 #include "ini_reference.h"
 #include "options_in_memory.h"
 #include "settings/form_options.h"
-#include "settings/ini_stream.h"
+#include "settings/ini_document.h"
 #include "settings/option_keys.h"
 #include "settings/settings_report.h"
 
@@ -79,51 +78,27 @@ Status Differs(const char* step, const FormOptions& expected, const FormOptions&
                          "loaded\n" + settings::SettingsTsv(loaded));
 }
 
-// A text source that hands out its bytes in small pieces of changing size, so that lines, names,
-// values and the byte-order mark are split across reads in every way.
-class PiecewiseSource : public settings::IniSource {
-  public:
-    PiecewiseSource(std::string_view text, std::string_view sizes) : text_(text), sizes_(sizes) {}
-    Result<std::size_t> Read(char* buffer, std::size_t size) override {
-        std::size_t piece =
-            1 +
-            (sizes_.empty() ? 0 : static_cast<unsigned char>(sizes_[next_++ % sizes_.size()]) % 9);
-        piece = std::min({piece, size, text_.size()});
-        text_.copy(buffer, piece);
-        text_.remove_prefix(piece);
-        return piece;
-    }
-
-  private:
-    std::string_view text_;
-    std::string_view sizes_;
-    std::size_t next_ = 0;
-};
-
 // Names that a save may write (in several letter cases, the empty one included) and values.
 constexpr std::string_view kSections[] = {"Form", "form", "Dodatkowe", "DODATKOWE", "x", ""};
 constexpr std::string_view kKeys[] = {"CBMnozenie", "cbmnozenie", "Key", "k", "a b", ""};
 constexpr std::string_view kValues[] = {"1", "", "a  b", "\"q\"", "0x2", "'", "=;[]"};
 
-// Reading and writing through the streaming engine, with the text split into small pieces, give
-// what the plain model gives: every value of a set of names, and the text after a few writes made
-// one by one in the model and in one pass by the engine. The last bytes of the input choose the
-// writes and the sizes of the pieces.
+// Reading and writing through the document give what the plain model gives: every value of a set
+// of names, and the text after a few writes made one by one in the model and as one save by the
+// document. The last bytes of the input choose the writes.
 Status CheckEngineAgainstModel(std::string_view bytes) {
     const std::string_view choices =
         bytes.substr(bytes.size() - std::min<std::size_t>(bytes.size(), 12));
     ReferenceIni model{std::string(bytes)};
+    settings::IniDocument document{std::string(bytes)};
 
     std::vector<settings::IniKey> wanted;
     for (std::string_view section : kSections) {
         for (std::string_view key : kKeys) wanted.push_back({section, key});
     }
-    PiecewiseSource source(bytes, choices);
-    const Result<std::vector<std::optional<std::string>>> values =
-        settings::ReadIniValues(source, wanted);
-    if (!values.ok()) return values.status();
+    const std::vector<std::optional<std::string>> values = document.Values(wanted);
     for (std::size_t i = 0; i < wanted.size(); ++i) {
-        if (values.value()[i] != model.Read(wanted[i].section, wanted[i].key)) {
+        if (values[i] != model.Read(wanted[i].section, wanted[i].key)) {
             return Status::Error("engine and model read differently: [" +
                                  std::string(wanted[i].section) + "] " +
                                  std::string(wanted[i].key));
@@ -131,11 +106,12 @@ Status CheckEngineAgainstModel(std::string_view bytes) {
     }
 
     std::vector<settings::IniSectionValues> writes;
-    // The engine changes the values it finds as it passes them and adds the keys and sections it
-    // did not find after them, so the model changes values first and adds lines after: adding a
-    // line after a last line without a line end gives that line one, which turns a blank CR at
-    // its end into part of a CRLF line end, and a value written into the line after that stands
-    // before the CR instead of after it.
+    // A save changes the values the text holds before it adds keys and sections, so the model
+    // changes values first and adds lines after: adding a line after a last line without a line
+    // end gives that line one, which turns a blank CR at its end into part of a CRLF line end, and
+    // an empty value written into the line after that stands before the CR instead of after it.
+    // Whether the text holds a key is told before any write, so a key written twice goes the
+    // same way both times.
     std::vector<std::array<std::string_view, 3>> changes;
     std::vector<std::array<std::string_view, 3>> additions;
     for (std::size_t i = 0; i + 2 < choices.size(); i += 3) {
@@ -145,27 +121,13 @@ Status CheckEngineAgainstModel(std::string_view bytes) {
         const std::string_view section = kSections[pick(i, std::size(kSections))];
         const std::string_view key = kKeys[pick(i + 1, std::size(kKeys))];
         const std::string_view value = kValues[pick(i + 2, std::size(kValues))];
-        // One pass sets each key once, as the store does (the engine refuses a key set twice:
-        // an earlier value can change how the line reads, as when an emptied value turns a
-        // blank CR before it into part of a CRLF line end), so a key met again is left out.
-        const bool again = std::any_of(writes.begin(), writes.end(), [&](const auto& w) {
-            return settings::SameIniName(w.section, section) &&
-                   settings::SameIniName(w.values.front().key, key);
-        });
-        if (again) continue;
         (model.Read(section, key) ? changes : additions).push_back({section, key, value});
         writes.push_back({section, {{key, std::string(value)}}});
     }
     for (const auto& write : changes) model.Write(write[0], write[1], write[2]);
     for (const auto& write : additions) model.Write(write[0], write[1], write[2]);
-    PiecewiseSource text(bytes, choices.substr(std::min<std::size_t>(1, choices.size())));
-    PiecewiseSource sameTextAgain(bytes, choices.substr(std::min<std::size_t>(2, choices.size())));
-    settings::StringSink out;
-    if (Status written = settings::WriteIniValues(text, sameTextAgain, out, writes);
-        !written.ok()) {
-        return written;
-    }
-    if (out.text() != model.text()) return Status::Error("engine and model wrote differently");
+    document.Write(writes);
+    if (document.text() != model.text()) return Status::Error("engine and model wrote differently");
     return Status::Ok();
 }
 
@@ -174,7 +136,7 @@ Status CheckEngineAgainstModel(std::string_view bytes) {
 Status CheckSettingsRoundTrip(std::string_view bytes) {
     if (Status same = CheckEngineAgainstModel(bytes); !same.ok()) return same;
 
-    settings::IniFile ini{std::string(bytes)};
+    settings::IniDocument ini{std::string(bytes)};
     const FormOptions loaded = settings::ReadOptions(ini);
     if (AsLoaded(loaded) != loaded) return Differs("load", AsLoaded(loaded), loaded);
 

@@ -8,7 +8,7 @@
 
 namespace dudedur::fuzz {
 
-// Reads and writes `bytes` taken as an INI text through the streaming engine and through a plain
+// Reads and writes `bytes` taken as an INI text through the settings engine and through a plain
 // model of the same rules, and fails when they differ. Then loads the options from the text; saves
 // them into that text and loads again, and once more to see that nothing changes; then saves a
 // second set of options made from the bytes and loads once more. Fails, saying what differs, when a

@@ -30,13 +30,16 @@
 #include "app/preview_page.h"
 #include "common/build_info.h"
 #include "frontend/form_request.h"
-#include "model/catalogue_count.h"
 #include "model/catalogue_index.h"
+#include "model/operation_fit.h"
+#include "model/random.h"
 #include "settings/class_list.h"
 #include "settings/option_keys.h"
-#include "worksheet/class_sheet_code.h"
-#include "worksheet/sheet_draft.h"
+#include "worksheet/coded_sheet.h"
+#include "worksheet/make_sheet.h"
+#include "worksheet/sheet_fit.h"
 #include "worksheet/sheet_versions.h"
+#include "worksheet/write_sheet.h"
 
 namespace dudedur::app {
 namespace {
@@ -48,13 +51,6 @@ void SelectPosition(QComboBox* list, int32_t position) {
     list->setCurrentIndex(position >= 0 && position < list->count() ? position : -1);
 }
 
-// A number with its thousands set apart by spaces: 1 112 935.
-QString Grouped(int64_t number) {
-    QString digits = QString::number(number);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, QLatin1Char(' '));
-    return digits;
-}
-
 }  // namespace
 
 TFormZadaniaForm::TFormZadaniaForm(WindowServices services, QWidget* parent)
@@ -62,8 +58,6 @@ TFormZadaniaForm::TFormZadaniaForm(WindowServices services, QWidget* parent)
     ui_.SetupUi(this);
     RolePDF1.SetPageSize(psA4);
     RolePDF1.SetOrientation(poPortrait);
-    RolePDF1.AutoLaunch = false;
-    RolePDF1.SetOpener([this](const std::string& path) { services_.openTarget(path); });
 
     const settings::PreparedSettings prepared = services_.prepareSettings();
     SettingsFolder = prepared.settingsFolder;
@@ -241,79 +235,65 @@ void TFormZadaniaForm::FormClose() {
 void TFormZadaniaForm::AdvGlowButton1Click() { close(); }
 
 void TFormZadaniaForm::AdvGlowButtonGenClick() {
-    const Result<SheetAudience> audience = CurrentAudience();
-    if (!audience.ok()) {
-        ShowFailure(audience.status());
-        return;
-    }
-    if (audience.value().audience != Audience::kOnePerson) {
-        WriteClassSheet(audience.value());
+    const Result<SheetSpec> spec = CurrentSpec();
+    if (!spec.ok()) {
+        ShowFailure(spec.status());
         return;
     }
     if (preview_ != nullptr) {
-        WritePreviewedSheet();
-        return;
-    }
-    Result<GenerateRequest> request = CurrentRequest();
-    if (!request.ok()) {
-        model.ClearGroups();
-        ShowFailure(request.status());
-        return;
-    }
-    Generate(std::move(request).value());
-}
-
-void TFormZadaniaForm::Generate(GenerateRequest request) {
-    request.outputFolder = OutputFolder;
-    request.open = true;
-    WorksheetSession session{model, RolePDF1, DocumentTime};
-    const Result<std::string> written = services_.generate(
-        request, session,
-        [this](int32_t position, int32_t maximum) { ShowProgress(position, maximum); });
-    DocumentTime = session.documentTime;
-    if (!written.ok()) ShowFailure(written.status());
-}
-
-void TFormZadaniaForm::WriteClassSheet(const SheetAudience& audience) {
-    Result<GenerateRequest> request = CurrentRequest();
-    if (!request.ok()) {
-        model.ClearGroups();
-        ShowFailure(request.status());
-        return;
-    }
-    request.value().audience = audience;
-    if (preview_ != nullptr) {
-        // The versions of the seed whose first version the preview shows, with its exercises
-        // drawn anew, waited for when it is still being made.
-        const Result<std::shared_ptr<const Worksheet>> shown = preview_->SettledSheet();
+        // The sheet of the options shown: the preview follows every change, so its newest sheet
+        // is theirs, waited for when it is still being made, with its exercises drawn anew.
+        const Result<std::shared_ptr<const MadeSheet>> shown = preview_->SettledSheet();
         if (!shown.ok()) {
             ShowFailure(shown.status());
             return;
         }
-        request.value().classSeed = preview_->SheetSeed();
-        request.value().classRedraws = preview_->ClassRedraws();
+        WriteSheetAndOpen(*shown.value());
+        return;
     }
-    Generate(std::move(request).value());
+    MakeAndWrite(spec.value(), {.seed = NewSheetSeed(ProcessRandom())});
 }
 
-Result<GenerateRequest> TFormZadaniaForm::PreviewRequest() const {
-    Result<GenerateRequest> request = CurrentRequest();
-    if (!request.ok()) return request;
+void TFormZadaniaForm::MakeAndWrite(const SheetSpec& spec, const SheetDraw& draw) {
+    const Result<SheetCatalogues> catalogues = SheetCatalogues::Index(
+        spec, [this](int32_t position, int32_t maximum) { ShowProgress(position, maximum); });
+    if (!catalogues.ok()) {
+        ShowFailure(catalogues.status());
+        return;
+    }
+    const MadeSheet made =
+        MakeSheet(spec, draw, std::make_shared<const SheetCatalogues>(catalogues.value()),
+                  std::time(nullptr));
+    WriteSheetAndOpen(made);
+}
+
+void TFormZadaniaForm::WriteSheetAndOpen(const MadeSheet& made) {
+    lastSheet_ = std::make_shared<const MadeSheet>(made);
+    DocumentTime = std::time(nullptr);
+    const Result<std::string> written =
+        services_.writeSheet(made, {.path = {}, .folder = OutputFolder}, RolePDF1, DocumentTime);
+    if (!written.ok()) {
+        ShowFailure(written.status());
+        return;
+    }
+    services_.openTarget(written.value());
+}
+
+Result<SheetSpec> TFormZadaniaForm::CurrentSpec() const {
     const Result<SheetAudience> audience = CurrentAudience();
     if (!audience.ok()) return audience.status();
-    request.value().audience = audience.value();
-    return request;
+    return SheetSpecFrom(CurrentPlan(), audience.value());
 }
 
 void TFormZadaniaForm::AdvGlowButtonArkuszZKoduClick() {
     const std::string code = services_.askSheetCode(this);
     if (code.empty()) return;
-    Result<GenerateRequest> request = RequestFromSheetCode(code);
-    if (!request.ok()) {
-        ShowMessage(request.message());
+    const Result<CodedSheet> coded = SheetFromCode(code);
+    if (!coded.ok()) {
+        ShowMessage(coded.message());
         return;
     }
-    Generate(std::move(request).value());
+    MakeAndWrite(coded.value().spec, coded.value().draw);
 }
 
 Result<SheetAudience> TFormZadaniaForm::CurrentAudience() const {
@@ -344,32 +324,6 @@ void TFormZadaniaForm::ShowAudience() {
         preview_->ShowClassNote(choice == static_cast<int32_t>(Audience::kGroups) ||
                                 choice == static_cast<int32_t>(Audience::kPupils));
     }
-}
-
-void TFormZadaniaForm::WritePreviewedSheet() {
-    Result<GenerateRequest> request = CurrentRequest();
-    if (!request.ok()) {
-        ShowFailure(request.status());
-        return;
-    }
-    request.value().outputFolder = OutputFolder;
-    request.value().open = true;
-    // The sheet of the options shown: the preview follows every change, so its newest sheet is
-    // theirs, waited for when it is still being made.
-    const Result<std::shared_ptr<const Worksheet>> sheet = preview_->SettledSheet();
-    if (!sheet.ok()) {
-        ShowFailure(sheet.status());
-        return;
-    }
-    WorksheetSession session{model, RolePDF1, DocumentTime};
-    const Result<std::string> written =
-        WriteMadeWorksheet(request.value(), *sheet.value(), session);
-    DocumentTime = session.documentTime;
-    if (!written.ok()) ShowFailure(written.status());
-}
-
-Result<GenerateRequest> TFormZadaniaForm::CurrentRequest() const {
-    return RequestFromPlan(CurrentPlan());
 }
 
 void TFormZadaniaForm::AdvOfficeCheckBoxTrzSkladnikiClick() {
@@ -439,7 +393,9 @@ void TFormZadaniaForm::ShowHelpPageOnce() {
 
 void TFormZadaniaForm::ShowPreviewPageOnce() {
     if (preview_ != nullptr) return;
-    preview_ = new PreviewPage([this] { return PreviewRequest(); }, ui_.AdvOfficePagePodglad);
+    preview_ =
+        new PreviewPage([this] { return CurrentSpec(); },
+                        [] { return NewSheetSeed(ProcessRandom()); }, ui_.AdvOfficePagePodglad);
     preview_->setGeometry(ui_.AdvOfficePagePodglad->rect());
     Ui::GiveFormFont(this, preview_);
     preview_->show();  // a child added to a page already shown stays hidden until told
@@ -582,15 +538,17 @@ void TFormZadaniaForm::UpdateCount() {
     QPointer<TFormZadaniaForm> window(this);
     QThreadPool::globalInstance()->start(
         [window, request, options, print, versions, fewestKnown, knownFewest] {
-            std::vector<int64_t> counts;
-            for (const GenerationOptions& kind : options) counts.push_back(CountCatalogue(kind));
+            std::vector<OperationCount> counts;
+            for (const GenerationOptions& kind : options) {
+                counts.push_back(CountByOperation(kind));
+            }
             int64_t fewest = knownFewest;
             if (!fewestKnown) {
                 fewest = 0;
                 for (const GenerationOptions& kind : options) {
-                    Dudedur catalogue;
-                    if (!IndexCatalogue(kind, catalogue).ok()) continue;
-                    const int64_t ofKind = FewestOfAKind(catalogue);
+                    const Result<Dudedur> catalogue = IndexCatalogue(kind);
+                    if (!catalogue.ok()) continue;
+                    const int64_t ofKind = FewestOfAKind(catalogue.value());
                     if (ofKind > 0 && (fewest == 0 || ofKind < fewest)) fewest = ofKind;
                 }
             }
@@ -610,52 +568,22 @@ void TFormZadaniaForm::UpdateCount() {
         });
 }
 
-void TFormZadaniaForm::ShowCount(const std::vector<int64_t>& counts, const WorksheetOptions& print,
-                                 int32_t versions, int64_t fewest) {
-    // The exercises a part (or the sheet) needs so that none repeats, from its rows in a set.
-    const auto needed = [&print](int64_t rows) {
-        return print.repeats == RepeatScope::kWithinSheet ? int64_t{print.setCount} * rows
-               : print.repeats == RepeatScope::kWithinSet ? rows
-                                                          : 0;
-    };
-    QString text = QStringLiteral("Pasujących zadań: ");
-    bool warning = false;
-    bool tooFew = false;
-    if (parts_.empty()) {
-        const int64_t count = counts.front();
-        text += Grouped(count);
-        if (count == 0) {
-            text = QStringLiteral("Żadne zadanie nie pasuje do wybranych opcji");
-            warning = true;
-        }
-        tooFew = count > 0 && count < needed(print.problemsPerSet);
-    } else {
-        // One number for each part, in their order; a part that no exercise fits is named.
-        QStringList numbers;
-        for (std::size_t place = 0; place < counts.size() && place < parts_.size(); ++place) {
-            if (counts[place] == 0) {
-                text = QStringLiteral("Część %1: żadne zadanie nie pasuje do wybranych opcji")
-                           .arg(place + 1);
-                warning = true;
-                break;
-            }
-            numbers << Grouped(counts[place]);
-            tooFew = tooFew || counts[place] < needed(parts_[place].problems);
-        }
-        if (!warning) text += numbers.join(QStringLiteral(" · "));
+void TFormZadaniaForm::ShowCount(const std::vector<OperationCount>& counts,
+                                 const WorksheetOptions& print, int32_t versions, int64_t fewest) {
+    // The rows of each part, or of the sheet when it has none.
+    std::vector<PartFit> parts;
+    for (std::size_t place = 0; place < counts.size(); ++place) {
+        const int32_t rows = parts_.empty()
+                                 ? print.problemsPerSet
+                                 : (place < parts_.size() ? parts_[place].problems : int32_t{0});
+        parts.push_back({.exercises = counts[place].exercises,
+                         .rows = rows,
+                         .withoutExercise = counts[place].withoutExercise});
     }
-    const bool noneFits = warning;
-    if (tooFew && !noneFits) {
-        text += QStringLiteral(" – za mało, by się nie powtarzały");
-        warning = true;
-    }
-    // Some versions of a class sheet would share an exercise in a row (MakeVersions).
-    if (fewest > 0 && fewest < versions && !noneFits) {
-        text += QStringLiteral(" – za mało zadań jednego rodzaju dla każdej wersji");
-        warning = true;
-    }
-    ui_.LabelPasujace->ShowText(text);
-    ui_.LabelPasujace->setStyleSheet(warning ? WarningStyleSheet() : QString());
+    const FitReport report =
+        DescribeFit(parts, !parts_.empty(), print.repeats, print.setCount, versions, fewest);
+    ui_.LabelPasujace->ShowText(QString::fromStdString(report.text));
+    ui_.LabelPasujace->setStyleSheet(report.warning ? WarningStyleSheet() : QString());
 }
 
 }  // namespace dudedur::app

@@ -7,17 +7,20 @@
 #include <QWidget>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/form_zadania_form_ui.h"
 #include "app/window_services.h"
-#include "model/catalogue.h"
 #include "model/generation_options.h"
+#include "model/operation_fit.h"
 #include "pdf/Pdfhdr.h"
 #include "settings/form_options.h"
 #include "settings/sheet_plan.h"
+#include "worksheet/make_sheet.h"
 #include "worksheet/sheet_audience.h"
+#include "worksheet/sheet_spec.h"
 #include "worksheet/worksheet_options.h"
 
 class QLabel;
@@ -49,15 +52,15 @@ class TFormZadaniaForm : public QWidget {
     // Who the sheet is for, as the page "Klasa" shows it: its choice, the number of groups and
     // the class list; or the refusal of the list.
     Result<SheetAudience> CurrentAudience() const;
-    // The request the preview shows: CurrentRequest for the sheet's audience.
-    Result<GenerateRequest> PreviewRequest() const;
+    // The spec of the sheet the window shows, for its audience, or its refusal.
+    Result<SheetSpec> CurrentSpec() const;
     // The class list's text as the teacher typed it, kept between runs beside the settings file.
     const std::string& ClassListText() const { return classListText_; }
 
     // When the last worksheet was begun; zero before the first.
     std::time_t LastDocumentTime() const { return DocumentTime; }
-    // The catalogue and sets of the last generate action.
-    const Dudedur& Model() const { return model; }
+    // The sheet last written, or handed to the writer; null before the first.
+    std::shared_ptr<const MadeSheet> LastSheet() const { return lastSheet_; }
 
   protected:
     bool event(QEvent* event) override;
@@ -97,19 +100,14 @@ class TFormZadaniaForm : public QWidget {
     // The number of groups is in use with groups alone, and the preview says that it shows the
     // first version while the sheet is for a class.
     void ShowAudience();
-    // Writes the class sheet of `audience`: the versions of the seed whose first version the
-    // preview shows, or of a new seed before the preview exists.
-    void WriteClassSheet(const SheetAudience& audience);
-    // Runs the generate action for `request`, written into the output folder and opened.
-    void Generate(GenerateRequest request);
+    // Makes the sheet of `spec` and `draw`, the sweeps moving the progress bar, and writes it.
+    void MakeAndWrite(const SheetSpec& spec, const SheetDraw& draw);
+    // Writes `made` into the output folder and opens it, or shows why it cannot be written.
+    void WriteSheetAndOpen(const MadeSheet& made);
     // Shows options on the option pages as one change: one count, one preview sheet.
     void ShowChangedOptions(const settings::FormOptions& options);
     // Makes a new preview sheet for changed options, once the preview exists.
     void RefreshPreview();
-    // The generate request of the options the window shows.
-    Result<GenerateRequest> CurrentRequest() const;
-    // Writes the preview's sheet as "Generuj zadania" writes a sheet.
-    void WritePreviewedSheet();
     void OpenLink(const QString& target);
     void ShowMessage(const std::string& text);
     void ShowError(const std::string& message);
@@ -118,7 +116,7 @@ class TFormZadaniaForm : public QWidget {
     // `counts` holds the count of each part, or the one count of a sheet without parts.
     // With `versions` above 1 (a class sheet), `fewest` is the fewest exercises of a kind among
     // all parts (FewestOfAKind).
-    void ShowCount(const std::vector<int64_t>& counts, const WorksheetOptions& print,
+    void ShowCount(const std::vector<OperationCount>& counts, const WorksheetOptions& print,
                    int32_t versions, int64_t fewest);
     // Sets the form list and the missing-argument box; runs no handler.
     void ShowForm(const settings::FormOptions& options);
@@ -137,7 +135,7 @@ class TFormZadaniaForm : public QWidget {
     std::string SettingsFile;
     std::string OutputFolder;
     std::time_t DocumentTime = 0;
-    Dudedur model;
+    std::shared_ptr<const MadeSheet> lastSheet_;
     TRolePDF RolePDF1;
 
     // Whether the program's focus went to another program since the window was last active:

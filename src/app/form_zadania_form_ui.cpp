@@ -18,6 +18,7 @@
 
 #include "app/count_label.h"
 #include "app/office_style.h"
+#include "app/option_places.h"
 #include "common/build_info.h"
 #include "model/sweep.h"
 #include "settings/option_keys.h"
@@ -37,7 +38,8 @@ QString LabelName(const settings::Option& option) {
     return Text(option.key) + QStringLiteral("Label");
 }
 
-QRect PlaceOf(const settings::WindowPlace& place) {
+QRect RectOf(const settings::Option& option) {
+    const OptionPlace& place = PlaceOf(option);
     return {place.x, place.y, place.width, place.height};
 }
 
@@ -59,14 +61,14 @@ QGroupBox* AddGroupBox(QWidget* parent, const char* name, const char* caption, Q
 QCheckBox* AddCheckBox(QGroupBox* group, const settings::Option& option) {
     auto* box = new QCheckBox(Text(option.caption), group);
     box->setObjectName(Text(option.key));
-    box->setGeometry(PlaceOf(option.place));
+    box->setGeometry(RectOf(option));
     return box;
 }
 
 // The label left of a control, vertically centred beside it, ending kLabelGap before it.
 QLabel* AddLabelBeside(QGroupBox* group, const settings::Option& option, QWidget* buddy) {
     constexpr int kLabelGap = 6;
-    const QRect place = PlaceOf(option.place);
+    const QRect place = RectOf(option);
     auto* label = new QLabel(Text(option.caption), group);
     label->setObjectName(LabelName(option));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -80,7 +82,7 @@ QComboBox* AddPickList(QGroupBox* group, const settings::Option& option) {
     auto* list = new QComboBox(group);
     list->setObjectName(Text(option.key));
     list->setEditable(false);
-    list->setGeometry(PlaceOf(option.place));
+    list->setGeometry(RectOf(option));
     for (const std::string_view entry : option.entries) list->addItem(Text(entry));
     AddLabelBeside(group, option, list);
     return list;
@@ -92,7 +94,7 @@ QSpinBox* AddSpinBox(QGroupBox* group, const settings::Option& option) {
     spin->setObjectName(Text(option.key));
     spin->setRange(option.least, option.most);
     spin->setValue(option.defaultValue);
-    spin->setGeometry(PlaceOf(option.place));
+    spin->setGeometry(RectOf(option));
     SetSpinBoxColours(spin);
     AddLabelBeside(group, option, spin);
     return spin;
@@ -105,7 +107,7 @@ QWidget* AddNumberBoxes(QGroupBox* group, const settings::Option& option) {
     constexpr int kBoxWidth = 40;     // a box, its number of one digit and the gap to the next
     constexpr int kDigitWidth = 6;    // each further digit
     constexpr int kCaptionRise = 22;  // the caption's line above the row
-    const QRect place = PlaceOf(option.place);
+    const QRect place = RectOf(option);
     auto* row = new QWidget(group);
     row->setObjectName(Text(option.key));
     row->setGeometry(place);
@@ -256,7 +258,7 @@ void FormZadaniaForm::CreateGroupBoxes() {
 void FormZadaniaForm::CreateOptionControls() {
     for (std::size_t i = 0; i < settings::kOptions.size(); ++i) {
         const settings::Option& option = settings::kOptions[i];
-        QGroupBox* group = GroupBox(option.place.group);
+        QGroupBox* group = GroupBox(PlaceOf(option).group);
         if (option.tick != nullptr) {
             options[i] = AddCheckBox(group, option);
         } else if (option.number != nullptr) {
@@ -321,11 +323,10 @@ void FormZadaniaForm::SetTabOrder(QWidget* form) {
     for (const QGroupBox* group : GroupBoxesInTabOrder()) {
         std::vector<std::size_t> inGroup;
         for (std::size_t i = 0; i < settings::kOptions.size(); ++i) {
-            if (Text(settings::kOptions[i].place.group) == group->objectName())
-                inGroup.push_back(i);
+            if (Text(kOptionPlaces[i].group) == group->objectName()) inGroup.push_back(i);
         }
         std::stable_sort(inGroup.begin(), inGroup.end(), [](std::size_t a, std::size_t b) {
-            return settings::kOptions[a].place.tab < settings::kOptions[b].place.tab;
+            return kOptionPlaces[a].tab < kOptionPlaces[b].tab;
         });
         for (const std::size_t i : inGroup) {
             if (settings::kOptions[i].numbers != nullptr) {
@@ -388,7 +389,7 @@ QComboBox* FormZadaniaForm::PickList(const settings::Option& option) const {
 }
 
 QLabel* FormZadaniaForm::Label(const settings::Option& option) const {
-    return GroupBox(option.place.group)->findChild<QLabel*>(LabelName(option));
+    return GroupBox(PlaceOf(option).group)->findChild<QLabel*>(LabelName(option));
 }
 
 QCheckBox* FormZadaniaForm::CheckBox(bool settings::FormOptions::*tick) const {

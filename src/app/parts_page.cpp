@@ -18,8 +18,6 @@
 namespace dudedur::app {
 namespace {
 
-using settings::kMaxPartRows;
-using settings::kMaxParts;
 using settings::PartOptions;
 
 // The page's controls, in pixels of its 569 x 429 area and of their group boxes.
@@ -111,8 +109,8 @@ void PartsPage::BuildControls() {
 
     problems_ = new QSpinBox(group);
     problems_->setObjectName(QStringLiteral("SpinLiczbaZadanCzesci"));
-    problems_->setRange(1, kMaxPartRows);
-    problems_->setValue(settings::kDefaultPartProblems);
+    problems_->setRange(1, kMaxRowsPerSet);
+    problems_->setValue(kDefaultPartProblems);
     problems_->setGeometry(kControlX, 184, 70, 21);
     SetSpinBoxColours(problems_);
     AddLabel(group, "SpinLiczbaZadanCzesciLabel", QStringLiteral("Liczba zadań w części"),
@@ -174,7 +172,7 @@ void PartsPage::ShowSelection() {
     const int selected = Selected();
     const bool any = selected >= 0;
     const int count = static_cast<int>(parts_.size());
-    add_->setEnabled(count < kMaxParts);
+    add_->setEnabled(count < kMaxSheetParts);
     replace_->setEnabled(any);
     show_->setEnabled(any);
     up_->setEnabled(any && selected > 0);
@@ -188,13 +186,14 @@ void PartsPage::ShowSelection() {
             const PartOptions& part = parts_[static_cast<std::size_t>(selected)];
             // The room the other parts leave; a settings file edited by hand may leave less
             // than the part has, which may then only shrink.
-            problems_->setMaximum(std::clamp(
-                std::max(part.problems, kMaxPartRows - RowsOfOthers(selected)), 1, kMaxPartRows));
+            problems_->setMaximum(
+                std::clamp(std::max(part.problems, kMaxRowsPerSet - RowsOfOthers(selected)), 1,
+                           kMaxRowsPerSet));
             problems_->setValue(part.problems);
             instruction_->setText(Text(PartInstruction(part)));
         } else {
-            problems_->setMaximum(kMaxPartRows);
-            problems_->setValue(settings::kDefaultPartProblems);
+            problems_->setMaximum(kMaxRowsPerSet);
+            problems_->setValue(kDefaultPartProblems);
             instruction_->clear();
         }
     }
@@ -204,7 +203,7 @@ void PartsPage::ShowSelection() {
                              "stron.")
             : QStringLiteral("Zadań w zestawie: %1 z najwyżej %2.")
                   .arg(Rows(parts_))
-                  .arg(kMaxPartRows));
+                  .arg(kMaxRowsPerSet));
 }
 
 int32_t PartsPage::RowsOfOthers(int place) const {
@@ -215,7 +214,7 @@ bool PartsPage::MakePart(int32_t problems, PartOptions& part) {
     part.options = settings::WithPartOptions(host_.readOptions(), settings::FormOptions{});
     part.problems = problems;
     // The refusals of a part that the sheet would refuse, before it joins the sheet.
-    const Result<SheetPart> checked = SheetPartFromForm(part);
+    const Result<SheetPart> checked = SheetPartFrom(part);
     if (!checked.ok()) {
         host_.showMessage(checked.message());
         return false;
@@ -224,20 +223,20 @@ bool PartsPage::MakePart(int32_t problems, PartOptions& part) {
 }
 
 void PartsPage::AddCurrent() {
-    if (static_cast<int32_t>(parts_.size()) >= kMaxParts) {
-        host_.showMessage("Arkusz ma już " + std::to_string(kMaxParts) +
+    if (static_cast<int32_t>(parts_.size()) >= kMaxSheetParts) {
+        host_.showMessage("Arkusz ma już " + std::to_string(kMaxSheetParts) +
                           " części, najwięcej, ile może mieć.");
         return;
     }
-    const int32_t free = kMaxPartRows - Rows(parts_);
+    const int32_t free = kMaxRowsPerSet - Rows(parts_);
     if (free < 1) {
-        host_.showMessage("Części mają już razem " + std::to_string(kMaxPartRows) +
+        host_.showMessage("Części mają już razem " + std::to_string(kMaxRowsPerSet) +
                           " zadań, najwięcej, ile mieści zestaw. Zmniejsz liczbę zadań "
                           "którejś części.");
         return;
     }
     PartOptions part;
-    if (!MakePart(std::min(settings::kDefaultPartProblems, free), part)) return;
+    if (!MakePart(std::min(kDefaultPartProblems, free), part)) return;
     parts_.push_back(std::move(part));
     ShowParts();
     Select(static_cast<int>(parts_.size()) - 1);

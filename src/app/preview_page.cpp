@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QShortcut>
 #include <QThreadPool>
 #include <algorithm>
@@ -14,11 +13,8 @@
 
 #include "app/preview_picture.h"
 #include "pdf/Pdfhdr.h"
-#include "worksheet/class_sheet.h"
 #include "worksheet/page_preview.h"
-#include "worksheet/row_redraw.h"
 #include "worksheet/sheet_code.h"
-#include "worksheet/sheet_draft.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/worksheet_pages.h"
 
@@ -44,26 +40,20 @@ constexpr int kPictureWidth = 545;
 constexpr int kPictureHeight = 368;
 constexpr int kHintTop = kPictureTop + kPictureHeight + 2;
 
-// Touches nothing of the window: its own catalogues, its own random source. A class sheet shows
-// its first version, drawn as the generate action draws it from the same seed.
-SheetAnswer MakeSheet(const GenerateRequest& request, uint64_t seed) {
-    Result<RequestCatalogues> catalogues = RequestCatalogues::Index(request);
+// Touches nothing of the window: the sheet's own catalogues, drawn from its seed alone.
+SheetAnswer MakeNewSheet(const SheetSpec& spec, uint64_t seed) {
+    Result<SheetCatalogues> catalogues = SheetCatalogues::Index(spec);
     if (!catalogues.ok()) return {.status = catalogues.status()};
-    auto owned = std::make_shared<RequestCatalogues>(std::move(catalogues.value()));
-    std::shared_ptr<const Worksheet> sheet;
-    if (request.audience.audience != Audience::kOnePerson) {
-        sheet = std::make_shared<const Worksheet>(
-            MakeClassVersions(owned->Parts(), request, std::time(nullptr), seed, 1).front());
-    } else {
-        RandomSource random(seed);
-        sheet = std::make_shared<const Worksheet>(
-            MakeRequestedWorksheet(*owned, request, std::time(nullptr), random));
-    }
     return {.status = Status::Ok(),
-            .sheet = std::move(sheet),
-            .seed = seed,
-            .catalogues = std::move(owned),
-            .madeFrom = request};
+            .made = std::make_shared<const MadeSheet>(
+                MakeSheet(spec, {.seed = seed},
+                          std::make_shared<const SheetCatalogues>(std::move(catalogues.value())),
+                          std::time(nullptr)))};
+}
+
+// The version a page shows, kept alive by its sheet.
+std::shared_ptr<const Worksheet> FirstVersion(const std::shared_ptr<const MadeSheet>& made) {
+    return {made, &made->versions.front()};
 }
 
 PictureAnswer DrawPicture(std::shared_ptr<const Worksheet> sheet, int32_t page, double dotsPerInch,
@@ -95,10 +85,9 @@ QPushButton* AddButton(QWidget* page, const char* name, const QString& caption,
 
 }  // namespace
 
-PreviewPage::PreviewPage(std::function<Result<GenerateRequest>()> currentRequest, QWidget* parent)
-    : QWidget(parent),
-      currentRequest_(std::move(currentRequest)),
-      redrawRandom_(QRandomGenerator::global()->generate64()) {
+PreviewPage::PreviewPage(std::function<Result<SheetSpec>()> currentSpec,
+                         std::function<uint64_t()> newSeed, QWidget* parent)
+    : QWidget(parent), currentSpec_(std::move(currentSpec)), newSeed_(std::move(newSeed)) {
     setObjectName(QStringLiteral("PreviewPage"));
     previous_ = AddButton(this, "ButtonPoprzedniaStrona", QStringLiteral("<"),
                           QStringLiteral("Poprzednia strona"), {kMargin, kBarTop, 30, kBarHeight});
@@ -143,25 +132,22 @@ PreviewPage::PreviewPage(std::function<Result<GenerateRequest>()> currentRequest
 PreviewPage::~PreviewPage() = default;
 
 void PreviewPage::Refresh() {
-    const Result<GenerateRequest> request = currentRequest_();
-    if (!request.ok()) {
+    const Result<SheetSpec> spec = currentSpec_();
+    if (!spec.ok()) {
         // Nothing to make: the answer is the refusal itself, at once.
         std::promise<SheetAnswer> refused;
         const int id = ++sheetRequest_;
-        refused.set_value({.request = id, .status = request.status()});
+        refused.set_value({.request = id, .status = spec.status(), .made = nullptr});
         pendingSheet_ = refused.get_future().share();
         AdoptSheet(pendingSheet_.get());
         return;
     }
-    StartSheet(request.value());
+    StartSheet(spec.value());
 }
 
-void PreviewPage::StartSheet(const GenerateRequest& request) {
+void PreviewPage::StartSheet(const SheetSpec& spec) {
     const int id = ++sheetRequest_;
-    // A class sheet's seed stays below 2^32, which keeps its codes short.
-    const uint64_t seed = request.audience.audience != Audience::kOnePerson
-                              ? QRandomGenerator::global()->generate()
-                              : QRandomGenerator::global()->generate64();
+    const uint64_t seed = newSeed_();
     auto promise = std::make_shared<std::promise<SheetAnswer>>();
     pendingSheet_ = promise->get_future().share();
     // The first page's picture comes with the sheet, so that a change of options is shown after
@@ -170,19 +156,18 @@ void PreviewPage::StartSheet(const GenerateRequest& request) {
     const double ratio = picture_->devicePixelRatioF();
     QPointer<PreviewPage> window(this);
     const QSize pane = picture_->size();
-    QThreadPool::globalInstance()->start([window, promise, request, id, seed, page, ratio, pane] {
+    QThreadPool::globalInstance()->start([window, promise, spec, id, seed, page, ratio, pane] {
         SheetAnswer answer;
         PictureAnswer picture;
         try {
-            answer = MakeSheet(request, seed);
-            if (answer.sheet != nullptr) {
-                const double dpi =
-                    FittingDotsPerInch(*answer.sheet, pane.width(), pane.height()) * ratio;
-                picture = DrawPicture(answer.sheet, std::clamp(page, 1, PageCount(*answer.sheet)),
-                                      dpi, ratio);
+            answer = MakeNewSheet(spec, seed);
+            if (answer.made != nullptr) {
+                const std::shared_ptr<const Worksheet> sheet = FirstVersion(answer.made);
+                const double dpi = FittingDotsPerInch(*sheet, pane.width(), pane.height()) * ratio;
+                picture = DrawPicture(sheet, std::clamp(page, 1, PageCount(*sheet)), dpi, ratio);
             }
         } catch (const std::exception& error) {
-            answer = {.status = Status::Error(error.what())};
+            answer = {.status = Status::Error(error.what()), .made = nullptr};
         }
         answer.request = id;
         promise->set_value(answer);
@@ -197,10 +182,10 @@ void PreviewPage::StartSheet(const GenerateRequest& request) {
     });
 }
 
-Result<std::shared_ptr<const Worksheet>> PreviewPage::SettledSheet() {
+Result<std::shared_ptr<const MadeSheet>> PreviewPage::SettledSheet() {
     if (adoptedRequest_ != sheetRequest_) AdoptSheet(pendingSheet_.get());
     if (!status_.ok()) return status_;
-    return sheet_;
+    return made_;
 }
 
 void PreviewPage::AdoptSheet(const SheetAnswer& answer) {
@@ -208,12 +193,9 @@ void PreviewPage::AdoptSheet(const SheetAnswer& answer) {
     if (answer.request != sheetRequest_ || answer.request == adoptedRequest_) return;
     adoptedRequest_ = answer.request;
     status_ = answer.status;
-    catalogues_ = answer.catalogues;
-    seed_ = answer.seed;
     undo_.clear();
-    madeFrom_ = answer.madeFrom;
-    classRedraws_.clear();
     if (!status_.ok()) {
+        made_ = nullptr;
         sheet_ = nullptr;
         shownSheet_ = nullptr;
         picture_->ShowText(QString::fromStdString(status_.message()));
@@ -221,11 +203,12 @@ void PreviewPage::AdoptSheet(const SheetAnswer& answer) {
         Q_EMIT PictureShown();
         return;
     }
-    SetSheet(answer.sheet);
+    SetSheet(answer.made);
 }
 
-void PreviewPage::SetSheet(std::shared_ptr<const Worksheet> sheet) {
-    sheet_ = std::move(sheet);
+void PreviewPage::SetSheet(std::shared_ptr<const MadeSheet> made) {
+    made_ = std::move(made);
+    sheet_ = FirstVersion(made_);
     page_ = std::clamp(page_, 1, PageCount(*sheet_));
     ShowPageNumber();
     RequestPicture();
@@ -289,35 +272,25 @@ void PreviewPage::TurnPage(int32_t step) {
 }
 
 bool PreviewPage::RedrawRow(int32_t set, int32_t row) {
-    if (sheet_ == nullptr || catalogues_ == nullptr) return false;
-    const bool forClass = madeFrom_.audience.audience != Audience::kOnePerson;
-    if (forClass && classRedraws_.size() >= static_cast<std::size_t>(kMaxCodedRedraws)) {
+    if (made_ == nullptr ||
+        made_->draw.redraws.size() >= static_cast<std::size_t>(kMaxCodedRedraws))
         return false;
-    }
-    Worksheet redrawn = *sheet_;
-    if (!dudedur::RedrawRow(redrawn, catalogues_->Parts(), set, row, redrawRandom_)) return false;
-    if (forClass) {
-        // The draw above only tells whether the row's group has another exercise. The versions
-        // follow the first, and their codes hold the exercises drawn anew: the first is drawn
-        // again from its seed with them, as the generate action and a code draw it.
-        GenerateRequest request = madeFrom_;
-        request.classRedraws = classRedraws_;
-        request.classRedraws.push_back({.set = set, .row = row});
-        redrawn = std::move(
-            MakeClassVersions(catalogues_->Parts(), request, sheet_->documentTime, seed_, 1)
-                .front());
-        classRedraws_ = std::move(request.classRedraws);
-    }
-    undo_.push_back(sheet_);
-    SetSheet(std::make_shared<const Worksheet>(std::move(redrawn)));
+    // The sheet drawn again from its seed with one more exercise drawn anew, as its codes make it.
+    SheetDraw draw = made_->draw;
+    draw.redraws.push_back({.set = set, .row = row});
+    auto redrawn = std::make_shared<const MadeSheet>(
+        MakeSheet(made_->spec, draw, made_->catalogues, sheet_->documentTime));
+    // A row whose group has no other exercise changes nothing.
+    if (redrawn->draw.redraws.size() == made_->draw.redraws.size()) return false;
+    undo_.push_back(made_);
+    SetSheet(std::move(redrawn));
     return true;
 }
 
 bool PreviewPage::Undo() {
     if (undo_.empty()) return false;
-    std::shared_ptr<const Worksheet> before = std::move(undo_.back());
+    std::shared_ptr<const MadeSheet> before = std::move(undo_.back());
     undo_.pop_back();
-    if (!classRedraws_.empty()) classRedraws_.pop_back();
     SetSheet(std::move(before));
     return true;
 }

@@ -13,14 +13,13 @@
 #include <vector>
 
 #include "common/status.h"
-#include "model/random.h"
-#include "worksheet/generate_action.h"
+#include "worksheet/make_sheet.h"
+#include "worksheet/sheet_spec.h"
 
 class QLabel;
 class QPushButton;
 
 namespace dudedur {
-class RequestCatalogues;
 struct Worksheet;
 }  // namespace dudedur
 
@@ -29,43 +28,40 @@ namespace dudedur::app {
 class PreviewPicture;
 struct PictureAnswer;
 
-// A sheet made on a worker thread, with the catalogues it was drawn from, or why there is none.
+// A sheet made on a worker thread, or why there is none.
 struct SheetAnswer {
     int request = 0;
     Status status = Status::Ok();
-    // A class sheet's first version (drawn from `seed`), or the sheet of one person.
-    std::shared_ptr<const Worksheet> sheet = nullptr;
-    uint64_t seed = 0;
-    std::shared_ptr<const RequestCatalogues> catalogues = nullptr;
-    // What the sheet was made from: a class sheet's first version is drawn again from it when an
-    // exercise is redrawn.
-    GenerateRequest madeFrom = {};
+    std::shared_ptr<const MadeSheet> made = nullptr;
 };
 
 class PreviewPage : public QWidget {
     Q_OBJECT
 
   public:
-    // `currentRequest` reads the window's options. Makes nothing until Refresh.
-    PreviewPage(std::function<Result<GenerateRequest>()> currentRequest, QWidget* parent);
+    // `currentSpec` reads the window's options; `newSeed` gives the seed of each new sheet. Makes
+    // nothing until Refresh.
+    PreviewPage(std::function<Result<SheetSpec>()> currentSpec, std::function<uint64_t()> newSeed,
+                QWidget* parent);
     ~PreviewPage() override;
 
     // Makes a new sheet of the window's current options, off the window's thread; the page shows
     // it when it is the newest asked for.
     void Refresh();
-    // The newest sheet asked for, waiting for it when it is still being made; or why there is
-    // none, to show the user.
-    Result<std::shared_ptr<const Worksheet>> SettledSheet();
+    // The newest sheet asked for, with every version, waiting for it when it is still being made;
+    // or why there is none, to show the user. "Generuj zadania" writes it as it is.
+    Result<std::shared_ptr<const MadeSheet>> SettledSheet();
 
-    // What the page shows now: the sheet (null while none), the page from 1, the page count.
+    // What the page shows now: the sheet's first version (null while none), the page from 1.
     std::shared_ptr<const Worksheet> Sheet() const { return sheet_; }
     int32_t Page() const { return page_; }
     // Whether a sheet or a picture is still on its way.
     bool Busy() const;
     PreviewPicture* Picture() const { return picture_; }
 
-    // Draws another exercise in place of row `row` of set `set`; false when its group has no
-    // other, or a class sheet has as many exercises drawn anew as its codes hold.
+    // Draws another exercise in place of row `row` of set `set` of the first version, the other
+    // versions following it; false when its group has no other, or the sheet has as many
+    // exercises drawn anew as its codes hold.
     bool RedrawRow(int32_t set, int32_t row);
     // Takes back the last redrawn exercise; false when there is none.
     bool Undo();
@@ -74,27 +70,23 @@ class PreviewPage : public QWidget {
     // Says under the picture, in place of the hint, that a sheet for a class is drawn anew with
     // its versions when written, or shows the hint again.
     void ShowClassNote(bool forClass);
-    // The seed of the class sheet whose first version the page shows (SettledSheet first).
-    uint64_t SheetSeed() const { return seed_; }
-    // The exercises of that first version drawn anew, in order, as the class sheet is made with
-    // them (SettledSheet first).
-    const std::vector<RowRedraw>& ClassRedraws() const { return classRedraws_; }
 
   Q_SIGNALS:
     // A new picture is shown.
     void PictureShown();
 
   private:
-    void StartSheet(const GenerateRequest& request);
+    void StartSheet(const SheetSpec& spec);
     void AdoptSheet(const SheetAnswer& answer);
-    void SetSheet(std::shared_ptr<const Worksheet> sheet);
+    void SetSheet(std::shared_ptr<const MadeSheet> made);
     void RequestPicture();
     void ShowPicture(const PictureAnswer& answer);
     void ShowPageNumber();
     // The resolution that fits the sheet's paper into the picture, in device pixels.
     double DotsPerInch(const Worksheet& sheet) const;
 
-    std::function<Result<GenerateRequest>()> currentRequest_;
+    std::function<Result<SheetSpec>()> currentSpec_;
+    std::function<uint64_t()> newSeed_;
     PreviewPicture* picture_ = nullptr;
     QPushButton* previous_ = nullptr;
     QPushButton* next_ = nullptr;
@@ -108,21 +100,15 @@ class PreviewPage : public QWidget {
     int adoptedRequest_ = 0;
     std::shared_future<SheetAnswer> pendingSheet_;
     Status status_ = Status::Ok();
+    // The sheet, and its first version, which the page shows.
+    std::shared_ptr<const MadeSheet> made_;
     std::shared_ptr<const Worksheet> sheet_;
-    uint64_t seed_ = 0;
-    // What the sheet was drawn from: a redrawn exercise comes from the same catalogues.
-    std::shared_ptr<const RequestCatalogues> catalogues_;
     // The sheets before each redrawn exercise, the last on top.
-    std::vector<std::shared_ptr<const Worksheet>> undo_;
-    // The request the sheet was made from, and a class sheet's exercises drawn anew, one for each
-    // sheet in `undo_`.
-    GenerateRequest madeFrom_;
-    std::vector<RowRedraw> classRedraws_;
+    std::vector<std::shared_ptr<const MadeSheet>> undo_;
     int32_t page_ = 1;
     // The sheet and page of the picture shown.
     std::shared_ptr<const Worksheet> shownSheet_;
     int32_t shownPage_ = 0;
-    RandomSource redrawRandom_;
 };
 
 }  // namespace dudedur::app

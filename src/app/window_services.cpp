@@ -48,10 +48,7 @@ WindowServices DefaultWindowServices() {
     WindowServices services;
     services.prepareSettings = settings::PrepareSettings;
     services.saveSettings = settings::SaveSettingsWithParts;
-    services.generate = [](const GenerateRequest& request, WorksheetSession& session,
-                           const SweepProgress& progress) {
-        return GenerateWorksheet(request, session, progress);
-    };
+    services.writeSheet = WriteSheet;
     services.openTarget = [](const std::string& target) {
         static_cast<void>(platform::OpenWithDesktop(target));
     };

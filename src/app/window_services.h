@@ -1,18 +1,19 @@
-// What the main window asks of the rest of the program: the settings store, the generate action,
+// What the main window asks of the rest of the program: the settings store, the sheet's writer,
 // the desktop's opener and the modal boxes. The window only maps its controls to options and
 // shows results; tests hand in their own services so that nothing blocks or leaves the sandbox.
 #pragma once
 
+#include <ctime>
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "common/status.h"
-#include "model/sweep.h"
 #include "settings/form_options.h"
 #include "settings/settings_store.h"
 #include "settings/sheet_plan.h"
-#include "worksheet/generate_action.h"
+#include "worksheet/make_sheet.h"
+#include "worksheet/write_sheet.h"
 
 class QWidget;
 
@@ -27,10 +28,10 @@ struct WindowServices {
     // Writes the options and the parts of the sheet to the settings file; a failure is not shown
     // to the user.
     std::function<Status(const std::string& path, const settings::SheetPlan&)> saveSettings;
-    // The shared generate action.
-    std::function<Result<std::string>(const GenerateRequest&, WorksheetSession&,
-                                      const SweepProgress&)>
-        generate;
+    // Writes a made sheet (WriteSheet), returning the path written.
+    std::function<Result<std::string>(const MadeSheet&, const SheetOutput&, TRolePDF&,
+                                      std::time_t documentTime)>
+        writeSheet;
     // Opens a web address or a finished document in the desktop's application for it.
     std::function<void(const std::string& target)> openTarget;
     // A message the user can act on, in a modal box with one OK button.
@@ -52,7 +53,7 @@ struct WindowServices {
     std::function<void(QWidget* parent, const std::string& message)> showError;
 };
 
-// The services of a real run: the per-user settings store, the generate action, the desktop's
+// The services of a real run: the per-user settings store, the sheet's writer, the desktop's
 // opener, and real modal boxes and file dialogs.
 WindowServices DefaultWindowServices();
 

@@ -18,9 +18,10 @@
 #include "settings/form_options.h"
 #include "settings/settings_report.h"
 #include "settings/settings_store.h"
-#include "worksheet/generate_action.h"
+#include "worksheet/make_sheet.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/worksheet_pictures.h"
+#include "worksheet/write_sheet.h"
 
 namespace dudedur::cli {
 namespace {
@@ -74,16 +75,15 @@ int RunCatalogue(const std::vector<std::string>& args) {
     }
     if (options.list && !options.tsv) return BadInput("--list: działa tylko razem z --tsv");
     // The counts and the problems, streamed group by group, come from an index of the catalogue.
-    Dudedur catalogue;
-    const Status status = IndexCatalogue(options.request.generation, catalogue);
-    if (!status.ok()) {
-        std::cerr << status.message() << '\n';
+    const Result<Dudedur> catalogue = IndexCatalogue(options.generation);
+    if (!catalogue.ok()) {
+        std::cerr << catalogue.message() << '\n';
         return kExitRefused;
     }
     if (options.tsv) {
-        PrintCatalogueTsv(catalogue, options.list, std::cout);
+        PrintCatalogueTsv(catalogue.value(), options.list, std::cout);
     } else {
-        PrintCatalogue(catalogue, std::cout);
+        PrintCatalogue(catalogue.value(), std::cout);
     }
     return Finish();
 }
@@ -97,45 +97,59 @@ int RunGenerate(const std::vector<std::string>& args) {
         std::cout << CommandHelp(Command::kGenerate);
         return Finish();
     }
-    uint64_t seed = 0;
-    if (options.seed) {
-        seed = *options.seed;
-        SeedRandom(seed);
-    } else {
-        seed = SeedRandomFromClock();
-    }
     // A sheet made from its code draws from the code's seed alone.
-    if (!options.request.coded) std::cerr << "seed: " << seed << '\n';
-
-    GenerateRequest request = options.request;
-    if (request.outputPath.empty()) {
-        // A script may make several worksheets in one second: none of them replaces another.
-        request.outputFolder = settings::OutputFolder();
-        request.keepExistingWorksheet = true;
+    SheetDraw draw;
+    if (options.codedDraw) {
+        draw = *options.codedDraw;
+    } else {
+        const uint64_t seed = options.seed ? *options.seed : SeedRandomFromClock();
+        std::cerr << "seed: " << seed << '\n';
+        draw = DrawForRunSeed(options.spec, seed);
     }
-    Dudedur model;
+
+    const Result<SheetCatalogues> catalogues = SheetCatalogues::Index(options.spec);
+    if (!catalogues.ok()) {
+        std::cerr << catalogues.message() << '\n';
+        return kExitRefused;
+    }
+    const std::time_t now = std::time(nullptr);
+    const MadeSheet made = MakeSheet(
+        options.spec, draw, std::make_shared<const SheetCatalogues>(catalogues.value()), now);
+    // Beside the seed, the codes that make each version again; a code given is not repeated.
+    if (!options.codedDraw) {
+        for (const std::string& code : made.codes) std::cerr << "kod: " << code << '\n';
+    }
+
+    SheetOutput output = options.output;
+    if (output.path.empty()) {
+        // A script may make several worksheets in one second: none of them replaces another.
+        output.folder = settings::OutputFolder();
+        output.keepExisting = true;
+    }
     TRolePDF pdf;
-    pdf.SetOpener([](const std::string& path) {
-        if (const Status opened = platform::OpenWithDesktop(Absolute(path)); !opened.ok()) {
-            std::cerr << "dudedur: nie można otworzyć dokumentu: " << opened.message() << '\n';
-        }
-    });
-    WorksheetSession session{model, pdf};
-    const Result<std::string> written = GenerateWorksheet(request, session);
+    const Result<std::string> written = WriteSheet(made, output, pdf, now);
     if (!written.ok()) {
         std::cerr << written.message() << '\n';
         return kExitRefused;
     }
-    if (session.worksheet->repeatsRanOut) {
-        std::cerr << "dudedur: opcje dają tylko " << model.ProblemCount()
+    if (made.RepeatsRanOut()) {
+        int64_t exercises = 0;
+        for (const auto& catalogue : made.catalogues->Catalogues()) {
+            exercises += catalogue->ProblemCount();
+        }
+        std::cerr << "dudedur: opcje dają tylko " << exercises
                   << " różnych zadań, za mało, by się nie powtarzały; niektóre się powtarzają\n";
     }
     std::cout << written.value() << '\n';
+    if (options.open) {
+        if (const Status opened = platform::OpenWithDesktop(Absolute(written.value()));
+            !opened.ok()) {
+            std::cerr << "dudedur: nie można otworzyć dokumentu: " << opened.message() << '\n';
+        }
+    }
     if (!options.pngFolder.empty()) {
         const Result<std::vector<std::string>> pictures =
-            session.versions == nullptr
-                ? WriteWorksheetPictures(*session.worksheet, options.pngFolder)
-                : WriteDocumentPictures(*session.versions, options.pngFolder);
+            WriteDocumentPictures(made.versions, options.pngFolder);
         if (!pictures.ok()) {
             std::cerr << pictures.message() << '\n';
             return kExitRefused;

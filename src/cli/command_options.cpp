@@ -13,7 +13,7 @@
 #include "settings/option_keys.h"
 #include "settings/sheet_plan.h"
 #include "settings/sheet_plan_file.h"
-#include "worksheet/class_sheet_code.h"
+#include "worksheet/coded_sheet.h"
 #include "worksheet/worksheet_pictures.h"
 
 namespace dudedur::cli {
@@ -264,9 +264,9 @@ Result<ParsedArguments> ParseArguments(Command command, const std::vector<std::s
             if (!path || path->empty()) {
                 return Status::Error(arg + ": brak wartości; oczekiwano ścieżki pliku PDF");
             }
-            options.request.outputPath = *path;
+            options.output.path = *path;
         } else if (generate && arg == "--open") {
-            options.request.open = true;
+            options.open = true;
         } else if (generate && arg == kGroupsOption) {
             const std::optional<std::string> text = value();
             const std::string accepts =
@@ -274,12 +274,12 @@ Result<ParsedArguments> ParseArguments(Command command, const std::vector<std::s
             if (!text) return Status::Error(arg + ": brak wartości; oczekiwano " + accepts);
             const std::optional<int64_t> groups = ParseInteger(*text, kLeastGroups, kMostGroups);
             if (!groups) return BadValue(arg, accepts, *text);
-            if (options.request.audience.audience == Audience::kPupils) {
+            if (options.spec.audience.audience == Audience::kPupils) {
                 return NotWith(arg, kPupilsOption);
             }
-            options.request.audience = {.audience = Audience::kGroups,
-                                        .groups = static_cast<int32_t>(*groups),
-                                        .pupils = {}};
+            options.spec.audience = {.audience = Audience::kGroups,
+                                     .groups = static_cast<int32_t>(*groups),
+                                     .pupils = {}};
         } else if (generate && arg == kPupilsOption) {
             const std::optional<std::string> path = value();
             if (!path || path->empty()) {
@@ -287,16 +287,16 @@ Result<ParsedArguments> ParseArguments(Command command, const std::vector<std::s
                                      ": brak wartości; oczekiwano ścieżki pliku z listą "
                                      "uczniów");
             }
-            if (options.request.audience.audience == Audience::kGroups) {
+            if (options.spec.audience.audience == Audience::kGroups) {
                 return NotWith(arg, kGroupsOption);
             }
             Result<std::vector<std::string>> pupils = settings::ReadClassList(*path);
             if (!pupils.ok()) return Status::Error(arg + ": " + OneLine(pupils.message()));
-            options.request.audience = {.audience = Audience::kPupils,
-                                        .groups = kLeastGroups,
-                                        .pupils = std::move(pupils).value()};
+            options.spec.audience = {.audience = Audience::kPupils,
+                                     .groups = kLeastGroups,
+                                     .pupils = std::move(pupils).value()};
         } else if (generate && arg == kSplitOption) {
-            options.request.splitVersions = true;
+            options.output.split = true;
         } else if (generate && arg == "--png") {
             const std::optional<std::string> folder = value();
             if (!folder || folder->empty()) {
@@ -308,14 +308,22 @@ Result<ParsedArguments> ParseArguments(Command command, const std::vector<std::s
         }
     }
 
-    if (options.request.splitVersions &&
-        options.request.audience.audience == Audience::kOnePerson) {
+    if (options.output.split && options.spec.audience.audience == Audience::kOnePerson) {
         return Status::Error(std::string(kSplitOption) + ": działa tylko razem z " +
                              std::string(kGroupsOption) + " albo " + std::string(kPupilsOption));
     }
     if (form.AdvOfficeCheckBoxNawiasy && !form.AdvOfficeCheckBoxTrzSkladniki) {
         if (bracketsGiven) return Status::Error("--brackets: działa tylko razem z --three");
         form.AdvOfficeCheckBoxNawiasy = false;  // brackets are only in force with three arguments
+    }
+    // A sum of two arguments never passes 200: a wider range would make the same exercises.
+    if (const auto range = numbers.find(settings::OptionOf(&FormOptions::ComboZakresDodawanie).key);
+        range != numbers.end() &&
+        range->second > WidestAddRange(form.AdvOfficeCheckBoxTrzSkladniki)) {
+        return Status::Error("--add-range: z dwoma argumentami zakres sięga najwyżej " +
+                             std::to_string(WidestAddRange(false)) + " (z --three " +
+                             std::to_string(WidestAddRange(true)) + "), podano " +
+                             std::to_string(range->second));
     }
     // Large print takes 10 problems unless --problems says otherwise.
     settings::ApplyLargePrintRule(form);
@@ -324,12 +332,54 @@ Result<ParsedArguments> ParseArguments(Command command, const std::vector<std::s
 
 // --- A sheet in parts, and a sheet from a sheet file ----------------------------------------
 
-// What the sheet's own options gave beyond what it holds: where it goes and who it is for.
-void KeepWhereAndWho(const GenerateRequest& from, GenerateRequest& to) {
-    to.outputPath = from.outputPath;
-    to.open = from.open;
-    to.audience = from.audience;
-    to.splitVersions = from.splitVersions;
+// The first paragraph of a refusal meant for a message box, as a command line says it: from a
+// small letter, without the full stop.
+std::string AsOptionMessage(const std::string& text) {
+    std::string line = text.substr(0, text.find("\n\n"));
+    if (line.ends_with('.')) line.pop_back();
+    // The refusals start with a capital of Polish's alphabet; only the ASCII ones and "Ć" do.
+    if (!line.empty() && line[0] >= 'A' && line[0] <= 'Z') {
+        line[0] = static_cast<char>(line[0] - 'A' + 'a');
+    } else if (line.starts_with("Ć")) {
+        line.replace(0, std::string_view("Ć").size(), "ć");
+    }
+    return OneLine(line);
+}
+
+// The option a refusal of the sheet's spec points at.
+std::string_view OptionOfFault(SpecFault fault, bool inParts) {
+    switch (fault) {
+        case SpecFault::kOperation:
+            // A sheet of one kind has addition unless the stored options say otherwise.
+            if (!inParts) return "--settings";
+            break;
+        case SpecFault::kProblems:
+            return "--problems";
+        case SpecFault::kInstruction:
+            return kInstructionOption;
+        case SpecFault::kSets:
+            return "--sets";
+        case SpecFault::kAudience:
+            return kGroupsOption;
+        case SpecFault::kNone:
+        case SpecFault::kParts:
+            break;
+    }
+    return kPartOption;
+}
+
+// The spec of the sheet that `plan` and the numbers given describe, for `options`' audience.
+Result<SheetSpec> SpecOf(const settings::SheetPlan& plan, const CommandOptions& options,
+                         const ListNumbers& sheetNumbers,
+                         std::span<const ListNumbers> partNumbers = {}) {
+    SpecFault fault = SpecFault::kNone;
+    Result<SheetSpec> spec =
+        SheetSpecFrom(plan, options.spec.audience, sheetNumbers, partNumbers, &fault);
+    if (spec.ok()) return spec;
+    // Only a list of the stored options can lack an entry.
+    if (fault == SpecFault::kNone) return NotInSettings(spec.status());
+    return Status::Error(std::string(OptionOfFault(fault, !plan.parts.empty())) + ": " +
+                         AsOptionMessage(spec.message()));
 }
 
 // Whether `args` holds the option `name` where an option stands.
@@ -380,11 +430,8 @@ Result<settings::PartOptions> ParsePart(const std::vector<std::string>& args, Li
             instruction = text;
             continue;
         }
+        // The sheet's own options were taken out of the parts (SplitAtParts).
         if (arg == "--settings" || arg == kPlanOption) return NotWith(arg, kPartOption);
-        if (!IsPartOption(arg) && IsGenerateOption(arg) && arg != "--help" && arg != "-h") {
-            return Status::Error(arg + ": opcja całego arkusza; podaj ją przed pierwszym " +
-                                 std::string(kPartOption));
-        }
         rest.push_back(arg);
         if (hasValue) rest.push_back(args[place + 1]);
     }
@@ -412,16 +459,11 @@ Result<CommandOptions> ParseSheetInParts(const SheetArguments& split,
         if (IsPartOption(arg)) return OnlyInAPart(arg);
         if (arg == "--settings") return NotWith(arg, kPartOption);
     }
-    if (split.parts.size() > static_cast<std::size_t>(kMaxSheetParts)) {
-        return Status::Error(std::string(kPartOption) + ": arkusz ma najwyżej " +
-                             std::to_string(kMaxSheetParts) + " części");
-    }
     Result<ParsedArguments> sheet = ParseArguments(Command::kGenerate, split.sheet, loadStored);
     if (!sheet.ok()) return sheet.status();
 
-    std::vector<settings::PartOptions> given;
+    settings::SheetPlan plan{.options = sheet.value().form, .parts = {}};
     std::vector<ListNumbers> numbers(split.parts.size());
-    int32_t rows = 0;
     for (std::size_t place = 0; place < split.parts.size(); ++place) {
         if (split.parts[place].empty()) {
             return Status::Error(std::string(kPartOption) + ": część " + std::to_string(place + 1) +
@@ -431,30 +473,12 @@ Result<CommandOptions> ParseSheetInParts(const SheetArguments& split,
         Result<settings::PartOptions> part =
             ParsePart(split.parts[place], numbers[place], loadStored);
         if (!part.ok()) return part.status();
-        rows += part.value().problems;
-        given.push_back(std::move(part).value());
+        plan.parts.push_back(std::move(part).value());
     }
-    const bool largePrint = sheet.value().form.AdvOfficeCheckBoxDuzyDruk;
-    if (rows > MaxRowsPerSet(largePrint)) {
-        return Status::Error("--problems: części mają razem " + std::to_string(rows) +
-                             " zadań, a zestaw " + (largePrint ? "z --large " : "") +
-                             "mieści najwyżej " + std::to_string(MaxRowsPerSet(largePrint)));
-    }
-    std::vector<SheetPart> parts;
-    for (std::size_t place = 0; place < given.size(); ++place) {
-        Result<SheetPart> part = SheetPartFromForm(given[place], numbers[place]);
-        if (!part.ok()) {
-            return Status::Error(std::string(kPartOption) + ": część " + std::to_string(place + 1) +
-                                 ": " + OneLine(part.message()));
-        }
-        parts.push_back(std::move(part).value());
-    }
-    Result<GenerateRequest> request =
-        RequestFromParts(sheet.value().form, std::move(parts), sheet.value().numbers);
-    if (!request.ok()) return Status::Error(std::string(kPartOption) + ": " + request.message());
     CommandOptions options = std::move(sheet.value().options);
-    KeepWhereAndWho(options.request, request.value());
-    options.request = std::move(request).value();
+    Result<SheetSpec> spec = SpecOf(plan, options, sheet.value().numbers, numbers);
+    if (!spec.ok()) return spec.status();
+    options.spec = std::move(spec).value();
     return options;
 }
 
@@ -488,14 +512,13 @@ Result<CommandOptions> ParseSheetFromPlan(const SheetArguments& split,
     if (!read.ok()) return read.status();
     const Result<settings::SheetPlan> plan = settings::ReadSheetPlan(*path);
     if (!plan.ok()) return Status::Error(std::string(kPlanOption) + ": " + OneLine(plan.message()));
-    Result<GenerateRequest> request = RequestFromPlan(plan.value());
-    if (!request.ok()) {
-        return Status::Error(std::string(kPlanOption) + ": " + *path + ": " +
-                             OneLine(request.message()));
-    }
     CommandOptions options = std::move(read.value().options);
-    KeepWhereAndWho(options.request, request.value());
-    options.request = std::move(request).value();
+    Result<SheetSpec> spec = SheetSpecFrom(plan.value(), options.spec.audience);
+    if (!spec.ok()) {
+        return Status::Error(std::string(kPlanOption) + ": " + *path + ": " +
+                             OneLine(spec.message()));
+    }
+    options.spec = std::move(spec).value();
     return options;
 }
 
@@ -525,15 +548,14 @@ Result<CommandOptions> ParseSheetFromCode(const SheetArguments& split,
         if (hasValue) rest.push_back(args[place + 1]);
     }
     // The code first: what follows a code that does not read is most likely part of it.
-    Result<GenerateRequest> request = RequestFromSheetCode(*text);
-    if (!request.ok()) return Status::Error(std::string(kCodeOption) + ": " + request.message());
+    Result<CodedSheet> coded = SheetFromCode(*text);
+    if (!coded.ok()) return Status::Error(std::string(kCodeOption) + ": " + coded.message());
     if (notWithCode) return NotWith(*notWithCode, kCodeOption, "; kod zawiera cały arkusz");
     Result<ParsedArguments> read = ParseArguments(Command::kGenerate, rest, loadStored);
     if (!read.ok()) return read.status();
     CommandOptions options = std::move(read.value().options);
-    request.value().outputPath = options.request.outputPath;
-    request.value().open = options.request.open;
-    options.request = std::move(request).value();
+    options.spec = std::move(coded.value().spec);
+    options.codedDraw = std::move(coded.value().draw);
     return options;
 }
 
@@ -559,16 +581,11 @@ Result<CommandOptions> ParseCommandOptions(Command command, const std::vector<st
     // `catalogue` reads no print list, so an empty one does not matter there.
     const Result<GenerationOptions> generation = GenerationOptionsFromForm(form, numbers);
     if (!generation.ok()) return NotInSettings(generation.status());
-    options.request.generation = generation.value();
+    options.generation = generation.value();
     if (generate) {
-        const Result<WorksheetOptions> print = WorksheetOptionsFromForm(form, numbers);
-        if (!print.ok()) return NotInSettings(print.status());
-        if (!CheckLargePrintRows(print.value()).ok()) {
-            return Status::Error("--problems: z --large zestaw ma najwyżej " +
-                                 std::to_string(kMaxLargePrintRows) + " zadań, podano " +
-                                 std::to_string(print.value().problemsPerSet));
-        }
-        options.request.worksheet = print.value();
+        Result<SheetSpec> spec = SpecOf({.options = form, .parts = {}}, options, numbers);
+        if (!spec.ok()) return spec.status();
+        options.spec = std::move(spec).value();
     }
     return options;
 }
@@ -586,9 +603,9 @@ std::string PartsHelp() {
                     "--problems i --instruction po nim należą do tej części\n"
                     "(bez działania: samo dodawanie); opcje arkusza (--sets, --per-page,\n"
                     "--pupil-line, --large, --no-repeats, --seed, -o, --open, --png)\n"
-                    "stoją przed pierwszym --part, opcje części tylko po nim") +
+                    "stoją przed częściami albo po nich, opcje części tylko po --part") +
            HelpLine("--problems N", "w części: liczba jej zadań (1-" + rows + ", domyślnie " +
-                                        std::to_string(settings::kDefaultPartProblems) + ")") +
+                                        std::to_string(kDefaultPartProblems) + ")") +
            HelpLine(std::string(kInstructionOption) + " TEKST",
                     "w części: polecenie nad jej zadaniami (domyślnie według\n"
                     "formy, np. \"" +
@@ -611,8 +628,8 @@ std::string ClassHelp() {
                     "arkusz dla N grup (" + std::to_string(kLeastGroups) + "-" +
                         std::to_string(kMostGroups) + "): Grupa A, Grupa B, …") +
            HelpLine(std::string(kPupilsOption) + " PLIK",
-                    "arkusz dla każdego ucznia z listy: tekst UTF-8, jedno imię\n"
-                    "i nazwisko w wierszu (najwyżej " +
+                    "arkusz dla każdego ucznia z listy: tekst (UTF-8 albo\n"
+                    "Windows-1250), jedno imię i nazwisko w wierszu (najwyżej " +
                         std::to_string(kMostPupils) + ")") +
            HelpLine(std::string(kCodeOption) + " KOD",
                     "ta wersja arkusza jeszcze raz, z kodu z jej stron\n"

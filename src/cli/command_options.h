@@ -8,16 +8,26 @@
 #include <vector>
 
 #include "common/status.h"
+#include "model/generation_options.h"
 #include "settings/form_options.h"
-#include "worksheet/generate_action.h"
+#include "worksheet/make_sheet.h"
+#include "worksheet/sheet_spec.h"
+#include "worksheet/write_sheet.h"
 
 namespace dudedur::cli {
 
 enum class Command { kCatalogue, kGenerate };
 
 struct CommandOptions {
-    // What `generate` asks of the generate action; `catalogue` reads only its generation options.
-    GenerateRequest request;
+    // What `catalogue` lists.
+    GenerationOptions generation;
+    // The sheet `generate` makes, checked by SheetSpecFrom, and where it goes. A sheet made from
+    // its code (`--code`) has the draw the code holds.
+    SheetSpec spec;
+    std::optional<SheetDraw> codedDraw;
+    SheetOutput output;
+    // Open the finished document in the desktop's viewer.
+    bool open = false;
     bool help = false;
     // catalogue
     bool tsv = false;

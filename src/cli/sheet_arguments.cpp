@@ -85,6 +85,12 @@ std::vector<std::size_t> OptionPlaces(const std::vector<std::string>& args) {
     return places;
 }
 
+bool MovesToTheSheet(std::string_view arg) {
+    // Taking the options from elsewhere is refused beside parts, as the sheet's own options.
+    if (arg == "--settings" || arg == kPlanOption) return false;
+    return IsGenerateOption(arg) && !IsPartOption(arg) && arg != kPartOption;
+}
+
 SheetArguments SplitAtParts(const std::vector<std::string>& args) {
     SheetArguments split;
     std::vector<std::string>* piece = &split.sheet;
@@ -95,8 +101,9 @@ SheetArguments SplitAtParts(const std::vector<std::string>& args) {
             piece = &split.parts.emplace_back();
             continue;
         }
-        piece->insert(piece->end(), args.begin() + static_cast<std::ptrdiff_t>(places[p]),
-                      args.begin() + static_cast<std::ptrdiff_t>(end));
+        std::vector<std::string>* to = MovesToTheSheet(args[places[p]]) ? &split.sheet : piece;
+        to->insert(to->end(), args.begin() + static_cast<std::ptrdiff_t>(places[p]),
+                   args.begin() + static_cast<std::ptrdiff_t>(end));
     }
     return split;
 }

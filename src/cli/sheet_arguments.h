@@ -26,7 +26,8 @@ struct SheetArguments {
 };
 
 // Cuts `args` at every `--part` that stands where an option does, so a value that reads
-// "--part" (of `-o` or `--instruction`) stays a value.
+// "--part" (of `-o` or `--instruction`) stays a value. An option of the whole sheet given after a
+// `--part` (MovesToTheSheet) is the sheet's: `-o` can mean nothing else, and users put it last.
 SheetArguments SplitAtParts(const std::vector<std::string>& args);
 
 // The places in `args` of its options, skipping the value that follows an option taking one.
@@ -41,6 +42,11 @@ bool IsPartOption(std::string_view arg);
 
 // Whether `arg` is an option that `generate` knows, of a part or of the sheet.
 bool IsGenerateOption(std::string_view arg);
+
+// Whether `arg`, given among a part's options, is the whole sheet's: every option of `generate`
+// that does not belong to a part, but `--settings` and `--plan`, which take the options from
+// elsewhere and do not go with parts.
+bool MovesToTheSheet(std::string_view arg);
 
 // Whether `arg` goes with `--plan`: the options that say where the sheet goes and how it is
 // drawn, not what it holds (`--seed`, `-o`, `--output`, `--open`, `--png`), who it is for

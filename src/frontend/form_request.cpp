@@ -18,10 +18,6 @@ Result<int32_t> ListValue(const settings::FormOptions& form, const ListNumbers& 
     return Status::Error("Lista \"" + std::string(option.caption) + "\" nie ma wybranej pozycji");
 }
 
-bool HasOperation(const settings::FormOptions& form) {
-    return form.CBDodawanie || form.CBOdejmowanie || form.CBMnozenie || form.CBDzielenie;
-}
-
 }  // namespace
 
 ExerciseForm FormOf(settings::FormOptions form) {
@@ -33,8 +29,11 @@ ExerciseForm FormOf(settings::FormOptions form) {
     return kExerciseForms[static_cast<std::size_t>(position)];
 }
 
-// The settings store and the worksheet hold the same limits of a sheet in parts.
-static_assert(settings::kMaxParts == kMaxSheetParts && settings::kMaxPartRows == kMaxRowsPerSet);
+// The command line takes the ranges up to the widest that change the catalogue.
+static_assert(settings::OptionOf(&settings::FormOptions::ComboZakresDodawanie).flag.most ==
+                  WidestAddRange(true) &&
+              settings::OptionOf(&settings::FormOptions::ComboZakresOdejmowanie).flag.most ==
+                  kWidestMulRange);
 
 // The lists of "Więcej opcji" hold their choices in the order of the model's values.
 static_assert(settings::kCrossingEntries.size() == 3 && static_cast<int>(TenCrossing::kWith) == 2);
@@ -95,90 +94,96 @@ Result<WorksheetOptions> WorksheetOptionsFromForm(const settings::FormOptions& f
     return w;
 }
 
-Status CheckLargePrintRows(const WorksheetOptions& worksheet) {
-    if (!worksheet.largePrint || worksheet.problemsPerSet <= kMaxLargePrintRows) {
-        return Status::Ok();
-    }
-    return Status::Refusal("W dużym druku zestaw ma najwyżej " +
-                           std::to_string(kMaxLargePrintRows) + " zadań, a nie " +
-                           std::to_string(worksheet.problemsPerSet) +
-                           ".\n\nZmniejsz liczbę zadań w zestawie.");
+namespace {
+
+// The operations ticked in `form`, the one thing of a part read before its lists.
+GenerationOptions OperationsOf(const settings::FormOptions& form) {
+    GenerationOptions operations;
+    operations.addition = form.CBDodawanie;
+    operations.subtraction = form.CBOdejmowanie;
+    operations.multiplication = form.CBMnozenie;
+    operations.division = form.CBDzielenie;
+    return operations;
 }
 
-Result<GenerateRequest> RequestFromForm(const settings::FormOptions& form) {
-    // No operation ticked is refused before a list is read, so a list without an entry does
-    // not hide that message.
-    if (!HasOperation(form)) return Status::Refusal(kNoOperationMessage);
-    GenerateRequest request;
-    Result<GenerationOptions> generation = GenerationOptionsFromForm(form);
+// A part's generation options, or, without an operation, only its operations: the spec's check
+// refuses it for that before a list without an entry is blamed.
+Result<GenerationOptions> PartGeneration(const settings::FormOptions& form,
+                                         const ListNumbers& given) {
+    const GenerationOptions operations = OperationsOf(form);
+    if (!operations.HasOperation()) return operations;
+    return GenerationOptionsFromForm(form, given);
+}
+
+Result<SheetPart> MappedPart(const settings::PartOptions& part, const ListNumbers& given) {
+    Result<GenerationOptions> generation = PartGeneration(part.options, given);
     if (!generation.ok()) return generation.status();
-    Result<WorksheetOptions> worksheet = WorksheetOptionsFromForm(form);
-    if (!worksheet.ok()) return worksheet.status();
-    if (const Status fits = CheckLargePrintRows(worksheet.value()); !fits.ok()) return fits;
-    request.generation = generation.value();
-    request.worksheet = worksheet.value();
-    return request;
+    const ExerciseForm form = FormOf(part.options);
+    return SheetPart{
+        .generation = generation.value(),
+        .form = form,
+        .problems = part.problems,
+        .instruction = part.instruction.value_or(std::string(DefaultInstruction(form)))};
 }
 
-Result<SheetPart> SheetPartFromForm(const settings::PartOptions& part, const ListNumbers& given) {
-    if (!HasOperation(part.options)) return Status::Refusal(kNoOperationMessage);
-    if (part.problems < 1 || part.problems > kMaxRowsPerSet) {
-        return Status::Refusal("Część arkusza ma od 1 do " + std::to_string(kMaxRowsPerSet) +
-                               " zadań, a nie " + std::to_string(part.problems) + ".");
-    }
-    Result<GenerationOptions> generation = GenerationOptionsFromForm(part.options, given);
+Result<SheetSpec> PlainSheet(const settings::FormOptions& form, const ListNumbers& given) {
+    Result<GenerationOptions> generation = PartGeneration(form, given);
     if (!generation.ok()) return generation.status();
-    SheetPart sheetPart;
-    sheetPart.generation = generation.value();
-    sheetPart.form = FormOf(part.options);
-    sheetPart.problems = part.problems;
-    sheetPart.instruction =
-        part.instruction.value_or(std::string(DefaultInstruction(sheetPart.form)));
-    return sheetPart;
+    SheetSpec draft;
+    if (generation.value().HasOperation()) {
+        Result<WorksheetOptions> print = WorksheetOptionsFromForm(form, given);
+        if (!print.ok()) return print.status();
+        draft.print = print.value();
+    }
+    draft.parts = {{.generation = generation.value(),
+                    .form = draft.print.form,
+                    .problems = draft.print.problemsPerSet,
+                    .instruction = {}}};
+    return draft;
 }
 
-Result<GenerateRequest> RequestFromParts(const settings::FormOptions& sheet,
-                                         std::vector<SheetPart> parts, const ListNumbers& given) {
-    if (parts.empty()) return Status::Refusal("Arkusz w częściach nie ma żadnej części.");
-    if (parts.size() > static_cast<std::size_t>(kMaxSheetParts)) {
-        return Status::Refusal("Arkusz może mieć najwyżej " + std::to_string(kMaxSheetParts) +
-                               " części.");
-    }
+Result<SheetSpec> SheetInParts(const settings::SheetPlan& plan, const ListNumbers& sheetNumbers,
+                               std::span<const ListNumbers> partNumbers) {
+    SheetSpec draft;
+    draft.inParts = true;
+    draft.parts.clear();
     int32_t rows = 0;
-    for (const SheetPart& part : parts) rows += part.problems;
-    const bool largePrint = sheet.AdvOfficeCheckBoxDuzyDruk;
-    if (rows > MaxRowsPerSet(largePrint)) {
-        return Status::Refusal("Części mają razem " + std::to_string(rows) + " zadań, a zestaw " +
-                               (largePrint ? "w dużym druku " : "") + "mieści najwyżej " +
-                               std::to_string(MaxRowsPerSet(largePrint)) +
-                               ".\n\nZmniejsz liczbę zadań "
-                               "w częściach.");
+    for (std::size_t place = 0; place < plan.parts.size(); ++place) {
+        const settings::PartOptions& part = plan.parts[place];
+        const ListNumbers none;
+        const ListNumbers& given = place < partNumbers.size() ? partNumbers[place] : none;
+        Result<SheetPart> made = MappedPart(part, given);
+        if (!made.ok()) return ForPart(made.status(), place);
+        draft.parts.push_back(std::move(made).value());
+        rows += part.problems;
     }
-    ListNumbers counts = given;
+    // The problems of a set are the parts' together, whatever its list says.
+    ListNumbers counts = sheetNumbers;
     counts[settings::OptionOf(&settings::FormOptions::AdvComboBoxLiczbaZadan).key] = rows;
-    Result<WorksheetOptions> worksheet = WorksheetOptionsFromForm(sheet, counts);
-    if (!worksheet.ok()) return worksheet.status();
-    GenerateRequest request;
-    request.worksheet = worksheet.value();
-    request.generation = parts.front().generation;
-    request.worksheet.form = parts.front().form;
-    request.parts = std::move(parts);
-    return request;
+    Result<WorksheetOptions> print = WorksheetOptionsFromForm(plan.options, counts);
+    if (!print.ok()) return print.status();
+    draft.print = print.value();
+    return draft;
 }
 
-Result<GenerateRequest> RequestFromPlan(const settings::SheetPlan& plan) {
-    if (plan.parts.empty()) return RequestFromForm(plan.options);
-    std::vector<SheetPart> parts;
-    for (std::size_t place = 0; place < plan.parts.size(); ++place) {
-        Result<SheetPart> part = SheetPartFromForm(plan.parts[place]);
-        if (!part.ok()) {
-            const std::string message =
-                "Część " + std::to_string(place + 1) + ": " + part.message();
-            return part.status().IsRefusal() ? Status::Refusal(message) : Status::Error(message);
-        }
-        parts.push_back(std::move(part).value());
-    }
-    return RequestFromParts(plan.options, std::move(parts));
+}  // namespace
+
+Result<SheetPart> SheetPartFrom(const settings::PartOptions& part, const ListNumbers& given) {
+    Result<SheetPart> made = MappedPart(part, given);
+    if (!made.ok()) return made;
+    if (const Status checked = CheckSheetPart(made.value()); !checked.ok()) return checked;
+    return made;
+}
+
+Result<SheetSpec> SheetSpecFrom(const settings::SheetPlan& plan, const SheetAudience& audience,
+                                const ListNumbers& sheetNumbers,
+                                std::span<const ListNumbers> partNumbers, SpecFault* fault) {
+    if (fault != nullptr) *fault = SpecFault::kNone;
+    Result<SheetSpec> draft = plan.parts.empty() ? PlainSheet(plan.options, sheetNumbers)
+                                                 : SheetInParts(plan, sheetNumbers, partNumbers);
+    if (!draft.ok()) return draft.status();
+    draft.value().audience = audience;
+    return SheetSpecFrom(std::move(draft).value(), fault);
 }
 
 }  // namespace dudedur

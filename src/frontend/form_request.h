@@ -1,10 +1,10 @@
 // The window's options, as its controls show them or as the settings file keeps them, turned
-// into what the generate action takes. The window and the command line's `--settings` share
-// these conversions, the generation options and the print options separately.
+// into a sheet's spec. The window, the command line and a sheet file share these conversions.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -12,8 +12,8 @@
 #include "model/generation_options.h"
 #include "settings/form_options.h"
 #include "settings/sheet_plan.h"
-#include "worksheet/generate_action.h"
 #include "worksheet/sheet_part.h"
+#include "worksheet/sheet_spec.h"
 #include "worksheet/worksheet_options.h"
 
 namespace dudedur {
@@ -35,39 +35,25 @@ Result<GenerationOptions> GenerationOptionsFromForm(const settings::FormOptions&
 Result<WorksheetOptions> WorksheetOptionsFromForm(const settings::FormOptions& form,
                                                   const ListNumbers& given = {});
 
-// Refuses a set of more problems than large print holds (kMaxLargePrintRows), naming both
-// numbers; fine for any set without large print.
-Status CheckLargePrintRows(const WorksheetOptions& worksheet);
-
 // The form the list picks; the result form with the missing-argument box ticked, as files
 // written before the list keep the argument form, is the argument form.
 ExerciseForm FormOf(settings::FormOptions form);
 
-// One press of the generate button: refuses with kNoOperationMessage when no operation is
-// ticked, before any list is read; then the two conversions above, the generation options first,
-// and CheckLargePrintRows. The output place and opening are left to the caller.
-Result<GenerateRequest> RequestFromForm(const settings::FormOptions& form);
+// One part of a sheet in parts as the spec would hold it, checked by CheckSheetPart: its
+// generation options, form, problems and instruction (its own or its form's default).
+Result<SheetPart> SheetPartFrom(const settings::PartOptions& part, const ListNumbers& given = {});
 
-// One part of a sheet in parts (settings/sheet_plan.h): the generation options of its options
-// (GenerationOptionsFromForm), its form, its number of problems, and its instruction: its own,
-// or DefaultInstruction of its form when it has none. An empty instruction stays empty: the part
-// is printed without an instruction line. Refuses with kNoOperationMessage when no operation is
-// ticked, and when the number of problems is not from 1 to kMaxRowsPerSet.
-Result<SheetPart> SheetPartFromForm(const settings::PartOptions& part,
-                                    const ListNumbers& given = {});
-
-// A sheet of `parts`, in that order: the print options of `sheet` (WorksheetOptionsFromForm;
-// the problems of a set are the parts' together, whatever its list says), with the generation
-// options and the form of the first part as the request's own. Refuses no parts, more than
-// kMaxSheetParts, and parts whose problems add up to more than MaxRowsPerSet of the sheet's
-// large print.
-Result<GenerateRequest> RequestFromParts(const settings::FormOptions& sheet,
-                                         std::vector<SheetPart> parts,
-                                         const ListNumbers& given = {});
-
-// A whole sheet, as the window holds it or a sheet file gives it: RequestFromForm for a sheet
-// without parts; otherwise each part by SheetPartFromForm, its refusal led by the part's place
-// ("Część 2: …"), and then RequestFromParts.
-Result<GenerateRequest> RequestFromPlan(const settings::SheetPlan& plan);
+// The spec of a whole sheet, as the window holds it, a sheet file gives it or the command line
+// reads it: a sheet without parts is one part of its options; a sheet in parts has each part's
+// options, problems and instruction (its own, or DefaultInstruction of its form when it has none;
+// the empty instruction prints no line), and the sheet's print options. `sheetNumbers` and
+// `partNumbers` (by the parts' places) stand in for list entries. The lists of a sheet or part
+// without an operation are not read, so that the refusal says what is missing. Every rule is the
+// core's SheetSpecFrom (worksheet/sheet_spec.h); the errors of this mapping name the list, and a
+// part's are led by its place ("Część 2: …"); `fault` is as the core's.
+Result<SheetSpec> SheetSpecFrom(const settings::SheetPlan& plan, const SheetAudience& audience = {},
+                                const ListNumbers& sheetNumbers = {},
+                                std::span<const ListNumbers> partNumbers = {},
+                                SpecFault* fault = nullptr);
 
 }  // namespace dudedur

@@ -1,10 +1,8 @@
 #include "model/catalogue.h"
 
-#include <cstddef>
 #include <utility>
 
 #include "model/catalogue_index.h"
-#include "model/random.h"
 
 namespace dudedur {
 
@@ -14,54 +12,23 @@ bool operator==(const DudedurZadanie& left, const DudedurZadanie& right) {
            left.result == right.result && left.invalid == right.invalid;
 }
 
-bool operator==(const DudedurZadaniaOperacja& left, const DudedurZadaniaOperacja& right) {
-    return left.op1 == right.op1 && left.op2 == right.op2 && left.problems == right.problems;
-}
+Dudedur::Dudedur(std::shared_ptr<const CatalogueIndex> index) : index_(std::move(index)) {}
 
-void Dudedur::UseIndex(std::shared_ptr<const CatalogueIndex> index) {
-    groups.clear();
-    index_ = std::move(index);
-}
+int32_t Dudedur::GroupCount() const { return index_ ? index_->GroupCount() : 0; }
 
-int32_t Dudedur::AddProblem(const DudedurZadanie& problem) {
-    index_.reset();
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        if (groups[g].op1 == problem.op1 && groups[g].op2 == problem.op2) {
-            groups[g].problems.push_back(problem);
-            return static_cast<int32_t>(g);
-        }
-    }
-    groups.push_back(DudedurZadaniaOperacja{problem.op1, problem.op2, {problem}});
-    return GroupCount() - 1;
-}
+OperType Dudedur::GroupPair(int32_t group) const { return index_->GroupPair(group); }
 
-int32_t Dudedur::IndexedGroupCount() const { return index_->GroupCount(); }
+int32_t Dudedur::GroupSize(int32_t group) const { return index_->GroupSize(group); }
 
-int32_t Dudedur::IndexedGroupSize(int32_t group) const { return index_->GroupSize(group); }
-
-DudedurZadanie Dudedur::IndexedProblemAt(int32_t group, int32_t index) const {
+DudedurZadanie Dudedur::ProblemAt(int32_t group, int32_t index) const {
     return index_->ProblemAt(group, index);
 }
 
-OperType Dudedur::GroupPair(int32_t group) const {
-    if (index_) return index_->GroupPair(group);
-    return {groups[group].op1, groups[group].op2};
-}
+int64_t Dudedur::ProblemCount() const { return index_ ? index_->ProblemCount() : 0; }
 
 void Dudedur::VisitProblems(
     int32_t group, const std::function<void(std::span<const DudedurZadanie>)>& visit) const {
-    if (index_) {
-        index_->VisitProblems(group, visit);
-        return;
-    }
-    visit(groups[group].problems);
-}
-
-int64_t Dudedur::ProblemCount() const {
-    if (index_) return index_->ProblemCount();
-    int64_t count = 0;
-    for (const auto& group : groups) count += static_cast<int64_t>(group.problems.size());
-    return count;
+    index_->VisitProblems(group, visit);
 }
 
 Dudedur::Drawn Dudedur::RandomProblem(RandomSource& random) const {

@@ -68,13 +68,10 @@ size_t CatalogueIndex::TableBytes() const {
            walk_.Pairs().capacity() * sizeof(OperType);
 }
 
-Status IndexCatalogue(const GenerationOptions& options, Dudedur& catalogue,
-                      const SweepProgress& progress) {
-    catalogue.ClearGroups();
+Result<Dudedur> IndexCatalogue(const GenerationOptions& options, const SweepProgress& progress) {
     const std::vector<OperType> pairs = BuildOperationPairs(options);
     if (pairs.empty()) return Status::Refusal(kNoOperationMessage);
-    catalogue.UseIndex(std::make_shared<const CatalogueIndex>(options, pairs, progress));
-    return Status::Ok();
+    return Dudedur(std::make_shared<const CatalogueIndex>(options, pairs, progress));
 }
 
 }  // namespace dudedur

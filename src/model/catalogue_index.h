@@ -28,7 +28,7 @@ class CatalogueIndex {
     CatalogueIndex(const GenerationOptions& options, const std::vector<OperType>& pairs,
                    const SweepProgress& progress = {});
 
-    // As the filled catalogue's; `group` and `index` must be valid.
+    // As Dudedur's; `group` and `index` must be valid.
     int32_t GroupCount() const { return static_cast<int32_t>(groups_.size()); }
     OperType GroupPair(int32_t group) const { return walk_.Pairs()[groups_[group].pair]; }
     int32_t GroupSize(int32_t group) const { return groups_[group].size; }
@@ -57,10 +57,10 @@ class CatalogueIndex {
     std::vector<Group> groups_;
 };
 
-// Makes the catalogue answer from an index of the options' catalogue: removes the catalogue's
-// groups and index first, and fails with kNoOperationMessage (leaving it empty) when no
-// operation is chosen.
-Status IndexCatalogue(const GenerationOptions& options, Dudedur& catalogue,
-                      const SweepProgress& progress = {});
+// The catalogue of the options, answering from an index; refuses with kNoOperationMessage when no
+// operation is chosen. Reports progress through the sweep's positions; touches no shared state
+// and takes no random number.
+Result<Dudedur> IndexCatalogue(const GenerationOptions& options,
+                               const SweepProgress& progress = {});
 
 }  // namespace dudedur

@@ -36,7 +36,7 @@ class RepeatGuard {
 
     // A problem of the catalogue, which needs at least one group, drawn from `random`. With
     // kAllowed, exactly catalogue.RandomProblem(random).
-    Dudedur::Drawn Draw(const Dudedur& catalogue, RandomSource& random = ProcessRandom());
+    Dudedur::Drawn Draw(const Dudedur& catalogue, RandomSource& random);
 
     // How many times the scope ran out of unused problems and started again; Reset keeps it.
     int32_t Restarts() const { return restarts_; }

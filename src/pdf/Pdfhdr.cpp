@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "platform/desktop_opener.h"
-
 namespace dudedur {
 namespace {
 
@@ -23,11 +21,7 @@ int32_t MulDiv(int32_t number, int32_t numerator, int32_t denominator) {
     return static_cast<int32_t>(negative ? -rounded : rounded);
 }
 
-// The default opener does not wait for the viewer nor look at the desktop's answer: the document
-// is complete on disk either way. A front end that can tell the user sets an opener of its own.
-TRolePDF::TRolePDF(std::unique_ptr<PdfLibrary> library)
-    : library_(std::move(library)),
-      opener_([](const std::string& path) { static_cast<void>(platform::OpenWithDesktop(path)); }) {
+TRolePDF::TRolePDF(std::unique_ptr<PdfLibrary> library) : library_(std::move(library)) {
     SetPageSize(psA4);
 }
 
@@ -79,7 +73,6 @@ Status TRolePDF::EndDoc() {
     if (ended.ok() && !library_->WrittenFileName().empty()) {
         FileName = library_->WrittenFileName();
     }
-    if (ended.ok() && AutoLaunch && opener_) opener_(FileName);
     return ended;
 }
 

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,8 +41,6 @@ PagePoints NamedPageSize(TPageSize size, TPageOrientation orientation);
 
 class TRolePDF {
   public:
-    using Opener = std::function<void(const std::string& path)>;
-
     explicit TRolePDF(std::unique_ptr<PdfLibrary> library = MakeCairoPdfLibrary());
 
     // Document information; an empty one is left out of the document.
@@ -56,8 +53,6 @@ class TRolePDF {
     // Written in points; read through GetPageWidth and GetPageHeight in canvas units.
     int32_t PageWidth = 595;
     int32_t PageHeight = 842;
-    // Open FileName in the desktop's viewer after a successful EndDoc.
-    bool AutoLaunch = false;
     // Keep a file that exists under FileName: the document takes the first free name of
     // name_2.pdf, name_3.pdf, …, and EndDoc sets FileName to the name written. Otherwise the
     // file is replaced.
@@ -77,9 +72,9 @@ class TRolePDF {
     PageCanvas& GetCanvas();
     // Finishes the current page and makes a new one current.
     Status NewPage();
-    // Completes the file and, with AutoLaunch, opens it. Fails with the reason when the file
-    // cannot be written; then an old file under FileName stays as it was, nothing new is left
-    // and nothing is opened.
+    // Completes the file. Fails with the reason when the file cannot be written; then an old file
+    // under FileName stays as it was and nothing new is left. Opening the document is the
+    // caller's.
     Status EndDoc();
 
     int32_t GetPageWidth();
@@ -88,14 +83,10 @@ class TRolePDF {
     int32_t GetPageCount();
     int32_t AddOutline(const std::string& text, int32_t parent, int32_t page, int32_t y);
 
-    // Replaces the desktop's opener, for tests.
-    void SetOpener(Opener opener) { opener_ = std::move(opener); }
-
   private:
     std::unique_ptr<PdfLibrary> library_;
     TPageSize pageSize_ = psA4;
     TPageOrientation orientation_ = poPortrait;
-    Opener opener_;
 };
 
 }  // namespace dudedur

@@ -1,73 +1,54 @@
 #include "settings/class_list.h"
 
-#include <algorithm>
 #include <array>
+#include <optional>
 
+#include "common/sheet_limits.h"
 #include "platform/file_replacement.h"
 #include "platform/regular_file.h"
+#include "settings/pupil_name.h"
 #include "settings/sheet_plan.h"
-#include "worksheet/sheet_audience.h"
+#include "settings/text_lines.h"
+#include "settings/windows_1250.h"
 
 namespace dudedur::settings {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// Sixty names of sixty four-byte characters, with room for blanks and blank lines.
+// Sixty names of sixty four-byte letters with four three-byte marks each (57,600 bytes), with
+// room for blanks and blank lines.
 constexpr std::size_t kLargestListBytes = 64 * 1024;
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-std::string_view Trimmed(std::string_view line) {
-    while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
-    while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
-    return line;
-}
-
-// Characters, not bytes, of well-formed UTF-8.
-int32_t CharacterCount(std::string_view text) {
-    return static_cast<int32_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
-bool HoldsControlCharacters(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return (byte < 0x20 && c != '\n' && c != '\r' && c != '\t') || byte == 0x7F;
-    });
-}
 
 }  // namespace
 
 Result<std::vector<std::string>> ParseClassList(std::string_view text) {
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    if (!IsUtf8(text) || HoldsControlCharacters(text)) {
-        return Status::Refusal(
-            "Lista uczniów nie jest tekstem w UTF-8: zapisz ją jako zwykły tekst, jedno imię i "
-            "nazwisko w wierszu.");
+    std::string utf8;
+    if (!IsUtf8(text)) {
+        std::optional<std::string> read = Utf8FromWindows1250(text);
+        if (!read) {
+            return Status::Refusal(
+                "Lista uczniów nie jest zapisana w UTF-8, a w systemie brak konwertera z "
+                "Windows-1250: zapisz ją jako tekst w UTF-8.");
+        }
+        utf8 = std::move(*read);
+        text = utf8;
     }
     std::vector<std::string> names;
-    int32_t lineNumber = 0;
-    while (!text.empty() || lineNumber == 0) {
-        ++lineNumber;
-        const std::size_t end = text.find('\n');
-        const std::string_view name = Trimmed(text.substr(0, end));
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (name.empty()) {
-            if (text.empty()) break;
-            continue;
-        }
-        if (CharacterCount(name) > kLongestPupilName) {
-            return Status::Refusal(
-                "Wiersz " + std::to_string(lineNumber) + " listy uczniów ma więcej niż " +
-                std::to_string(kLongestPupilName) + " znaków: " + std::string(name));
-        }
-        names.emplace_back(name);
-        if (static_cast<int32_t>(names.size()) > kMostPupils) {
+    const std::vector<std::string_view> lines = TextLines(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto lineNumber = static_cast<int32_t>(i + 1);
+        Result<std::string> name = PupilNameOnLine(lines[i], lineNumber);
+        if (!name.ok()) return name.status();
+        if (name.value().empty()) continue;
+        if (static_cast<int32_t>(names.size()) == kMostPupils) {
             return Status::Refusal("Lista uczniów ma więcej niż " + std::to_string(kMostPupils) +
-                                   " nazwisk: arkusz można zrobić dla najwyżej " +
+                                   " nazwisk (" + std::to_string(kMostPupils + 1) + ". w wierszu " +
+                                   std::to_string(lineNumber) +
+                                   "): arkusz można zrobić dla najwyżej " +
                                    std::to_string(kMostPupils) + " uczniów naraz.");
         }
+        names.push_back(std::move(name).value());
     }
     if (names.empty()) {
         return Status::Refusal(

@@ -10,12 +10,12 @@
 
 namespace dudedur::settings {
 
-// The names of a class list's text, in order: UTF-8, one name per line, "\n" or "\r\n" ending a
-// line. Blanks around a name are dropped, blank lines and a byte-order mark at the start are
-// ignored, and a name may come more than once (two pupils may share one). Refuses, with a
-// message to show, a text that is not UTF-8 or holds control characters (a binary file), a list
-// without names, more than kMostPupils names (sheet_audience.h) and a name longer than
-// kLongestPupilName characters.
+// The names of a class list's text, in order, one name per line. The text is UTF-8 or else
+// Windows-1250, in which Polish Windows programs save plain text; CR, LF, CRLF and Unicode's other
+// line ends each end a line (TextLines); a byte-order mark at the start is ignored. Each line
+// gives its name as PupilNameOnLine makes it (blank lines none), and a name may come more than
+// once (two pupils may share one). Refuses, with a message to show, a line PupilNameOnLine
+// refuses, a list without names and more than kMostPupils names (common/sheet_limits.h).
 Result<std::vector<std::string>> ParseClassList(std::string_view text);
 
 // ParseClassList of the regular file at `path`. A file larger than any usable list is refused

@@ -1,8 +1,9 @@
 // The options of the main window and the one table that describes them. Each row is one option:
-// where the settings file keeps it, how the window shows it and where, and how the command line
-// gives it. Reading and writing the file, the window's controls, the command line's flags and
-// `--help`, and `dudedur settings` all walk this table, so adding an option is adding a row (and
-// its member of FormOptions).
+// where the settings file keeps it, its default and range, the texts the window shows for it, and
+// how the command line gives it. Reading and writing the file, the window's controls, the command
+// line's flags and `--help`, and `dudedur settings` all walk this table, so adding an option is
+// adding a row (with its member of FormOptions, and the place of its control in the window's own
+// table of places).
 #pragma once
 
 #include <array>
@@ -11,7 +12,7 @@
 #include <span>
 #include <string_view>
 
-#include "worksheet/sheet_audience.h"
+#include "common/sheet_limits.h"
 
 namespace dudedur::settings {
 
@@ -83,17 +84,6 @@ constexpr std::string_view SectionName(Section section) {
     return "";
 }
 
-// Where an option's control stands: in a group box of one of the window's pages, at a place in
-// pixels relative to that box. `tab` counts the control's place in the box's tab order.
-struct WindowPlace {
-    std::string_view group;  // the group box's object name; the box says which page it is on
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    int tab = 0;
-};
-
 // The heading under which `--help` lists a flag. Print options belong to `generate` only.
 enum class FlagGroup { kOperations, kTaskOptions, kPrintOptions };
 
@@ -126,7 +116,6 @@ struct Option {
     std::span<const std::string_view> entries{};  // a list's entries; none for a check box
     // 1 or 0 for a check box; a list's position; a number; a number set's bits
     int32_t defaultValue = 0;
-    WindowPlace place;
     CommandLineFlag flag;
     int32_t least = 0;  // a number's or a number set's smallest value
     int32_t most = 0;   // and its largest
@@ -185,51 +174,42 @@ inline constexpr std::array<Option, 23> kOptions = {{
      .readOrder = 9,
      .caption = "Dodawanie",
      .defaultValue = 1,
-     .place = {"AdvGroupBox2", 50, 26, 83, 20, 0},
      .flag = {FlagGroup::kOperations, "--add", "dodawanie"},
      .tick = &FormOptions::CBDodawanie},
     {.key = "CBOdejmowanie",
      .readOrder = 10,
      .caption = "Odejmowanie",
-     .place = {"AdvGroupBox2", 150, 26, 97, 20, 1},
      .flag = {FlagGroup::kOperations, "--sub", "odejmowanie"},
      .tick = &FormOptions::CBOdejmowanie},
     {.key = "CBMnozenie",
      .readOrder = 11,
      .caption = "Mnożenie",
-     .place = {"AdvGroupBox2", 250, 26, 78, 20, 2},
      .flag = {FlagGroup::kOperations, "--mul", "mnożenie"},
      .tick = &FormOptions::CBMnozenie},
     {.key = "CBDzielenie",
      .readOrder = 12,
      .caption = "Dzielenie",
-     .place = {"AdvGroupBox2", 350, 26, 143, 20, 3},
      .flag = {FlagGroup::kOperations, "--div", "dzielenie"},
      .tick = &FormOptions::CBDzielenie},
     {.key = "AdvOfficeCheckBoxTrzSkladniki",
      .readOrder = 0,
      .caption = "Zadania z trzema argumentami",
-     .place = {"AdvGroupBox1", 50, 22, 277, 20, 0},
      .flag = {FlagGroup::kTaskOptions, "--three", "zadania z trzema argumentami"},
      .tick = &FormOptions::AdvOfficeCheckBoxTrzSkladniki},
-    // Stands further right, under the three-argument box that governs it.
     {.key = "AdvOfficeCheckBoxNawiasy",
      .readOrder = 1,
      .caption = "Zadania z nawiasami   np.   44 - ( 4 * 7 )",
-     .place = {"AdvGroupBox1", 90, 44, 277, 20, 1},
      .flag = {FlagGroup::kTaskOptions, "--brackets", "zadania z nawiasami (tylko z --three)"},
      .tick = &FormOptions::AdvOfficeCheckBoxNawiasy},
     {.key = "AdvOfficeCheckBoxNiewiadoma",
      .readOrder = 2,
      .caption = "Zadania z jednym brakującym argumentem  np.   3  +  __  =  34",
-     .place = {"AdvGroupBox1", 50, 70, 365, 20, 2},
      .flag = {FlagGroup::kPrintOptions, "--missing",
               "zadania z jednym brakującym argumentem\n(to samo co --form argument)"},
      .tick = &FormOptions::AdvOfficeCheckBoxNiewiadoma},
     {.key = "AdvOfficeCheckBoxPominZeroIJeden",
      .readOrder = 3,
      .caption = "Pomiń dla argumentów wartości jeden i zero",
-     .place = {"AdvGroupBox1", 50, 96, 365, 20, 3},
      .flag = {FlagGroup::kTaskOptions, "--skip-zero-one",
               "pomiń dla argumentów wartości jeden i zero"},
      .tick = &FormOptions::AdvOfficeCheckBoxPominZeroIJeden},
@@ -237,32 +217,25 @@ inline constexpr std::array<Option, 23> kOptions = {{
      .readOrder = 4,
      .caption = "Dodawanie i odejmowanie w zakresie",
      .entries = kAddRangeEntries,
-     .place = {"AdvGroupBox1", 202, 127, 145, 21, 4},
      .flag = {FlagGroup::kTaskOptions,
               "--add-range",
-              "dodawanie i odejmowanie w zakresie N",
+              "dodawanie i odejmowanie w zakresie N, bez --three do 200",
               {},
               0,
-              10000},
+              300},
      .position = &FormOptions::ComboZakresDodawanie},
     {.key = "ComboZakresOdejmowanie",
      .readOrder = 5,
      .caption = "Mnożenie i dzielenie w zakresie",
      .entries = kMulRangeEntries,
-     .place = {"AdvGroupBox1", 202, 154, 145, 21, 5},
-     .flag = {FlagGroup::kTaskOptions,
-              "--mul-range",
-              "mnożenie i dzielenie w zakresie N",
-              {},
-              0,
-              10000},
+     .flag =
+         {FlagGroup::kTaskOptions, "--mul-range", "mnożenie i dzielenie w zakresie N", {}, 0, 100},
      .position = &FormOptions::ComboZakresOdejmowanie},
     {.key = "AdvComboBoxLiczbaZadan",
      .readOrder = 6,
      .caption = "Liczba zadań w zestawie",
      .entries = kProblemsPerSetEntries,
      .defaultValue = 1,
-     .place = {"AdvGroupBox3", 202, 23, 145, 21, 0},
      .flag = {FlagGroup::kPrintOptions, "--problems", "liczba zadań w zestawie", {}, 1, 18},
      .position = &FormOptions::AdvComboBoxLiczbaZadan},
     {.key = "AdvComboBoxLiczbaZestawow",
@@ -270,7 +243,6 @@ inline constexpr std::array<Option, 23> kOptions = {{
      .caption = "Liczba zestawów",
      .entries = kSetCountEntries,
      .defaultValue = 1,
-     .place = {"AdvGroupBox3", 202, 50, 145, 21, 1},
      .flag = {FlagGroup::kPrintOptions, "--sets", "liczba zestawów", {}, 1, 10},
      .position = &FormOptions::AdvComboBoxLiczbaZestawow},
     {.key = "AdvComboBoxLiczbaNaStronie",
@@ -278,7 +250,6 @@ inline constexpr std::array<Option, 23> kOptions = {{
      .caption = "Liczba zestawów na stronie",
      .entries = kSetsPerPageEntries,
      .defaultValue = 1,
-     .place = {"AdvGroupBox3", 202, 77, 145, 21, 2},
      .flag = {FlagGroup::kPrintOptions, "--per-page", "liczba zestawów na stronie (domyślnie 2)",
               kSetsPerPageEntries},
      .position = &FormOptions::AdvComboBoxLiczbaNaStronie},
@@ -287,7 +258,6 @@ inline constexpr std::array<Option, 23> kOptions = {{
      .readOrder = 13,
      .caption = "Przekraczanie progu dziesiątkowego",
      .entries = kCrossingEntries,
-     .place = {"AdvGroupBox4", 232, 24, 200, 21, 0},
      .flag = {FlagGroup::kTaskOptions, "--crossing",
               "przekraczanie progu dziesiątkowego: dowolnie (domyślnie),\n"
               "bez przekraczania albo z przekraczaniem",
@@ -298,7 +268,6 @@ inline constexpr std::array<Option, 23> kOptions = {{
      .readOrder = 14,
      .caption = "Powtórzenia zadań",
      .entries = kRepeatEntries,
-     .place = {"AdvGroupBox4", 232, 51, 200, 21, 1},
      .flag = {FlagGroup::kPrintOptions, "--no-repeats",
               "bez powtórzeń zadań w zestawie albo w całym arkuszu", kRepeatWords},
      .position = &FormOptions::AdvComboBoxPowtorzenia},
@@ -306,10 +275,8 @@ inline constexpr std::array<Option, 23> kOptions = {{
      .section = Section::kExtra,
      .readOrder = 15,
      .caption = "Linia na imię, datę i wynik",
-     .place = {"AdvGroupBox4", 50, 78, 365, 20, 2},
      .flag = {FlagGroup::kPrintOptions, "--pupil-line",
-              "linia na imię, datę i wynik pod każdym zestawem\n"
-              "(w dużym druku nad zadaniami)"},
+              "linia na imię, datę i wynik nad zadaniami każdego zestawu"},
      .tick = &FormOptions::AdvOfficeCheckBoxLiniaUcznia},
     // Kept in step with the missing-argument box (PickForm, TickMissingArgument).
     {.key = "AdvComboBoxFormaZadania",
@@ -317,7 +284,6 @@ inline constexpr std::array<Option, 23> kOptions = {{
      .readOrder = 16,
      .caption = "Forma zadania",
      .entries = kFormEntries,
-     .place = {"AdvGroupBox4", 232, 105, 200, 21, 3},
      .flag = {FlagGroup::kPrintOptions, "--form",
               "forma zadania: wynik (domyślnie), brakujący argument,\n"
               "wynik lub argument losowo albo porównanie z liczbą",
@@ -327,7 +293,6 @@ inline constexpr std::array<Option, 23> kOptions = {{
      .section = Section::kExercises,
      .readOrder = 17,
      .caption = "Najmniejsza liczba w zadaniu",
-     .place = {"AdvGroupBox5", 232, 24, 70, 21, 0},
      .flag = {FlagGroup::kTaskOptions, "--min-argument",
               "najmniejsza liczba w zadaniu: każdy argument\nco najmniej N"},
      .least = 0,
@@ -337,18 +302,15 @@ inline constexpr std::array<Option, 23> kOptions = {{
      .section = Section::kExercises,
      .readOrder = 18,
      .caption = "Najmniejszy wynik",
-     .place = {"AdvGroupBox5", 232, 51, 70, 21, 1},
      .flag = {FlagGroup::kTaskOptions, "--min-result", "najmniejszy wynik zadania"},
      .least = 0,
      .most = 100,
      .number = &FormOptions::AdvSpinEditNajmniejszyWynik},
-    // A check box for each table, in a row below the caption.
     {.key = "AdvOfficeCheckGroupTabliczka",
      .section = Section::kExercises,
      .readOrder = 19,
      .caption = "Tabliczka mnożenia: przez",
      .defaultValue = kAllTimesTables,
-     .place = {"AdvGroupBox5", 50, 100, 446, 20, 2},
      .flag = {FlagGroup::kTaskOptions, "--tables",
               "tabliczka mnożenia przez liczby z LISTY, np. 2,5,10:\n"
               "jeden z czynników każdego mnożenia i dzielnik\n"
@@ -361,7 +323,6 @@ inline constexpr std::array<Option, 23> kOptions = {{
      .section = Section::kPrint,
      .readOrder = 20,
      .caption = "Duży druk",
-     .place = {"AdvGroupBox6", 50, 22, 365, 20, 0},
      .flag = {FlagGroup::kPrintOptions, "--large",
               "duży druk dla najmłodszych: jeden zestaw na stronie,\n"
               "najwyżej 10 zadań, okienko na każdą odpowiedź"},
@@ -373,7 +334,6 @@ inline constexpr std::array<Option, 23> kOptions = {{
      .readOrder = 21,
      .caption = "Arkusz dla",
      .entries = kAudienceEntries,
-     .place = {"AdvGroupBox7", 232, 24, 200, 21, 0},
      .flag = {FlagGroup::kPrintOptions, "", ""},
      .position = &FormOptions::AdvComboBoxArkuszDla},
     {.key = "AdvSpinEditLiczbaGrup",
@@ -381,7 +341,6 @@ inline constexpr std::array<Option, 23> kOptions = {{
      .readOrder = 22,
      .caption = "Liczba grup",
      .defaultValue = kLeastGroups,
-     .place = {"AdvGroupBox7", 232, 51, 70, 21, 1},
      .flag = {FlagGroup::kPrintOptions, "", ""},
      .least = kLeastGroups,
      .most = kMostGroups,

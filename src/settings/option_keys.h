@@ -14,7 +14,7 @@
 
 #include "common/status.h"
 #include "settings/form_options.h"
-#include "settings/ini_stream.h"
+#include "settings/ini_document.h"
 
 namespace dudedur::settings {
 

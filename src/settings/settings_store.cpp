@@ -7,24 +7,17 @@
 #include <vector>
 
 #include "platform/file_replacement.h"
-#include "platform/regular_file.h"
 #include "platform/user_folders.h"
-#include "settings/file_streams.h"
-#include "settings/ini_stream.h"
+#include "settings/ini_document.h"
 #include "settings/option_keys.h"
 
 namespace dudedur::settings {
 namespace {
 
-// The values the file at `path` holds for `keys`; none when it cannot be read.
-std::vector<std::optional<std::string>> StoredValues(const std::string& path,
-                                                     std::span<const IniKey> keys) {
-    Result<platform::RegularFile> file = platform::RegularFile::Open(path);
-    if (!file.ok()) return {};
-    FileSource source(std::move(file).value());
-    Result<std::vector<std::optional<std::string>>> values = ReadIniValues(source, keys);
-    if (!values.ok()) return {};
-    return std::move(values).value();
+// The file at `path`; an empty text when it cannot be read.
+IniDocument StoredDocument(const std::string& path) {
+    Result<IniDocument> document = IniDocument::Read(path);
+    return document.ok() ? std::move(document).value() : IniDocument();
 }
 
 // The keys of the options and then of the parts, read in one pass.
@@ -56,35 +49,16 @@ Status SaveSections(const std::string& path, const SectionsToWrite& sectionsToWr
     if (state == platform::TargetState::kLocked) {
         return SaveFailure(path, "plik lub jego folder jest tylko do odczytu");
     }
-
-    Result<platform::FileReplacement> file =
-        platform::FileReplacement::Begin(path, platform::ExistingTarget::kReplace);
-    if (!file.ok()) return SaveFailure(path, file.message());
-    // The old text is read twice, from the file a symbolic link at `path` names: once to find
-    // where each value goes and once to copy it.
-    StringSource noText("");
-    StringSource noTextAgain("");
-    std::optional<FileSource> text;
-    std::optional<FileSource> sameTextAgain;
+    // A file that cannot be read whole is not replaced: it would lose what it holds.
+    IniDocument document;
     if (state == platform::TargetState::kReplaceable) {
-        for (std::optional<FileSource>* source : {&text, &sameTextAgain}) {
-            Result<platform::RegularFile> opened =
-                platform::RegularFile::Open(file.value().target());
-            if (!opened.ok()) return opened.status();
-            source->emplace(std::move(opened).value());
-        }
+        Result<IniDocument> read = IniDocument::Read(path);
+        if (!read.ok()) return read.status();
+        document = std::move(read).value();
     }
-    ReplacementSink out(file.value());
-    const std::vector<IniSectionValues> sections =
-        sectionsToWrite(state == platform::TargetState::kReplaceable
-                            ? StoredValues(file.value().target(), kOptionIniKeys)
-                            : std::vector<std::optional<std::string>>{});
-    const Status written = WriteIniValues(
-        text ? static_cast<IniSource&>(*text) : noText,
-        sameTextAgain ? static_cast<IniSource&>(*sameTextAgain) : noTextAgain, out, sections);
-    if (!written.ok()) return SaveFailure(path, written.message());
-    if (Status committed = file.value().Commit(); !committed.ok()) {
-        return SaveFailure(path, committed.message());
+    document.Write(sectionsToWrite(document.Values(kOptionIniKeys)));
+    if (Status replaced = platform::ReplaceFileContent(path, document.text()); !replaced.ok()) {
+        return SaveFailure(path, replaced.message());
     }
     return Status::Ok();
 }
@@ -116,14 +90,12 @@ PreparedSettings PrepareSettings() {
 }
 
 FormOptions LoadSettings(const std::string& path) {
-    const std::vector<std::optional<std::string>> values = StoredValues(path, kOptionIniKeys);
-    if (values.empty()) return FormOptions{};
-    return OptionsFromValues(values);
+    return OptionsFromValues(StoredDocument(path).Values(kOptionIniKeys));
 }
 
 SheetPlan LoadSettingsWithParts(const std::string& path) {
-    const std::vector<std::optional<std::string>> values = StoredValues(path, OptionAndPartKeys());
-    if (values.empty()) return SheetPlan{};
+    const std::vector<std::optional<std::string>> values =
+        StoredDocument(path).Values(OptionAndPartKeys());
     const std::span<const std::optional<std::string>> all(values);
     return {.options = OptionsFromValues(all.first(kOptionIniKeys.size())),
             .parts = PartsFromValues(all.subspan(kOptionIniKeys.size()))};

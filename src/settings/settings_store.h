@@ -38,14 +38,14 @@ struct PreparedSettings {
 PreparedSettings PrepareSettings();
 
 // The options stored in the file at `path`, as OptionsFromValues (option_keys.h) gives them; all
-// of them keep their defaults when the file cannot be read.
+// of them keep their defaults when the file cannot be read (IniDocument::Read).
 FormOptions LoadSettings(const std::string& path);
 
 // Writes the options into the file at `path`, the sections that ValuesToWrite (option_keys.h)
 // gives, keeping every other byte of it, or creates the file with them. The file is replaced whole
 // by a rename, keeping its permissions, so it is never left half written. Returns a failure, with
-// the file as it was, when the file or its folder cannot be written (a read-only file, a missing
-// folder).
+// the file as it was, when the file cannot be read whole (IniDocument::Read: a file too large
+// among others) or it or its folder cannot be written (a read-only file, a missing folder).
 Status SaveSettings(const std::string& path, const FormOptions& options);
 
 // The options and the parts (sheet_plan.h) stored in the file at `path`, both read as leniently

@@ -23,7 +23,7 @@ std::vector<PartOptions> PartsFromValues(std::span<const std::optional<std::stri
         PartOptions loaded;
         loaded.options = OptionsFromValues(optionValues);
         const std::optional<int32_t> count = problems ? ParseInteger(*problems) : std::nullopt;
-        if (count && *count >= 1 && *count <= kMaxPartRows) loaded.problems = *count;
+        if (count && *count >= 1 && *count <= kMaxRowsPerSet) loaded.problems = *count;
         if (instruction && IsUtf8(*instruction)) loaded.instruction = *instruction;
         parts.push_back(std::move(loaded));
     }

@@ -23,17 +23,13 @@
 #include <string_view>
 #include <vector>
 
+#include "common/sheet_limits.h"
 #include "settings/form_options.h"
-#include "settings/ini_stream.h"
+#include "settings/ini_document.h"
 
 namespace dudedur::settings {
 
-// A sheet holds at most four parts, and a set at most 18 rows, its parts together (the worksheet
-// holds the same limits; the front end's conversion checks that they agree).
-inline constexpr int32_t kMaxParts = 4;
-inline constexpr int32_t kMaxPartRows = 18;
-// The problems of a part that does not say how many it has: three such parts fill a set.
-inline constexpr int32_t kDefaultPartProblems = 6;
+// The limits of a sheet in parts are the sheet's own (common/sheet_limits.h).
 
 // One part of a sheet.
 struct PartOptions {
@@ -41,7 +37,7 @@ struct PartOptions {
     // the options for which BelongsToPart holds count; the others keep their defaults and are
     // neither written nor read.
     FormOptions options;
-    int32_t problems = kDefaultPartProblems;  // its rows in every set, 1 to kMaxPartRows
+    int32_t problems = kDefaultPartProblems;  // its rows in every set, 1 to kMaxRowsPerSet
     // The line above its rows, UTF-8 without line ends: nullopt for the default of the part's
     // form ("Oblicz." for results), the empty text for no line at all.
     std::optional<std::string> instruction;
@@ -55,7 +51,7 @@ struct SheetPlan {
     // of the sheet as a whole: the sets, sets per page, repeats and pupil line; the options that
     // belong to a part and the problems of a set do not count then.
     FormOptions options;
-    // At most kMaxParts. None: the sheet of one kind of exercise that `options` make.
+    // At most kMaxSheetParts. None: the sheet of one kind of exercise that `options` make.
     std::vector<PartOptions> parts;
 
     friend bool operator==(const SheetPlan&, const SheetPlan&) = default;
@@ -76,8 +72,8 @@ constexpr bool BelongsToPart(const Option& option) {
 FormOptions WithPartOptions(const FormOptions& part, FormOptions sheet);
 
 // The section of each part, by its place in the sheet.
-inline constexpr std::array<std::string_view, kMaxParts> kPartSections = {"Część 1", "Część 2",
-                                                                          "Część 3", "Część 4"};
+inline constexpr std::array<std::string_view, kMaxSheetParts> kPartSections = {
+    "Część 1", "Część 2", "Część 3", "Część 4"};
 // The words a part's section name is made of: kPartSectionWord, a blank and its number.
 inline constexpr std::string_view kPartSectionWord = "Część";
 
@@ -116,8 +112,8 @@ inline constexpr std::array<std::string_view, kPartKeyCount> kPartKeys = [] {
 
 // The (section, key) of every key of every part section: kPartKeys of "Część 1", then of
 // "Część 2", and so on.
-inline constexpr std::array<IniKey, kMaxParts* kPartKeyCount> kPartIniKeys = [] {
-    std::array<IniKey, kMaxParts * kPartKeyCount> keys{};
+inline constexpr std::array<IniKey, kMaxSheetParts* kPartKeyCount> kPartIniKeys = [] {
+    std::array<IniKey, kMaxSheetParts * kPartKeyCount> keys{};
     for (std::size_t part = 0; part < kPartSections.size(); ++part) {
         for (std::size_t i = 0; i < kPartKeyCount; ++i) {
             keys[part * kPartKeyCount + i] = {kPartSections[part], kPartKeys[i]};
@@ -129,11 +125,11 @@ inline constexpr std::array<IniKey, kMaxParts* kPartKeyCount> kPartIniKeys = [] 
 // The parts that `values`, read for kPartIniKeys, give, leniently as the settings file is read:
 // a part for each section that holds any of its keys, in the order of the sections, so a missing
 // section leaves no gap; its options as OptionsFromValues (option_keys.h) reads them; a number of
-// problems that is missing or not from 1 to kMaxPartRows gives kDefaultPartProblems, and an
+// problems that is missing or not from 1 to kMaxRowsPerSet gives kDefaultPartProblems, and an
 // instruction that is missing or not UTF-8 the form's default.
 std::vector<PartOptions> PartsFromValues(std::span<const std::optional<std::string>> values);
 
-// What a save writes for `parts` (at most kMaxParts are written): each part's section whole,
+// What a save writes for `parts` (at most kMaxSheetParts are written): each part's section whole,
 // every key in kPartKeys' order (the instruction only when the part has one of its own), and the
 // sections of the places beyond the last part removed, so a file keeps no part that was taken out.
 std::vector<IniSectionValues> PartValuesToWrite(std::span<const PartOptions> parts);

@@ -8,10 +8,8 @@
 #include <vector>
 
 #include "platform/file_replacement.h"
-#include "platform/regular_file.h"
-#include "settings/file_streams.h"
+#include "settings/ini_document.h"
 #include "settings/ini_integer.h"
-#include "settings/ini_lines.h"
 #include "settings/option_keys.h"
 
 namespace dudedur::settings {
@@ -20,17 +18,17 @@ namespace {
 // A value of the file and the line it stands on.
 struct LineValue {
     std::string value;
-    uint64_t line = 0;
+    std::size_t line = 0;
 };
 using LineValues = std::vector<std::optional<LineValue>>;
 
 struct PartSection {
-    uint64_t header = 0;  // the line of its header; 0 when the file has none
+    std::size_t header = 0;  // the line of its header; 0 when the file has none
     LineValues values = LineValues(kPartKeyCount);
 };
 
-// Names up to this long are kept whole: every name the file may hold, with room for a part
-// number of a few digits.
+// Names up to this long are shown whole in a message: every name the file may hold, with room for
+// a part number of a few digits.
 constexpr std::size_t NameLimit() {
     std::size_t limit = 0;
     for (const Option& option : kOptions) limit = std::max(limit, option.key.size());
@@ -83,7 +81,7 @@ class PlanReader {
   private:
     enum class Where : uint8_t { kOutside, kSheet, kPart };
 
-    Status Fault(uint64_t line, std::string_view subject, const std::string& what) const {
+    Status Fault(std::size_t line, std::string_view subject, const std::string& what) const {
         return Status::Error("Plik arkusza " + path_ + ", wiersz " + std::to_string(line) + ": " +
                              std::string(subject) + ": " + what);
     }
@@ -98,14 +96,13 @@ class PlanReader {
     Where where_ = Where::kOutside;
     Section section_ = Section::kForm;
     std::size_t part_ = 0;
-    std::array<uint64_t, kSections.size()> sheetHeaders_{};
+    std::array<std::size_t, kSections.size()> sheetHeaders_{};
     LineValues sheetValues_ = LineValues(kOptions.size());
-    std::array<PartSection, kMaxParts> parts_{};
+    std::array<PartSection, kMaxSheetParts> parts_{};
 };
 
 void PlanReader::TakeHeader(const IniLine& line) {
     where_ = Where::kOutside;
-    if (!line.nameFits) return;
     const std::string section = SectionText(line.name);
     for (std::size_t i = 0; i < kSections.size(); ++i) {
         if (!SameIniName(line.name, SectionName(kSections[i]))) continue;
@@ -120,9 +117,9 @@ void PlanReader::TakeHeader(const IniLine& line) {
     }
     const std::optional<int64_t> number = PartNumber(line.name);
     if (!number) return;  // a section of some other program's
-    if (*number < 1 || *number > kMaxParts) {
+    if (*number < 1 || *number > kMaxSheetParts) {
         fault_ = Fault(line.number, section,
-                       "arkusz ma najwyżej " + std::to_string(kMaxParts) + " części, [" +
+                       "arkusz ma najwyżej " + std::to_string(kMaxSheetParts) + " części, [" +
                            std::string(kPartSections.front()) + "] do [" +
                            std::string(kPartSections.back()) + "]");
         return;
@@ -140,10 +137,13 @@ void PlanReader::TakeKey(const IniLine& line) {
     const std::string_view sectionName =
         where_ == Where::kSheet ? SectionName(section_) : kPartSections[part_];
     const auto unknown = [&] {
-        fault_ = Fault(line.number, line.nameFits ? line.name : line.name + "…",
+        // A name longer than any key is cut at a blank or a byte that would go past the limit.
+        const bool cut = line.name.size() > NameLimit();
+        std::string_view name = line.name.substr(0, NameLimit());
+        while (cut && IsIniBlank(name.back())) name.remove_suffix(1);
+        fault_ = Fault(line.number, std::string(name) + (cut ? "…" : ""),
                        "nieznany klucz w sekcji " + SectionText(sectionName));
     };
-    if (!line.nameFits) return unknown();
     const std::string value = ValueOf(line);
 
     if (where_ == Where::kSheet) {
@@ -170,10 +170,10 @@ void PlanReader::TakeKey(const IniLine& line) {
         }
     } else if (*key == kPartProblemsKey) {
         const std::optional<int32_t> problems = ParseInteger(value);
-        if (!problems || *problems < 1 || *problems > kMaxPartRows) {
+        if (!problems || *problems < 1 || *problems > kMaxRowsPerSet) {
             fault_ = Fault(line.number, line.name,
-                           "oczekiwano liczby całkowitej od 1 do " + std::to_string(kMaxPartRows) +
-                               ", podano \"" + value + "\"");
+                           "oczekiwano liczby całkowitej od 1 do " +
+                               std::to_string(kMaxRowsPerSet) + ", podano \"" + value + "\"");
             return;
         }
     } else if (!IsUtf8(value)) {
@@ -207,8 +207,8 @@ FormOptions OptionsOf(const LineValues& values, std::span<const std::size_t> ind
 
 Result<SheetPlan> PlanReader::Finish() {
     if (!fault_.ok()) return fault_;
-    const bool anySheetSection =
-        std::any_of(sheetHeaders_.begin(), sheetHeaders_.end(), [](uint64_t l) { return l != 0; });
+    const bool anySheetSection = std::any_of(sheetHeaders_.begin(), sheetHeaders_.end(),
+                                             [](std::size_t l) { return l != 0; });
     const bool anyPart = std::any_of(parts_.begin(), parts_.end(),
                                      [](const PartSection& p) { return p.header != 0; });
     if (!anySheetSection && !anyPart) {
@@ -241,11 +241,11 @@ Result<SheetPlan> PlanReader::Finish() {
         const std::optional<LineValue>& problems = section.values[kPartOptionCount];
         if (problems) part.problems = ParseInteger(problems->value).value_or(part.problems);
         rows += part.problems;
-        if (rows > kMaxPartRows) {
+        if (rows > kMaxRowsPerSet) {
             return Fault(problems ? problems->line : section.header,
                          problems ? kPartProblemsKey : std::string_view(name),
                          "części mają razem " + std::to_string(rows) +
-                             " zadań, a zestaw mieści najwyżej " + std::to_string(kMaxPartRows));
+                             " zadań, a zestaw mieści najwyżej " + std::to_string(kMaxRowsPerSet));
         }
         if (const std::optional<LineValue>& text = section.values[kPartOptionCount + 1]) {
             part.instruction = text->value;
@@ -253,7 +253,7 @@ Result<SheetPlan> PlanReader::Finish() {
         plan.parts.push_back(std::move(part));
     }
     if (plan.parts.empty() && !HasOperation(plan.options)) {
-        const uint64_t formLine = sheetHeaders_[static_cast<std::size_t>(Section::kForm)];
+        const std::size_t formLine = sheetHeaders_[static_cast<std::size_t>(Section::kForm)];
         return Fault(formLine, SectionText(SectionName(Section::kForm)),
                      "arkusz nie ma żadnego działania");
     }
@@ -263,13 +263,10 @@ Result<SheetPlan> PlanReader::Finish() {
 }  // namespace
 
 Result<SheetPlan> ReadSheetPlan(const std::string& path) {
-    Result<platform::RegularFile> file = platform::RegularFile::Open(path);
-    if (!file.ok()) return file.status();
-    FileSource source(std::move(file).value());
+    const Result<IniDocument> document = IniDocument::Read(path);
+    if (!document.ok()) return document.status();
     PlanReader reader(path);
-    const Result<ScannedText> scanned =
-        ScanIniLines(source, NameLimit(), [&](const IniLine& line) { return reader.Take(line); });
-    if (!scanned.ok()) return scanned.status();
+    document.value().ForEachLine([&](const IniLine& line) { return reader.Take(line); });
     return reader.Finish();
 }
 
@@ -287,13 +284,10 @@ Status WriteSheetPlan(const std::string& path, const SheetPlan& plan) {
     std::vector<IniSectionValues> sections = ValuesToWrite(plan.options, {});
     for (IniSectionValues& part : PartValuesToWrite(plan.parts))
         sections.push_back(std::move(part));
-    StringSource noText("");
-    StringSource noTextAgain("");
-    StringSink text;
-    if (const Status written = WriteIniValues(noText, noTextAgain, text, sections); !written.ok()) {
-        return failure(written.message());
-    }
-    if (const Status replaced = platform::ReplaceFileContent(path, text.text()); !replaced.ok()) {
+    IniDocument document;
+    document.Write(sections);
+    if (const Status replaced = platform::ReplaceFileContent(path, document.text());
+        !replaced.ok()) {
         return failure(replaced.message());
     }
     return Status::Ok();

@@ -23,10 +23,10 @@ namespace dudedur::settings {
 //     section given twice;
 //   - a value that is not one a save writes (CheckStoredValue in option_keys.h): not a number, a
 //     flag other than 0 and 1, a position outside its list (no entry included);
-//   - a number of problems that is not from 1 to kMaxPartRows, or parts whose numbers add up to
-//     more than kMaxPartRows (named at the number that goes past it);
+//   - a number of problems that is not from 1 to kMaxRowsPerSet, or parts whose numbers add up to
+//     more than kMaxRowsPerSet (named at the number that goes past it);
 //   - an instruction that is not UTF-8;
-//   - a part section numbered outside 1 to kMaxParts, or one whose predecessor is missing;
+//   - a part section numbered outside 1 to kMaxSheetParts, or one whose predecessor is missing;
 //   - a part without any operation, or a sheet without parts whose [Form] has none.
 Result<SheetPlan> ReadSheetPlan(const std::string& path);
 

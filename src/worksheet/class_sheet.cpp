@@ -1,91 +1,9 @@
 #include "worksheet/class_sheet.h"
 
-#include <algorithm>
-#include <cctype>
-#include <map>
-
-#include "model/random.h"
 #include "pdf/Pdfhdr.h"
 #include "platform/user_folders.h"
-#include "worksheet/class_sheet_code.h"
-#include "worksheet/row_redraw.h"
-#include "worksheet/sheet_versions.h"
 
 namespace dudedur {
-namespace {
-
-// Characters no file name may hold here or on the systems a folder may be copied to.
-bool IsForbiddenInFileName(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x20 || byte == 0x7F ||
-           std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
-}
-
-std::string SafeFileName(const std::string& name) {
-    std::string safe = name;
-    std::replace_if(safe.begin(), safe.end(), IsForbiddenInFileName, '_');
-    const auto atEnd = [](char c) { return c == '.' || c == ' '; };
-    while (!safe.empty() && atEnd(safe.front())) safe.erase(safe.begin());
-    while (!safe.empty() && atEnd(safe.back())) safe.pop_back();
-    return safe.empty() ? "uczen" : safe;
-}
-
-// Names that differ only in the case of ASCII letters collide on some file systems.
-std::string FoldedCase(std::string name) {
-    std::transform(name.begin(), name.end(), name.begin(), [](char c) {
-        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    });
-    return name;
-}
-
-}  // namespace
-
-std::vector<Worksheet> MakeClassVersions(std::span<const PartSource> parts,
-                                         const GenerateRequest& request, std::time_t documentTime,
-                                         uint64_t seed, int32_t count) {
-    const SheetAudience& audience = request.audience;
-    WorksheetOptions options = request.worksheet;
-    if (audience.audience == Audience::kPupils) options.pupilLine = true;
-    RandomSource random(seed);
-    Worksheet first = MakeWorksheet(parts, options, documentTime, random);
-    for (const RowRedraw& redraw : request.classRedraws) {
-        RedrawRow(first, parts, redraw.set, redraw.row, random);
-    }
-    std::vector<Worksheet> versions = MakeVersions(first, parts, count, random);
-    for (int32_t v = 0; v < static_cast<int32_t>(versions.size()); ++v) {
-        if (request.coded) {
-            versions[v].code = request.coded->code;
-        } else if (const Result<std::string> code = ClassSheetCode(request, seed, v); code.ok()) {
-            versions[v].code = code.value();
-        }
-        if (audience.audience == Audience::kGroups) {
-            versions[v].group = GroupName(v);
-        } else if (audience.audience == Audience::kPupils) {
-            versions[v].pupilNumber = v + 1;
-            if (v < static_cast<int32_t>(audience.pupils.size())) {
-                versions[v].pupil = audience.pupils[v];
-            }
-        }
-    }
-    return versions;
-}
-
-std::vector<std::string> VersionFileNames(std::span<const Worksheet> versions) {
-    std::vector<std::string> names;
-    std::map<std::string, int32_t> taken;
-    for (const Worksheet& version : versions) {
-        const std::string base =
-            SafeFileName(!version.group.empty() ? version.group.substr(version.group.size() - 1)
-                                                : version.pupil);
-        std::string name = base;
-        for (int32_t n = 2; taken.contains(FoldedCase(name)); ++n) {
-            name = base + "_" + std::to_string(n);
-        }
-        taken[FoldedCase(name)] = 1;
-        names.push_back(name + ".pdf");
-    }
-    return names;
-}
 
 Result<std::string> WriteVersionFiles(TRolePDF& pdf, std::span<const Worksheet> versions,
                                       const std::string& folder) {

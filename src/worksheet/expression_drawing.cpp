@@ -27,6 +27,18 @@ RowLayout Layout(int32_t left, RowGrid grid, int32_t resultShift) {
     return layout;
 }
 
+// The answer row's layout: the answer grid, or the grid spaced for brackets (AnswerLayout).
+RowLayout AnswerRowLayout(int32_t left, AnswerLayout answerLayout) {
+    RowLayout layout = Layout(left, kAnswerGrid, kAnswerResultShift);
+    if (answerLayout == AnswerLayout::kBracketed) {
+        const int32_t halfGap = kAnswerGrid.gap / 2;
+        layout.slotRight[1] -= halfGap;
+        layout.slotRight[3] += halfGap;
+        for (const int32_t slot : {1, 2}) layout.operatorLeft[slot] = layout.slotRight[slot];
+    }
+    return layout;
+}
+
 // A BlankPosition that names no element: every number of the exercise is shown.
 constexpr BlankPosition kNoBlank = 0;
 
@@ -183,6 +195,26 @@ void DrawComparisonRowAs(PageCanvas& canvas, const DudedurZadanie& problem, int3
     DrawRightAligned(canvas, layout.slotRight[4], top, NumberText(compared));
 }
 
+void DrawAnswerRowAs(PageCanvas& canvas, const DudedurZadanie& problem, int32_t rowNumber,
+                     const RowLayout& layout, int32_t left, int32_t top, BlankPosition blank,
+                     bool threeArguments) {
+    DrawAnswerExercise(canvas, problem, rowNumber, layout, left, top, blank, threeArguments);
+    canvas.TextOut(layout.equalsLeft, top, " = ");
+    SetAnswerMark(canvas, blank == kBlankResult);
+    DrawRightAligned(canvas, layout.slotRight[4], top, ArgumentText(problem, 4, false));
+    SetAnswerMark(canvas, false);
+}
+
+void DrawComparisonAnswerRowAs(PageCanvas& canvas, const DudedurZadanie& problem, int32_t rowNumber,
+                               const RowLayout& layout, int32_t left, int32_t top,
+                               ComparisonSign sign, int32_t compared, bool threeArguments) {
+    DrawAnswerExercise(canvas, problem, rowNumber, layout, left, top, kNoBlank, threeArguments);
+    SetAnswerMark(canvas, true);
+    canvas.TextOut(layout.equalsLeft, top, ComparisonText(sign));
+    SetAnswerMark(canvas, false);
+    DrawRightAligned(canvas, layout.slotRight[4], top, NumberText(compared));
+}
+
 }  // namespace
 
 void DrawProblemRow(PageCanvas& canvas, const DudedurZadanie& problem, int32_t rowNumber,
@@ -194,12 +226,8 @@ void DrawProblemRow(PageCanvas& canvas, const DudedurZadanie& problem, int32_t r
 
 void DrawAnswerRow(PageCanvas& canvas, const DudedurZadanie& problem, int32_t rowNumber,
                    int32_t left, int32_t top, BlankPosition blank, bool threeArguments) {
-    const RowLayout layout = Layout(left, kAnswerGrid, kAnswerResultShift);
-    DrawAnswerExercise(canvas, problem, rowNumber, layout, left, top, blank, threeArguments);
-    canvas.TextOut(layout.equalsLeft, top, " = ");
-    SetAnswerMark(canvas, blank == kBlankResult);
-    DrawRightAligned(canvas, layout.slotRight[4], top, ArgumentText(problem, 4, false));
-    SetAnswerMark(canvas, false);
+    DrawAnswerRowAs(canvas, problem, rowNumber, AnswerRowLayout(left, AnswerLayout::kGrid), left,
+                    top, blank, threeArguments);
 }
 
 void DrawComparisonRow(PageCanvas& canvas, const DudedurZadanie& problem, int32_t rowNumber,
@@ -211,12 +239,9 @@ void DrawComparisonRow(PageCanvas& canvas, const DudedurZadanie& problem, int32_
 void DrawComparisonAnswerRow(PageCanvas& canvas, const DudedurZadanie& problem, int32_t rowNumber,
                              int32_t left, int32_t top, ComparisonSign sign, int32_t compared,
                              bool threeArguments) {
-    const RowLayout layout = Layout(left, kAnswerGrid, kAnswerResultShift);
-    DrawAnswerExercise(canvas, problem, rowNumber, layout, left, top, kNoBlank, threeArguments);
-    SetAnswerMark(canvas, true);
-    canvas.TextOut(layout.equalsLeft, top, ComparisonText(sign));
-    SetAnswerMark(canvas, false);
-    DrawRightAligned(canvas, layout.slotRight[4], top, NumberText(compared));
+    DrawComparisonAnswerRowAs(canvas, problem, rowNumber,
+                              AnswerRowLayout(left, AnswerLayout::kGrid), left, top, sign, compared,
+                              threeArguments);
 }
 
 void DrawWorksheetRow(PageCanvas& canvas, const WorksheetRow& row, int32_t rowNumber, int32_t left,
@@ -232,13 +257,15 @@ void DrawWorksheetRow(PageCanvas& canvas, const WorksheetRow& row, int32_t rowNu
 }
 
 void DrawWorksheetAnswerRow(PageCanvas& canvas, const WorksheetRow& row, int32_t rowNumber,
-                            int32_t left, int32_t top, bool threeArguments, ExerciseForm form) {
+                            int32_t left, int32_t top, bool threeArguments, ExerciseForm form,
+                            AnswerLayout layout) {
+    const RowLayout placed = AnswerRowLayout(left, layout);
     if (form == ExerciseForm::kCompare) {
-        DrawComparisonAnswerRow(canvas, row.problem, rowNumber, left, top, row.sign, row.compared,
-                                threeArguments);
+        DrawComparisonAnswerRowAs(canvas, row.problem, rowNumber, placed, left, top, row.sign,
+                                  row.compared, threeArguments);
         return;
     }
-    DrawAnswerRow(canvas, row.problem, rowNumber, left, top, row.blank, threeArguments);
+    DrawAnswerRowAs(canvas, row.problem, rowNumber, placed, left, top, row.blank, threeArguments);
 }
 
 }  // namespace dudedur

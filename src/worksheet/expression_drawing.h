@@ -27,6 +27,13 @@ inline constexpr RowGrid kAnswerGrid{30, 6};
 // The result of an answer row stands this much further right than its grid would put it.
 inline constexpr int32_t kAnswerResultShift = 7;
 
+// Where the answer rows of a page put their numbers: on the answer grid, or spaced for brackets,
+// where the grid's columns are too narrow for a bracketed number of three digits beside an
+// operator ("35 +(100 : 10)"). Spaced for brackets, each operator begins where the number before
+// it ends, its own blank keeping them apart, and each number ends half a gap further right than
+// the one before it on the grid; the second number, the equals sign and the result stay.
+enum class AnswerLayout : uint8_t { kGrid, kBracketed };
+
 // How the problem form of a row looks: its grid, and whether each blank is a box stroked on the
 // page, as large print has it, or the text "__".
 struct RowLook {
@@ -95,6 +102,7 @@ void DrawComparisonAnswerRow(PageCanvas& canvas, const DudedurZadanie& problem, 
 void DrawWorksheetRow(PageCanvas& canvas, const WorksheetRow& row, int32_t rowNumber, int32_t left,
                       int32_t top, bool threeArguments, ExerciseForm form, const RowLook& look);
 void DrawWorksheetAnswerRow(PageCanvas& canvas, const WorksheetRow& row, int32_t rowNumber,
-                            int32_t left, int32_t top, bool threeArguments, ExerciseForm form);
+                            int32_t left, int32_t top, bool threeArguments, ExerciseForm form,
+                            AnswerLayout layout = AnswerLayout::kGrid);
 
 }  // namespace dudedur

@@ -16,7 +16,7 @@ struct PupilLineLook {
     int32_t dateRoom;
     int32_t scoreRoom;
 };
-// Under a set in normal print: 53 mm for the name, 26 mm for the date.
+// Above a set's rows in normal print: 53 mm for the name, 26 mm for the date.
 inline constexpr PupilLineLook kPupilLine{10, 200, 100, 40};
 // Above the rows in large print: 74 mm for the name, 37 mm for the date.
 inline constexpr PupilLineLook kLargePupilLine{14, 280, 140, 56};

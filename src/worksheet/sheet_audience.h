@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/sheet_limits.h"
+
 namespace dudedur {
 
 enum class Audience : uint8_t {
@@ -14,12 +16,6 @@ enum class Audience : uint8_t {
     kGroups,     // "grup"
     kPupils,     // "uczniów z listy"
 };
-
-inline constexpr int32_t kLeastGroups = 2;
-inline constexpr int32_t kMostGroups = 6;
-inline constexpr int32_t kMostPupils = 60;
-// In characters (code points), surrounding blanks dropped.
-inline constexpr int32_t kLongestPupilName = 60;
 
 struct SheetAudience {
     Audience audience = Audience::kOnePerson;

@@ -185,8 +185,13 @@ constexpr int32_t kFormat1AllTables = 0x7FF;  // the tables of 0 to 10
 constexpr int32_t kFormat1Versions = 60;
 constexpr int32_t kFormat1Redraws = 30;
 
+// Format 2 is format 1 with a third audience, one person; nothing else differs. The writer
+// writes it only for one person's sheet, so that a class sheet's codes stay as they were.
+constexpr int32_t kFormat1Audiences = 2;
+constexpr int32_t kFormat2Audiences = 3;
+
 // The limits the header gives are those of the format this program writes.
-static_assert(kSheetCodeFormat == 1 && kMaxCodedSets == kFormat1Sets &&
+static_assert(kSheetCodeFormat == 2 && kMaxCodedSets == kFormat1Sets &&
               kMaxCodedVersions == kFormat1Versions && kMaxCodedRedraws == kFormat1Redraws &&
               kMaxCodedRange == kFormat1Range);
 
@@ -236,7 +241,8 @@ void Format1Part(FieldStream& stream, CodedPart& part, int32_t mostProblems, boo
     }
 }
 
-void Format1(FieldStream& stream, SheetCode& code) {
+// The fields of format 1 or 2.
+void Format1(FieldStream& stream, SheetCode& code, int32_t format) {
     // The sheet.
     Number(stream, code.setCount, 1, kFormat1Sets, "liczba zestawów");
     Flag(stream, code.twoSetsPerPage, "zestawy na stronie");
@@ -269,8 +275,10 @@ void Format1(FieldStream& stream, SheetCode& code) {
     if (wideSeed) stream.Field(seedHigh, uint64_t{1} << 32, "ziarno");
     if (stream.Reading()) code.seed = (wideSeed ? seedHigh << 32 : 0) | seedLow;
     // The version, and the exercises drawn anew in it.
-    Choice(stream, code.audience, 2, "odbiorcy");
+    Choice(stream, code.audience, format == 1 ? kFormat1Audiences : kFormat2Audiences, "odbiorcy");
     Number(stream, code.version, 0, kFormat1Versions - 1, "wersja");
+    // One person's sheet has one version.
+    stream.Require(code.audience != CodedAudience::kOnePerson || code.version == 0, "wersja");
     auto redraws = static_cast<int32_t>(code.redraws.size());
     Number(stream, redraws, 0, kFormat1Redraws, "wylosowane ponownie");
     if (stream.Reading()) code.redraws.assign(static_cast<std::size_t>(redraws), RowRedraw{});
@@ -453,13 +461,14 @@ Result<std::vector<uint8_t>> CodeValues(std::string_view code) {
 
 Result<std::string> EncodeSheetCode(const SheetCode& code) {
     SheetCode fields = code;
+    const int32_t format = code.audience == CodedAudience::kOnePerson ? 2 : 1;
     FieldWriter writer;
-    Format1(writer, fields);
+    Format1(writer, fields, format);
     if (!writer.FailedField().empty()) {
         return Status::Error("Kod arkusza nie mieści wartości pola \"" +
                              std::string(writer.FailedField()) + "\".");
     }
-    return Grouped(Framed(kSheetCodeFormat, writer.Number()));
+    return Grouped(Framed(format, writer.Number()));
 }
 
 Result<SheetCode> DecodeSheetCode(std::string_view text) {
@@ -478,17 +487,21 @@ Result<SheetCode> DecodeSheetCode(std::string_view text) {
         return Status::Refusal("Kod arkusza pochodzi z nowszej wersji programu Dudedur.");
     }
     // No program wrote format 0.
-    if (values[0] != 1) return BadCheck(code);
+    const int32_t format = values[0];
+    if (format == 0) return BadCheck(code);
     FieldReader reader(BigNumber::FromDigits(fields));
     SheetCode decoded;
-    Format1(reader, decoded);
+    Format1(reader, decoded, format);
     if (!reader.Exhausted()) return WrongLength(code);
+    // One person's sheet has one version, and only its codes are of format 2.
+    const bool onePerson = decoded.audience == CodedAudience::kOnePerson;
+    if ((format == 2) != onePerson || (onePerson && decoded.version != 0)) return BadCheck(code);
     // Only the text the writer makes is a code: no zeros ahead of the fields, no seed of 64 bits
     // that fits in 32, no range in the long form that has a short one.
     FieldWriter writer;
     SheetCode rewritten = decoded;
-    Format1(writer, rewritten);
-    if (!writer.FailedField().empty() || Framed(1, writer.Number()) != values) {
+    Format1(writer, rewritten, format);
+    if (!writer.FailedField().empty() || Framed(format, writer.Number()) != values) {
         return BadCheck(code);
     }
     return decoded;

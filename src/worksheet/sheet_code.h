@@ -1,5 +1,6 @@
-// The sheet code ("Kod arkusza"): a short text printed on every page of one version of a class
-// sheet, from which that version is made again. It holds the sheet's options, the seed of the
+// The sheet code ("Kod arkusza"): a short text from which one version of a sheet is made again.
+// Every sheet has one: a class sheet prints each version's code on its pages, and the command
+// line prints the codes of every sheet it makes. It holds the sheet's options, the seed of the
 // draw and the version with the exercises redrawn in it, never a pupil's name or any other text.
 //
 // The text is in Crockford's base 32 (digits and capitals without I, L, O and U), in groups of
@@ -24,7 +25,7 @@
 namespace dudedur {
 
 // The format this program writes; it reads this one and every older one.
-inline constexpr int32_t kSheetCodeFormat = 1;
+inline constexpr int32_t kSheetCodeFormat = 2;
 
 // The limits of what a code holds beyond those of a sheet (kMaxSheetParts, kMaxRowsPerSet).
 inline constexpr int32_t kMaxCodedSets = 20;      // sets in a version
@@ -50,10 +51,11 @@ struct CodedPart {
     friend bool operator==(const CodedPart&, const CodedPart&) = default;
 };
 
-// Whom the versions of a class sheet are for.
+// Whom the sheet's versions are for.
 enum class CodedAudience : uint8_t {
-    kGroups,  // "Grupa A", "Grupa B", …: version 0 is group A
-    kPupils,  // one version per pupil of a class list, in the list's order
+    kGroups,     // "Grupa A", "Grupa B", …: version 0 is group A
+    kPupils,     // one version per pupil of a class list, in the list's order
+    kOnePerson,  // the one version of a sheet of its own; from format 2
 };
 
 // Everything a code holds.

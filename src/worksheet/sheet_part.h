@@ -5,19 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "common/sheet_limits.h"
 #include "model/generation_options.h"
 #include "worksheet/exercise_form.h"
 
 namespace dudedur {
-
-inline constexpr int32_t kMaxSheetParts = 4;
-// The rows a set holds at most, its parts together.
-inline constexpr int32_t kMaxRowsPerSet = 18;
-// In large print, its parts together.
-inline constexpr int32_t kMaxLargePrintRows = 10;
-constexpr int32_t MaxRowsPerSet(bool largePrint) {
-    return largePrint ? kMaxLargePrintRows : kMaxRowsPerSet;
-}
 
 struct SheetPart {
     GenerationOptions generation;

@@ -9,16 +9,6 @@
 #include "worksheet/row_form.h"
 
 namespace dudedur {
-namespace {
-
-// What a catalogue keeps while the sets are drawn: its repeats scope and its entry of the set
-// being drawn.
-struct CatalogueDraws {
-    RepeatGuard guard;
-    Zestaw zestaw;
-};
-
-}  // namespace
 
 Worksheet MakeWorksheet(std::span<const PartSource> parts, const WorksheetOptions& options,
                         std::time_t documentTime, RandomSource& random) {
@@ -28,28 +18,21 @@ Worksheet MakeWorksheet(std::span<const PartSource> parts, const WorksheetOption
                         .sets = {},
                         .repeatsRanOut = false};
     worksheet.options.problemsPerSet = 0;
-    std::map<Dudedur*, CatalogueDraws> catalogues;
+    // A repeats scope for each catalogue, which the parts drawn from it share.
+    std::map<const Dudedur*, RepeatGuard> guards;
     for (const PartSource& source : parts) {
         worksheet.parts.push_back(source.part);
         worksheet.options.problemsPerSet += source.part.problems;
-        if (catalogues
-                .try_emplace(source.catalogue,
-                             CatalogueDraws{RepeatGuard(options.repeats), Zestaw{}})
-                .second) {
-            source.catalogue->ClearSets();
-        }
+        guards.try_emplace(source.catalogue, options.repeats);
     }
     for (int32_t i = 0; i < options.setCount; ++i) {
-        for (auto& [catalogue, draws] : catalogues) {
-            draws.guard.StartSet();
-            draws.zestaw.Clear();
-        }
+        for (auto& [catalogue, guard] : guards) guard.StartSet();
         WorksheetSet set;
         for (int32_t p = 0; p < static_cast<int32_t>(parts.size()); ++p) {
             const WorksheetPart& part = parts[p].part;
-            CatalogueDraws& draws = catalogues.at(parts[p].catalogue);
+            RepeatGuard& guard = guards.at(parts[p].catalogue);
             for (int32_t j = 0; j < part.problems; ++j) {
-                const Dudedur::Drawn drawn = draws.guard.Draw(*parts[p].catalogue, random);
+                const Dudedur::Drawn drawn = guard.Draw(*parts[p].catalogue, random);
                 const RowForm form =
                     DrawRowForm(drawn.problem, part.form, part.threeArguments, random);
                 set.rows.push_back({.problem = drawn.problem,
@@ -59,20 +42,17 @@ Worksheet MakeWorksheet(std::span<const PartSource> parts, const WorksheetOption
                                     .part = p,
                                     .sign = form.sign,
                                     .compared = form.compared});
-                draws.zestaw.Add(drawn.group, drawn.index, form.blank);
             }
         }
-        for (auto& [catalogue, draws] : catalogues) catalogue->AddSet(draws.zestaw);
         worksheet.sets.push_back(std::move(set));
     }
-    worksheet.repeatsRanOut =
-        std::any_of(catalogues.begin(), catalogues.end(),
-                    [](const auto& entry) { return entry.second.guard.RanOut(); });
+    worksheet.repeatsRanOut = std::any_of(guards.begin(), guards.end(),
+                                          [](const auto& entry) { return entry.second.RanOut(); });
     return worksheet;
 }
 
-Worksheet MakeWorksheet(Dudedur& catalogue, const WorksheetOptions& options, bool threeArguments,
-                        std::time_t documentTime, RandomSource& random) {
+Worksheet MakeWorksheet(const Dudedur& catalogue, const WorksheetOptions& options,
+                        bool threeArguments, std::time_t documentTime, RandomSource& random) {
     const PartSource part{.catalogue = &catalogue,
                           .part = {.threeArguments = threeArguments,
                                    .form = options.form,

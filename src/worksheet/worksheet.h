@@ -68,22 +68,21 @@ struct Worksheet {
 // One part to draw: the catalogue its rows come from, which must hold at least one problem, and
 // how they print. Parts that draw from the same catalogue share its repeats scope.
 struct PartSource {
-    Dudedur* catalogue = nullptr;
+    const Dudedur* catalogue = nullptr;
     WorksheetPart part;
 };
 
 // Draws `options.setCount` sets; each holds the parts in order, `part.problems` rows of each.
-// Each catalogue records the rows drawn from it in its set list, a list entry per set. Per row,
-// in this order: the group, the problem within the group (each drawn again while the repeats
-// scope forbids the one drawn), then the draws of the row's form in its part's form
-// (DrawRowForm, row_form.h). Nothing else is drawn. The worksheet's `options.problemsPerSet` is
-// the rows of a set, its parts together.
+// Changes no catalogue. Per row, in this order: the group, the problem within the group (each drawn
+// again while the repeats scope forbids the one drawn), then the draws of the row's form in its
+// part's form (DrawRowForm, row_form.h). Nothing else is drawn. The worksheet's
+// `options.problemsPerSet` is the rows of a set, its parts together.
 Worksheet MakeWorksheet(std::span<const PartSource> parts, const WorksheetOptions& options,
                         std::time_t documentTime, RandomSource& random);
 
 // A worksheet of one part: `options.problemsPerSet` rows per set in `options.form`, without an
 // instruction line.
-Worksheet MakeWorksheet(Dudedur& catalogue, const WorksheetOptions& options, bool threeArguments,
-                        std::time_t documentTime, RandomSource& random);
+Worksheet MakeWorksheet(const Dudedur& catalogue, const WorksheetOptions& options,
+                        bool threeArguments, std::time_t documentTime, RandomSource& random);
 
 }  // namespace dudedur

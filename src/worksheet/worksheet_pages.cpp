@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pdf/Pdfhdr.h"
@@ -28,13 +29,16 @@ constexpr int32_t kRowSpacing = 16;
 constexpr int32_t kCrowdedRowFontSize = 12;
 constexpr int32_t kCrowdedRowSpacing = 15;
 constexpr int32_t kCrowdedProblems = 18;
-// A sheet in parts: the instructions stand left of the rows' labels, and no line of a set goes
-// below this distance from the page's bottom, clear of the footer.
+// A sheet in parts: the instructions stand left of the rows' labels, in at most two lines, never
+// smaller than the smallest rows; no line of a set goes below this distance from the page's
+// bottom, clear of the footer.
 constexpr int32_t kInstructionFromSetLeft = 30;
-constexpr int32_t kSmallestInstructionSize = 8;
+constexpr int32_t kInstructionLines = 2;
+constexpr int32_t kSmallestInstructionSize = 12;
 constexpr int32_t kLowestRowFromBottom = 80;
-// The pupil's lines under a set end at least this far above the footer rule.
-constexpr int32_t kPupilLineAboveFooterRule = 5;
+// The pupil's lines stand under the set's heading, above its rows, as a test's header does; the
+// first row keeps a row's spacing below them.
+constexpr int32_t kPupilLineTop = 100;
 
 // Large print: one set to a portrait page, its heading and then the pupil's lines above the rows,
 // and rows far enough apart that their boxes keep clear of each other.
@@ -82,28 +86,81 @@ void StartPage(PageCanvas& canvas) {
 
 // The font and spacing of a set's lines. Two sets of 18 problems share a landscape page only in
 // the smaller font; a sheet in parts also has its instruction lines to fit, and its spacing
-// shrinks until every line and the pupil's line stand above the footer. The pupil's two lines
-// under a set make the spacing shrink too where they would not fit under the rows. Large print
-// keeps its font and narrows its spacing only for the instruction lines of a sheet in parts.
+// shrinks until every line stands above the footer. The pupil's two lines above the rows make the
+// spacing shrink too where the rows would not fit under them. Large print keeps its font and
+// narrows its spacing only for the instruction lines of a sheet in parts.
 struct LinePitch {
     int32_t fontSize = kRowFontSize;
     int32_t spacing = kRowSpacing;
 };
 
-// The lines of a set from the top: for each part its instruction, where it has one, then its
-// rows. An instruction line has no row.
+// What an instruction may take of a line, from kInstructionFromSetLeft left of its set's rows'
+// labels: its set's column of the page, within the page frame.
+int32_t InstructionWidth(const WorksheetOptions& options, int32_t pageWidth) {
+    if (options.largePrint) {
+        return pageWidth - kPageMargin - (kLargeSetLeft - kInstructionFromSetLeft);
+    }
+    return (options.twoSetsPerPage ? pageWidth / 2 : pageWidth) - kSetLeft -
+           kInstructionFromSetLeft;
+}
+
+void SetInstructionFont(PageCanvas& canvas, int32_t size) {
+    canvas.font.name = kWorksheetFontName;
+    canvas.font.size = size;
+    canvas.font.charset = kCharsetCentralEuropean;
+    canvas.font.style.bold = true;
+}
+
+// An instruction's lines, in bold: in the rows' font size `rowSize` where two lines hold it,
+// else in the largest size down to kSmallestInstructionSize where they do. A checked spec
+// (SheetSpecFrom) has no instruction that two lines of that size do not hold; any other is cut
+// short.
+struct InstructionText {
+    int32_t size = 0;
+    std::vector<std::string> lines;
+};
+
+InstructionText WrapInstruction(PageCanvas& canvas, const std::string& instruction, int32_t rowSize,
+                                int32_t width) {
+    const CanvasFont rows = canvas.font;
+    InstructionText text{.size = rowSize, .lines = {}};
+    for (;; --text.size) {
+        SetInstructionFont(canvas, text.size);
+        WrappedText wrapped = WrapToWidth(canvas, instruction, width, kInstructionLines);
+        if (wrapped.whole || text.size <= kSmallestInstructionSize) {
+            text.lines = std::move(wrapped.lines);
+            break;
+        }
+    }
+    canvas.font = rows;
+    return text;
+}
+
+// The lines of a set from the top: for each part its instruction's lines, where it has one, then
+// its rows. An instruction line has no row, and its own text and font size.
 struct SetLine {
     int32_t part = 0;
     int32_t row = -1;
+    std::string instruction = {};
+    int32_t instructionSize = 0;
 };
 
-std::vector<SetLine> SetLines(const Worksheet& worksheet, const WorksheetSet& set) {
+// The lines with the instructions wrapped for rows of `rowSize` points.
+std::vector<SetLine> SetLines(PageCanvas& canvas, const Worksheet& worksheet,
+                              const WorksheetSet& set, int32_t rowSize, int32_t instructionWidth) {
     std::vector<SetLine> lines;
     int32_t part = -1;
     for (int32_t j = 0; j < static_cast<int32_t>(set.rows.size()); ++j) {
         if (set.rows[j].part != part) {
             part = set.rows[j].part;
-            if (!worksheet.parts[part].instruction.empty()) lines.push_back({part, -1});
+            const std::string& instruction = worksheet.parts[part].instruction;
+            if (!instruction.empty()) {
+                InstructionText text =
+                    WrapInstruction(canvas, instruction, rowSize, instructionWidth);
+                for (std::string& line : text.lines) {
+                    lines.push_back({part, -1, std::move(line), text.size});
+                }
+            }
         }
         lines.push_back({part, j});
     }
@@ -121,49 +178,56 @@ LinePitch LargeLinePitch(PageCanvas& canvas, int32_t lineCount, int32_t height) 
     return {kLargeRowFontSize, std::clamp(room, 0, kLargeRowSpacing)};
 }
 
-LinePitch SetLinePitch(PageCanvas& canvas, const Worksheet& worksheet, int32_t lineCount,
-                       int32_t rowCount, int32_t height) {
+// A set's lines and the font and spacing they stand in.
+struct PitchedLines {
+    std::vector<SetLine> lines;
+    LinePitch pitch;
+};
+
+PitchedLines SetLinePitch(PageCanvas& canvas, const Worksheet& worksheet, const WorksheetSet& set,
+                          int32_t instructionWidth, int32_t firstTop, int32_t height) {
     const WorksheetOptions& options = worksheet.options;
-    if (options.largePrint) return LargeLinePitch(canvas, lineCount, height);
-    // The line after the last holds the pupil's lines, or stays empty.
-    const int32_t lastTop = options.pupilLine
-                                ? height - kFooterRuleFromBottom - kPupilLineAboveFooterRule -
-                                      PupilLineHeight(canvas, kPupilLine)
-                                : height - kLowestRowFromBottom;
-    if (lineCount == rowCount) {
-        const bool crowded = options.twoSetsPerPage && rowCount == kCrowdedProblems;
-        const LinePitch pitch =
-            crowded ? LinePitch{kCrowdedRowFontSize, kCrowdedRowSpacing} : LinePitch{};
-        if (!options.pupilLine) return pitch;
-        canvas.font.size = pitch.fontSize;
-        if ((canvas.TextHeight("hp") + pitch.spacing) * lineCount + kFirstRowTop <= lastTop) {
-            return pitch;
+    const auto linesFor = [&](const LinePitch& pitch) {
+        return SetLines(canvas, worksheet, set, pitch.fontSize, instructionWidth);
+    };
+    if (options.largePrint) {
+        std::vector<SetLine> lines = linesFor({kLargeRowFontSize, kLargeRowSpacing});
+        const int32_t lineCount = static_cast<int32_t>(lines.size());
+        return {std::move(lines), LargeLinePitch(canvas, lineCount, height)};
+    }
+    const int32_t lastTop = height - kLowestRowFromBottom;
+    const int32_t rowCount = static_cast<int32_t>(set.rows.size());
+    const bool crowded = options.twoSetsPerPage && rowCount == kCrowdedProblems;
+    const LinePitch usual =
+        crowded ? LinePitch{kCrowdedRowFontSize, kCrowdedRowSpacing} : LinePitch{};
+    std::vector<SetLine> lines = linesFor(usual);
+    if (static_cast<int32_t>(lines.size()) == rowCount) {
+        if (!options.pupilLine) return {std::move(lines), usual};
+        canvas.font.size = usual.fontSize;
+        if ((canvas.TextHeight("hp") + usual.spacing) * rowCount + firstTop <= lastTop) {
+            return {std::move(lines), usual};
         }
     }
     for (const LinePitch pitch :
          {LinePitch{}, LinePitch{kCrowdedRowFontSize, kCrowdedRowSpacing}}) {
+        lines = linesFor(pitch);
+        const int32_t lineCount = static_cast<int32_t>(lines.size());
         canvas.font.size = pitch.fontSize;
         const int32_t textHeight = canvas.TextHeight("hp");
-        const int32_t room = (lastTop - kFirstRowTop) / lineCount - textHeight;
-        if (room >= pitch.spacing) return pitch;
-        if (pitch.fontSize == kCrowdedRowFontSize) return {pitch.fontSize, std::max(room, 0)};
+        const int32_t room = (lastTop - firstTop) / lineCount - textHeight;
+        if (room >= pitch.spacing) return {std::move(lines), pitch};
+        if (pitch.fontSize == kCrowdedRowFontSize) {
+            return {std::move(lines), {pitch.fontSize, std::max(room, 0)}};
+        }
     }
-    return {};
+    return {std::move(lines), {}};
 }
 
-// The instruction above a part's rows, in bold from the rows' labels, made smaller until it fits
-// the set's column.
-void DrawInstruction(PageCanvas& canvas, const std::string& instruction, int32_t left, int32_t top,
-                     int32_t columnWidth) {
+// A line of the instruction above a part's rows, in bold from the rows' labels.
+void DrawInstruction(PageCanvas& canvas, const SetLine& line, int32_t left, int32_t top) {
     const CanvasFont rows = canvas.font;
-    canvas.font.charset = kCharsetCentralEuropean;
-    canvas.font.style.bold = true;
-    const int32_t x = left - kInstructionFromSetLeft;
-    while (canvas.font.size > kSmallestInstructionSize &&
-           canvas.TextWidth(instruction) > columnWidth) {
-        --canvas.font.size;
-    }
-    canvas.TextOut(x, top, instruction);
+    SetInstructionFont(canvas, line.instructionSize);
+    canvas.TextOut(left - kInstructionFromSetLeft, top, line.instruction);
     canvas.font = rows;
 }
 
@@ -186,21 +250,24 @@ SetLayout LayOutSet(PageCanvas& canvas, const Worksheet& worksheet, int32_t i, i
     const WorksheetOptions& options = worksheet.options;
     const WorksheetSet& set = worksheet.sets[i];
     SetLayout layout;
-    layout.lines = SetLines(worksheet, set);
+    layout.columnWidth = InstructionWidth(options, width);
+    if (options.largePrint) {
+        layout.firstTop = kLargeFirstRowTop;
+    } else if (options.pupilLine) {
+        layout.firstTop = kPupilLineTop + PupilLineHeight(canvas, kPupilLine) + kRowSpacing;
+    }
     canvas.font.name = kWorksheetFontName;
-    layout.pitch = SetLinePitch(canvas, worksheet, static_cast<int32_t>(layout.lines.size()),
-                                static_cast<int32_t>(set.rows.size()), height);
+    PitchedLines pitched =
+        SetLinePitch(canvas, worksheet, set, layout.columnWidth, layout.firstTop, height);
+    layout.lines = std::move(pitched.lines);
+    layout.pitch = pitched.pitch;
     canvas.font.size = layout.pitch.fontSize;
     canvas.font.charset = kCharsetWestern;
     if (options.largePrint) {
         layout.look = kLargeRowLook;
         layout.left = kLargeSetLeft;
-        layout.columnWidth = width - kPageMargin - (kLargeSetLeft - kInstructionFromSetLeft);
-        layout.firstTop = kLargeFirstRowTop;
     } else {
         layout.left = (options.twoSetsPerPage && i % 2 == 1) ? width / 2 : kSetLeft;
-        layout.columnWidth =
-            (options.twoSetsPerPage ? width / 2 : width) - kSetLeft - kInstructionFromSetLeft;
     }
     layout.textHeight = canvas.TextHeight("hp");
     return layout;
@@ -235,21 +302,18 @@ void DrawProblemSet(PageCanvas& canvas, const Worksheet& worksheet, int32_t i, i
     for (int32_t k = 0; k < static_cast<int32_t>(lines.size()); ++k) {
         const WorksheetPart& part = worksheet.parts[lines[k].part];
         if (lines[k].row < 0) {
-            DrawInstruction(canvas, part.instruction, left, layout.LineTop(k), layout.columnWidth);
+            DrawInstruction(canvas, lines[k], left, layout.LineTop(k));
             continue;
         }
         const WorksheetRow& row = set.rows[lines[k].row];
         DrawWorksheetRow(canvas, row, lines[k].row + 1, left, layout.LineTop(k),
                          part.threeArguments, part.form, layout.look);
     }
-    if (options.largePrint && options.pupilLine) {
+    if (options.pupilLine) {
         // Between the heading and the first row.
-        DrawPupilLine(canvas, left, kLargePupilLineTop, rows, kLargePupilLine,
+        DrawPupilLine(canvas, left, options.largePrint ? kLargePupilLineTop : kPupilLineTop, rows,
+                      options.largePrint ? kLargePupilLine : kPupilLine,
                       layout.columnWidth - kInstructionFromSetLeft, worksheet.pupil);
-    } else if (options.pupilLine) {
-        // Where the line after the last would stand: clear of the rows, above the footer.
-        DrawPupilLine(canvas, left, layout.LineTop(static_cast<int32_t>(lines.size())), rows,
-                      kPupilLine, layout.columnWidth - kInstructionFromSetLeft, worksheet.pupil);
     }
     DrawPageDecorations(canvas, width, height, page, false, worksheet.documentTime, worksheet.code);
 }
@@ -318,6 +382,19 @@ void DrawBlockHeading(PageCanvas& canvas, const Worksheet& version, int32_t m, i
     canvas.font = answers;
 }
 
+// The answers pages of a document with a bracket in any row space every row for brackets, so
+// that its blocks look alike.
+AnswerLayout AnswerLayoutOf(std::span<const Worksheet> versions) {
+    for (const Worksheet& version : versions) {
+        for (const WorksheetSet& set : version.sets) {
+            for (const WorksheetRow& row : set.rows) {
+                if (row.problem.bracketMode != kBracketsNone) return AnswerLayout::kBracketed;
+            }
+        }
+    }
+    return AnswerLayout::kGrid;
+}
+
 // Answers page `answersPage` (from 0) of the versions' document, numbered `page`.
 void DrawAnswersPage(PageCanvas& canvas, std::span<const Worksheet> versions, int32_t answersPage,
                      int32_t page, int32_t width, int32_t height) {
@@ -331,6 +408,7 @@ void DrawAnswersPage(PageCanvas& canvas, std::span<const Worksheet> versions, in
         versions.size() <= 1 ? static_cast<int32_t>(blocks.size()) : BlocksPerAnswersPage(first);
     const int32_t begin = answersPage * perPage;
     const int32_t end = std::min(begin + perPage, static_cast<int32_t>(blocks.size()));
+    const AnswerLayout layout = AnswerLayoutOf(versions);
     for (int32_t b = begin; b < end; ++b) {
         const Worksheet& version = *blocks[b].version;
         const int32_t m = blocks[b].set;
@@ -342,7 +420,7 @@ void DrawAnswersPage(PageCanvas& canvas, std::span<const Worksheet> versions, in
             const int32_t top = (canvas.TextHeight("hp") + kAnswerRowSpacing) * k + block.top;
             const WorksheetPart& part = version.parts[rows[k].part];
             DrawWorksheetAnswerRow(canvas, rows[k], k + 1, block.left, top, part.threeArguments,
-                                   part.form);
+                                   part.form, layout);
         }
     }
     DrawPageDecorations(canvas, width, height, page, true, first.documentTime);
@@ -415,6 +493,14 @@ std::vector<RowPlace> ProblemRowPlaces(PageCanvas& canvas, const Worksheet& work
         }
     }
     return places;
+}
+
+WrappedText InstructionAtSmallest(PageCanvas& canvas, const WorksheetOptions& print,
+                                  const std::string& instruction) {
+    const PagePoints paper = NamedPageSize(psA4, print.TwoSetsOnAPage() ? poLandscape : poPortrait);
+    const int32_t pageWidth = PointsToCanvasUnits(paper.width, kCanvasUnitsPerInch);
+    SetInstructionFont(canvas, kSmallestInstructionSize);
+    return WrapToWidth(canvas, instruction, InstructionWidth(print, pageWidth), kInstructionLines);
 }
 
 const RowPlace* RowAt(const std::vector<RowPlace>& places, int32_t x, int32_t y) {

@@ -5,14 +5,17 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "pdf/Pdfhdr.h"
+#include "worksheet/text_fitting.h"
 
 namespace dudedur {
 
 class PageCanvas;
 struct Worksheet;
+struct WorksheetOptions;
 
 // The paper: A4, portrait with one set to a page, landscape with two.
 struct Paper {
@@ -54,6 +57,12 @@ struct RowPlace {
 // page or a page out of range.
 std::vector<RowPlace> ProblemRowPlaces(PageCanvas& canvas, const Worksheet& worksheet, int32_t page,
                                        int32_t width, int32_t height);
+
+// A part's instruction as the problem pages of a sheet printed with `print` show it at its
+// smallest: in at most two lines across its set's column, measured on `canvas` (whose font it
+// changes). The pages show every instruction whose lines here are whole, and no other whole.
+WrappedText InstructionAtSmallest(PageCanvas& canvas, const WorksheetOptions& print,
+                                  const std::string& instruction);
 
 // The place among `places` that holds the point (x, y), or null.
 const RowPlace* RowAt(const std::vector<RowPlace>& places, int32_t x, int32_t y);

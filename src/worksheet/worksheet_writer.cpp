@@ -1,9 +1,5 @@
 #include "worksheet/worksheet_writer.h"
 
-#include <memory>
-
-#include "model/catalogue.h"
-#include "model/random.h"
 #include "pdf/Pdfhdr.h"
 #include "worksheet/output_file.h"
 #include "worksheet/worksheet.h"
@@ -35,7 +31,6 @@ Result<std::string> WriteVersionsDocument(TRolePDF& pdf, std::span<const Workshe
     const Paper paper = WorksheetPaper(versions.front());
     pdf.FileName = file.path;
     pdf.KeepExistingFile = file.keepExisting;
-    pdf.AutoLaunch = file.open;
     pdf.Author = DocumentAuthor();
     pdf.SetPageSize(paper.size);
     pdf.SetOrientation(paper.orientation);
@@ -52,14 +47,6 @@ Result<std::string> WriteVersionsDocument(TRolePDF& pdf, std::span<const Workshe
         return Status::Error(WriteFailedMessage(file.path, ended.message()));
     }
     return pdf.FileName;
-}
-
-Result<std::string> WriteWorksheet(WorksheetSession& session, const WorksheetOptions& options,
-                                   bool threeArguments, const WorksheetFile& file) {
-    auto worksheet = std::make_shared<Worksheet>(MakeWorksheet(
-        session.model, options, threeArguments, session.documentTime, ProcessRandom()));
-    session.worksheet = worksheet;
-    return WriteWorksheetDocument(session.pdf, *worksheet, file);
 }
 
 }  // namespace dudedur

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "common/status.h"
-#include "worksheet/worksheet_options.h"
 
 namespace dudedur {
 
@@ -18,8 +17,6 @@ struct WorksheetFile {
     std::string path;
     // Keep a file that exists at `path` and take the next free name (path_2.pdf, …).
     bool keepExisting = false;
-    // Open the finished document in the desktop's viewer.
-    bool open = false;
 };
 
 // Writes the worksheet's pages through `pdf`. Returns the path written, or an error with the
@@ -31,11 +28,5 @@ Result<std::string> WriteWorksheetDocument(TRolePDF& pdf, const Worksheet& works
 // version in turn, then the answers pages of all (DrawDocumentPage, worksheet_pages.h).
 Result<std::string> WriteVersionsDocument(TRolePDF& pdf, std::span<const Worksheet> versions,
                                           const WorksheetFile& file);
-
-// Makes a worksheet from `session.model` (which must hold at least one problem) with the
-// process's random source, keeps it in the session, and writes it. `session.documentTime` must
-// be set: the pages show it.
-Result<std::string> WriteWorksheet(WorksheetSession& session, const WorksheetOptions& options,
-                                   bool threeArguments, const WorksheetFile& file);
 
 }  // namespace dudedur

@@ -184,7 +184,8 @@ TEST_F(ClassPageTest, ListIsReadFromAFileOrTheFileIsRefused) {
     std::ofstream(chosenFile) << std::string("\x89PNG\r\n\x1A\n\0\0", 10);
     load->click();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages.front().find("nie jest tekstem w UTF-8"), std::string::npos);
+    EXPECT_TRUE(messages.front().starts_with("Wiersz 2 listy uczniów ma znak sterujący"))
+        << messages.front();
     EXPECT_EQ(window->ClassListText(), "Ala\nOla\n") << "a refused file leaves the list";
 
     chosenFile.clear();  // the dialog cancelled

@@ -134,8 +134,9 @@ TEST_F(WindowTest, TheCountFollowsTheExerciseNumbers) {
     // Products within 20 by 3: 3 * 0 to 3 * 6 and 0 * 3 to 6 * 3, 3 * 3 once.
     for (int n = 0; n <= 10; ++n) ui.AdvOfficeCheckGroupTabliczka(n)->setChecked(n == 3);
     shows("Pasujących zadań: 79");
+    // No table leaves multiplication without an exercise: named, not silently left out.
     ui.AdvOfficeCheckGroupTabliczka(3)->setChecked(false);
-    shows("Pasujących zadań: 66");
+    shows("Mnożenie: żadne zadanie nie pasuje do wybranych opcji");
     ui.CBDodawanie()->setChecked(false);
     shows("Żadne zadanie nie pasuje do wybranych opcji");
 }

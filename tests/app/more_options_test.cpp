@@ -97,6 +97,20 @@ TEST_F(WindowTest, TheCountFollowsTheOptions) {
     EXPECT_NE(ui.LabelPasujace()->styleSheet().toStdString(), "");
 }
 
+// An operation that the narrowing options leave without any exercise is named in the count, in
+// red, rather than its rows being filled by the others.
+TEST_F(WindowTest, AnOperationWithoutExerciseIsNamedInTheCount) {
+    const auto window = MakeWindow();
+    const Controls ui(*window);
+    ui.CBMnozenie()->setChecked(true);
+    EXPECT_TRUE(EventuallyReads(ui.LabelPasujace(), std::string("Pasujących zadań: 133")));
+    // Addition within 10 reaches no result of 15.
+    ui.AdvSpinEditNajmniejszyWynik()->setValue(15);
+    EXPECT_TRUE(EventuallyReads(
+        ui.LabelPasujace(), std::string("Dodawanie: żadne zadanie nie pasuje do wybranych opcji")));
+    EXPECT_NE(ui.LabelPasujace()->styleSheet().toStdString(), "");
+}
+
 TEST_F(WindowTest, TooFewExercisesForNoRepeatsAreShownInRed) {
     const auto window = MakeWindow();
     const Controls ui(*window);
@@ -240,10 +254,10 @@ TEST_F(WindowTest, LargePrintOffersTenProblemsAtMostAndOneSetPerPage) {
     ASSERT_EQ(problems->count(), 1);
     EXPECT_EQ(problems->currentText().toStdString(), "10");
     EXPECT_EQ(window->ReadFormOptions().AdvComboBoxLiczbaZadan, 0);
-    const Result<GenerateRequest> request = RequestFromForm(window->ReadFormOptions());
-    ASSERT_TRUE(request.ok()) << request.message();
-    EXPECT_TRUE(request.value().worksheet.largePrint);
-    EXPECT_EQ(request.value().worksheet.problemsPerSet, 10);
+    const Result<SheetSpec> spec = window->CurrentSpec();
+    ASSERT_TRUE(spec.ok()) << spec.message();
+    EXPECT_TRUE(spec.value().print.largePrint);
+    EXPECT_EQ(spec.value().print.problemsPerSet, 10);
 
     ui.AdvOfficeCheckBoxDuzyDruk()->click();
     QStringList entries;

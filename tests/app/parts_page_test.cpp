@@ -331,11 +331,11 @@ TEST_F(PartsPageTest, WithoutPartsTheSettingsFileIsAsItWas) {
 }
 
 TEST_F(PartsPageTest, GenerateMakesTheSheetOfTheParts) {
-    std::vector<GenerateRequest> requests;
+    std::vector<SheetSpec> requests;
     WindowServices services = Services();
-    services.generate = [&requests](const GenerateRequest& request, WorksheetSession&,
-                                    const SweepProgress&) -> Result<std::string> {
-        requests.push_back(request);
+    services.writeSheet = [&requests](const MadeSheet& made, const SheetOutput&, TRolePDF&,
+                                      std::time_t) -> Result<std::string> {
+        requests.push_back(made.spec);
         return std::string("arkusz.pdf");
     };
     const auto window = MakeWindow(std::move(services));
@@ -343,7 +343,7 @@ TEST_F(PartsPageTest, GenerateMakesTheSheetOfTheParts) {
     const Controls ui(*window);
     ui.AdvGlowButtonGen()->click();
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_TRUE(requests[0].parts.empty()) << "without parts, the sheet as always";
+    EXPECT_FALSE(requests[0].inParts) << "without parts, the sheet as always";
 
     ui.AdvOfficePager1()->setCurrentWidget(ui.AdvOfficePageCzesci());
     AddThreeParts(*window);
@@ -351,7 +351,7 @@ TEST_F(PartsPageTest, GenerateMakesTheSheetOfTheParts) {
     PartsControls(*window).problems->setValue(4);
     ui.AdvGlowButtonGen()->click();
     ASSERT_EQ(requests.size(), 2u);
-    const Result<GenerateRequest> expected = RequestFromPlan(window->CurrentPlan());
+    const Result<SheetSpec> expected = SheetSpecFrom(window->CurrentPlan());
     ASSERT_TRUE(expected.ok());
     const std::vector<SheetPart>& made = requests[1].parts;
     ASSERT_EQ(made.size(), 3u);
@@ -364,7 +364,7 @@ TEST_F(PartsPageTest, GenerateMakesTheSheetOfTheParts) {
     }
     EXPECT_EQ(made[0].problems, 4);
     EXPECT_TRUE(made[1].generation.multiplication);
-    EXPECT_EQ(requests[1].worksheet.problemsPerSet, 16);
+    EXPECT_EQ(requests[1].print.problemsPerSet, 16);
 }
 
 TEST_F(PartsPageTest, PreviewFollowsTheParts) {

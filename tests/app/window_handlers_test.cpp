@@ -182,7 +182,8 @@ TEST_F(WindowTest, PressWritesTheWorksheetOpensItAndLeavesTheBarFull) {
     EXPECT_EQ(ui.AdvProgress1()->maximum(), 100);
     EXPECT_EQ(ui.AdvProgress1()->value(), ui.AdvProgress1()->maximum());
     EXPECT_NE(window->LastDocumentTime(), 0);
-    EXPECT_GT(window->Model().ProblemCount(), 0);
+    ASSERT_NE(window->LastSheet(), nullptr);
+    EXPECT_GT(window->LastSheet()->catalogues->Parts()[0].catalogue->ProblemCount(), 0);
 }
 
 TEST_F(WindowTest, EmptyStoredListIsReportedAndTheWindowGoesOn) {
@@ -218,7 +219,7 @@ TEST_F(WindowTest, RefusalOfTheActionIsShownAsAMessageAndAnErrorInTheErrorBox) {
         messages.clear();
         errors.clear();
         WindowServices services = Services();
-        services.generate = [&c](const GenerateRequest&, WorksheetSession&, const SweepProgress&) {
+        services.writeSheet = [&c](const MadeSheet&, const SheetOutput&, TRolePDF&, std::time_t) {
             return Result<std::string>(c.failure);
         };
         const auto window = MakeWindow(std::move(services));
@@ -244,8 +245,8 @@ TEST_F(WindowTest, ExceptionInAHandlerIsShownAndTheWindowGoesOn) {
         errors.clear();
         std::filesystem::remove(SettingsFile());  // the previous case saved its options
         WindowServices services = Services();
-        services.generate = [raise = c.raise](const GenerateRequest&, WorksheetSession&,
-                                              const SweepProgress&) -> Result<std::string> {
+        services.writeSheet = [raise = c.raise](const MadeSheet&, const SheetOutput&, TRolePDF&,
+                                                std::time_t) -> Result<std::string> {
             raise();
             return std::string();
         };

@@ -62,9 +62,41 @@ GenerationOptions Options(bool add, bool sub, bool mul, bool div, bool three, bo
                             crossing);
 }
 
-// The command prints from an index of the catalogue: every form of its output is the one the
-// filled catalogue prints.
-TEST(CatalogueCommand, PrintsFromTheIndexWhatTheFilledCatalogueGives) {
+// The listing of the reference sweep's groups in the command's tab-separated form: each group's
+// pair and size, with `list` its problems, and the total.
+std::string ReferenceTsv(const std::vector<testing::ReferenceGroup>& groups, bool list) {
+    std::ostringstream out;
+    size_t total = 0;
+    for (const testing::ReferenceGroup& group : groups) {
+        out << "group\t" << group.op1 << '\t' << group.op2 << '\t' << group.problems.size() << '\n';
+        total += group.problems.size();
+        if (!list) continue;
+        for (const DudedurZadanie& p : group.problems) {
+            out << p.a << '\t' << p.b << '\t' << p.c << '\t' << p.op1 << '\t' << p.op2 << '\t'
+                << p.bracketMode << '\t' << p.result << '\n';
+        }
+    }
+    out << "total\t" << total << '\n';
+    return out.str();
+}
+
+// The numbers that end the lines of the command's table: each group's size, then the total.
+std::vector<int64_t> LastNumbers(const std::string& table) {
+    std::vector<int64_t> numbers;
+    for (const std::string& line : Lines(table)) {
+        const size_t space = line.find_last_of(' ');
+        if (space == std::string::npos || space + 1 == line.size()) continue;
+        const std::string last = line.substr(space + 1);
+        if (last.find_first_not_of("0123456789") == std::string::npos) {
+            numbers.push_back(std::stoll(last));
+        }
+    }
+    return numbers;
+}
+
+// The command prints from an index of the catalogue: every form of its output gives the groups
+// and problems of the reference sweep.
+TEST(CatalogueCommand, PrintsFromTheIndexWhatTheReferenceSweepGives) {
     const struct {
         const char* name;
         GenerationOptions options;
@@ -83,42 +115,42 @@ TEST(CatalogueCommand, PrintsFromTheIndexWhatTheFilledCatalogueGives) {
          Options(true, true, true, true, true, true, false, 100, 100, TenCrossing::kWith), false},
     };
     for (const auto& c : cases) {
-        Dudedur filled;
-        ASSERT_TRUE(testing::BuildReferenceCatalogue(c.options, filled).ok()) << c.name;
-        Dudedur indexed;
-        ASSERT_TRUE(IndexCatalogue(c.options, indexed).ok()) << c.name;
+        const std::vector<testing::ReferenceGroup> groups = testing::ReferenceSweep(c.options);
+        const Result<Dudedur> indexed = IndexCatalogue(c.options);
+        ASSERT_TRUE(indexed.ok()) << c.name;
         for (bool list : {false, c.list}) {
-            std::ostringstream expected;
+            const std::string expected = ReferenceTsv(groups, list);
             std::ostringstream actual;
-            cli::PrintCatalogueTsv(filled, list, expected);
-            cli::PrintCatalogueTsv(indexed, list, actual);
-            EXPECT_TRUE(actual.str() == expected.str())
+            cli::PrintCatalogueTsv(indexed.value(), list, actual);
+            EXPECT_TRUE(actual.str() == expected)
                 << c.name << (list ? ", --tsv --list" : ", --tsv") << ": "
                 << actual.str().substr(0, 300) << "\nexpected\n"
-                << expected.str().substr(0, 300);
+                << expected.substr(0, 300);
         }
-        std::ostringstream expected;
-        std::ostringstream actual;
-        cli::PrintCatalogue(filled, expected);
-        cli::PrintCatalogue(indexed, actual);
-        EXPECT_EQ(actual.str(), expected.str()) << c.name;
+        std::vector<int64_t> sizes;
+        int64_t total = 0;
+        for (const testing::ReferenceGroup& group : groups) {
+            sizes.push_back(static_cast<int64_t>(group.problems.size()));
+            total += sizes.back();
+        }
+        sizes.push_back(total);
+        std::ostringstream table;
+        cli::PrintCatalogue(indexed.value(), table);
+        EXPECT_EQ(LastNumbers(table.str()), sizes) << c.name << ":\n" << table.str();
     }
 }
 
-// The command itself against the filled catalogue's listing.
-TEST(CatalogueCommand, ListIsTheFilledCataloguesListing) {
+// The command itself against the reference sweep's listing.
+TEST(CatalogueCommand, ListIsTheReferenceSweepsListing) {
     const auto run = RunDudedur({"catalogue", "--add", "--sub", "--mul", "--div", "--three",
                                  "--brackets", "--add-range", "20", "--mul-range", "30",
                                  "--crossing", "with", "--tsv", "--list"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
-    Dudedur filled;
-    ASSERT_TRUE(
-        testing::BuildReferenceCatalogue(
-            Options(true, true, true, true, true, true, false, 20, 30, TenCrossing::kWith), filled)
-            .ok());
-    std::ostringstream expected;
-    cli::PrintCatalogueTsv(filled, true, expected);
-    EXPECT_EQ(Lines(run.out), Lines(expected.str()));
+    const std::string expected =
+        ReferenceTsv(testing::ReferenceSweep(Options(true, true, true, true, true, true, false, 20,
+                                                     30, TenCrossing::kWith)),
+                     true);
+    EXPECT_EQ(Lines(run.out), Lines(expected));
 }
 
 TEST(CatalogueCommand, BadInputPrintsOneLineAndNothingOnStdout) {

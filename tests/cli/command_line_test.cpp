@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,11 @@ TEST_F(CommandLineTest, ASheetInPartsIsWrittenFromTheCommandLineAndFromASheetFil
 TEST_F(CommandLineTest, ABadSheetOrSheetFileIsOneLineNamingWhatIsAtFault) {
     const std::string plan = home_ / "arkusz.ini";
     std::ofstream(plan) << "[Form]\nCBDodawanie=1\n[Część 1]\nLiczbaZadan=20\n";
+    // Sixty "W" are more than two lines of an instruction hold two sets to a page.
+    const std::string sixtyW(60, 'W');
+    const std::string longInstruction = home_ / "polecenie.ini";
+    std::ofstream(longInstruction)
+        << "[Form]\nCBDodawanie=1\n[Część 1]\nPolecenie=" << sixtyW << "\n";
     const struct {
         std::vector<std::string> args;
         std::string named;
@@ -215,6 +221,10 @@ TEST_F(CommandLineTest, ABadSheetOrSheetFileIsOneLineNamingWhatIsAtFault) {
          "--problems"},
         {{"generate", "--add", "--part", "--sub"}, "--add"},
         {{"generate", "--part"}, "--part"},
+        {{"generate", "--part", "--add", "--instruction", sixtyW},
+         "--instruction: część 1: Polecenie „" + sixtyW + "” jest za długie"},
+        {{"generate", "--plan", longInstruction},
+         "--plan: " + longInstruction + ": Część 1: Polecenie „" + sixtyW + "” jest za długie"},
     };
     for (const auto& c : cases) {
         const ProgramRun run = RunDudedur(c.args, Environment());
@@ -277,6 +287,77 @@ TEST_F(CommandLineTest, ClassSheetsForPupilsAndGroups) {
         {{"generate", "--split", "-o", bad}, "--split"},
     };
     for (const auto& c : refused) ExpectRefused(c.args, c.named, bad);
+}
+
+// A chosen operation that the other options leave without exercises is named, and no sheet is
+// written that silently lacks it.
+TEST_F(CommandLineTest, AnOperationWithoutExerciseIsNamedAndNothingIsWritten) {
+    const std::string sheet = home_ / "arkusz.pdf";
+    const struct {
+        std::vector<std::string> options;
+        std::string named;
+    } cases[] = {
+        {{"--add", "--mul", "--min-result", "15"}, "Dodawanie"},
+        {{"--add", "--div", "--tables", "0"}, "Dzielenie"},
+        {{"--part", "--mul", "--part", "--sub", "--div", "--tables", "0"}, "Część 2: Dzielenie"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"generate", "-o", sheet};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const ProgramRun run = RunDudedur(args, Environment());
+        EXPECT_EQ(run.exitStatus, 1) << c.named << ": " << run.err;
+        EXPECT_NE(run.err.find(c.named + ": żadne zadanie nie pasuje do wybranych opcji."),
+                  std::string::npos)
+            << run.err;
+        EXPECT_FALSE(std::filesystem::exists(sheet)) << c.named;
+    }
+}
+
+// Every sheet tells on stderr, beside its seed, the code of each version in order: one for one
+// person's sheet, whose pages carry none, and one per group; each makes its version again.
+TEST_F(CommandLineTest, EverySheetPrintsTheCodesThatMakeItAgain) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> sheetOptions;
+        std::size_t versions;
+    };
+    const Case cases[] = {
+        {"one person", {}, 1},
+        {"one person, a sheet in parts",
+         {"--part", "--mul", "--form", "mixed", "--part", "--sub", "--form", "compare"},
+         1},
+        {"three groups", {"--groups", "3", "--large", "--pupil-line"}, 3},
+    };
+    for (const Case& c : cases) {
+        const std::string sheet = home_ / "arkusz.pdf";
+        std::vector<std::string> args = {"generate", "--seed", "11", "-o", sheet};
+        args.insert(args.end(), c.sheetOptions.begin(), c.sheetOptions.end());
+        const ProgramRun made = RunDudedur(args, Environment());
+        ASSERT_EQ(made.exitStatus, 0) << c.name << ": " << made.err;
+        std::vector<std::string> lines;
+        std::istringstream err(made.err);
+        for (std::string line; std::getline(err, line);) lines.push_back(line);
+        ASSERT_EQ(lines.size(), c.versions + 1) << c.name << ": " << made.err;
+        EXPECT_EQ(lines[0], "seed: 11") << c.name;
+        const std::vector<testing::PdfPage> pages = testing::ReadPdfPages(sheet);
+        const std::size_t pagesPerVersion = (pages.size() - 1) / c.versions;
+        for (std::size_t v = 0; v < c.versions; ++v) {
+            ASSERT_TRUE(lines[v + 1].starts_with("kod: ")) << c.name << ": " << lines[v + 1];
+            const std::string again = home_ / "znowu.pdf";
+            const ProgramRun remade = RunDudedur(
+                {"generate", "--code", lines[v + 1].substr(5), "-o", again}, Environment());
+            ASSERT_EQ(remade.exitStatus, 0) << c.name << ": " << remade.err;
+            const std::vector<testing::PdfPage> version = testing::ReadPdfPages(again);
+            ASSERT_EQ(version.size(), pagesPerVersion + 1) << c.name;
+            for (std::size_t p = 0; p < pagesPerVersion; ++p) {
+                EXPECT_EQ(NumberedRows(version[p]), NumberedRows(pages[v * pagesPerVersion + p]))
+                    << c.name << ", version " << v << ", page " << p + 1;
+            }
+        }
+        if (c.versions == 1) {
+            EXPECT_TRUE(SheetCodes(pages).empty()) << c.name << ": pages as ever";
+        }
+    }
 }
 
 // Every page of a version carries its code, and the code makes that version again, its answers
@@ -352,6 +433,42 @@ TEST_F(CommandLineTest, ASheetCodeMakesItsVersionAgain) {
         {{"generate", "--code", "-o", bad}, "--code"},
     };
     for (const auto& c : refused) ExpectRefused(c.args, c.named, bad);
+}
+
+// A class list saved by a Windows program (Windows-1250, bare CR line ends) names its pupils on
+// their sheets and their files; a line with a control character is refused by its number, and
+// the control never reaches the terminal.
+TEST_F(CommandLineTest, AClassListFromAWindowsProgramNamesItsPupils) {
+    const std::string list = home_ / "klasa.txt";
+    std::ofstream(list) << "\xA3ucja \xAF\xF3\xB3\xE6\r\x8Cwi\xEAtos\xB3"
+                           "aw G\xEA\x9C\r";
+    const std::string folder = home_ / "klasa";
+    const ProgramRun split = RunDudedur(
+        {"generate", "--pupils", list, "--split", "--sets", "1", "-o", folder}, Environment());
+    ASSERT_EQ(split.exitStatus, 0) << split.err;
+    const struct {
+        const char* file;
+        const char* label;
+    } pupils[] = {{"Łucja Żółć.pdf", "1. Łucja Żółć"}, {"Świętosław Gęś.pdf", "2. Świętosław Gęś"}};
+    for (const auto& pupil : pupils) {
+        const std::vector<testing::PdfPage> pages =
+            testing::ReadPdfPages(folder + "/" + pupil.file);
+        ASSERT_EQ(pages.size(), 2u) << pupil.file;
+        std::string answers;
+        for (const testing::PdfLine& line : pages[1].Lines()) answers += line.Text() + "\n";
+        EXPECT_NE(answers.find(std::string(pupil.label) + ", Zestaw: 1"), std::string::npos)
+            << answers;
+    }
+
+    std::ofstream(list) << "Ala\nJan\x1B[2JNowak\n";
+    const std::string sheet = home_ / "klasa.pdf";
+    const ProgramRun refused =
+        RunDudedur({"generate", "--pupils", list, "-o", sheet}, Environment());
+    EXPECT_EQ(refused.exitStatus, 2);
+    EXPECT_EQ(refused.err,
+              "dudedur: --pupils: Wiersz 2 listy uczniów ma znak sterujący ␛: „Jan␛[2JNowak”. "
+              "Usuń go albo zapisz listę jako zwykły tekst, jedno imię i nazwisko w wierszu.\n");
+    EXPECT_FALSE(std::filesystem::exists(sheet));
 }
 
 }  // namespace

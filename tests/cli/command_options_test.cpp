@@ -41,19 +41,19 @@ TEST(ParseCommandOptions, DefaultsAreTheWindowsFirstRun) {
     const Result<CommandOptions> parsed = ParseCommandOptions(Command::kGenerate, {}, Stored);
     ASSERT_TRUE(parsed.ok()) << parsed.message();
     const CommandOptions& o = parsed.value();
-    EXPECT_TRUE(o.request.generation.addition);
-    EXPECT_FALSE(o.request.generation.subtraction || o.request.generation.multiplication ||
-                 o.request.generation.division || o.request.generation.threeArguments ||
-                 o.request.generation.brackets || o.request.generation.skipZeroAndOne);
-    EXPECT_EQ(o.request.generation.addRange, 10);
-    EXPECT_EQ(o.request.generation.mulRange, 20);
-    EXPECT_EQ(o.request.worksheet.problemsPerSet, 15);
-    EXPECT_EQ(o.request.worksheet.setCount, 2);
-    EXPECT_TRUE(o.request.worksheet.twoSetsPerPage);
-    EXPECT_EQ(o.request.worksheet.form, ExerciseForm::kResult);
+    EXPECT_TRUE(o.generation.addition);
+    EXPECT_FALSE(o.generation.subtraction || o.generation.multiplication || o.generation.division ||
+                 o.generation.threeArguments || o.generation.brackets ||
+                 o.generation.skipZeroAndOne);
+    EXPECT_EQ(o.generation.addRange, 10);
+    EXPECT_EQ(o.generation.mulRange, 20);
+    EXPECT_EQ(o.spec.print.problemsPerSet, 15);
+    EXPECT_EQ(o.spec.print.setCount, 2);
+    EXPECT_TRUE(o.spec.print.twoSetsPerPage);
+    EXPECT_EQ(o.spec.print.form, ExerciseForm::kResult);
     EXPECT_FALSE(o.seed.has_value());
-    EXPECT_TRUE(o.request.outputPath.empty());
-    EXPECT_FALSE(o.request.open);
+    EXPECT_TRUE(o.output.path.empty());
+    EXPECT_FALSE(o.open);
 }
 
 TEST(ParseCommandOptions, AcceptedOptions) {
@@ -66,57 +66,57 @@ TEST(ParseCommandOptions, AcceptedOptions) {
         {Command::kCatalogue,
          {"--sub"},
          [](const CommandOptions& o) {
-             EXPECT_FALSE(o.request.generation.addition);
-             EXPECT_TRUE(o.request.generation.subtraction);
+             EXPECT_FALSE(o.generation.addition);
+             EXPECT_TRUE(o.generation.subtraction);
          }},
         {Command::kCatalogue,
          {"--div", "--add"},
          [](const CommandOptions& o) {
-             EXPECT_TRUE(o.request.generation.addition && o.request.generation.division);
-             EXPECT_FALSE(o.request.generation.subtraction || o.request.generation.multiplication);
+             EXPECT_TRUE(o.generation.addition && o.generation.division);
+             EXPECT_FALSE(o.generation.subtraction || o.generation.multiplication);
          }},
         {Command::kCatalogue,
          {"--three", "--brackets", "--skip-zero-one"},
          [](const CommandOptions& o) {
-             EXPECT_TRUE(o.request.generation.threeArguments && o.request.generation.brackets &&
-                         o.request.generation.skipZeroAndOne);
+             EXPECT_TRUE(o.generation.threeArguments && o.generation.brackets &&
+                         o.generation.skipZeroAndOne);
          }},
         {Command::kCatalogue,
-         {"--add-range", "0", "--mul-range", "10000", "--tsv", "--list"},
+         {"--add-range", "0", "--mul-range", "100", "--tsv", "--list"},
          [](const CommandOptions& o) {
-             EXPECT_EQ(o.request.generation.addRange, 0);
-             EXPECT_EQ(o.request.generation.mulRange, 10000);
+             EXPECT_EQ(o.generation.addRange, 0);
+             EXPECT_EQ(o.generation.mulRange, 100);
              EXPECT_TRUE(o.tsv && o.list);
          }},
         {Command::kGenerate,
          {"--missing", "--problems", "18", "--sets", "10", "--per-page", "1", "--seed", "7", "-o",
           "out file.pdf", "--open"},
          [](const CommandOptions& o) {
-             EXPECT_EQ(o.request.worksheet.form, ExerciseForm::kArgument);
-             EXPECT_EQ(o.request.worksheet.problemsPerSet, 18);
-             EXPECT_EQ(o.request.worksheet.setCount, 10);
-             EXPECT_FALSE(o.request.worksheet.twoSetsPerPage);
+             EXPECT_EQ(o.spec.print.form, ExerciseForm::kArgument);
+             EXPECT_EQ(o.spec.print.problemsPerSet, 18);
+             EXPECT_EQ(o.spec.print.setCount, 10);
+             EXPECT_FALSE(o.spec.print.twoSetsPerPage);
              EXPECT_EQ(o.seed, 7u);
-             EXPECT_EQ(o.request.outputPath, "out file.pdf");
-             EXPECT_TRUE(o.request.open);
+             EXPECT_EQ(o.output.path, "out file.pdf");
+             EXPECT_TRUE(o.open);
          }},
         {Command::kGenerate,
          {"--settings"},
          [](const CommandOptions& o) {
-             EXPECT_FALSE(o.request.generation.addition);
-             EXPECT_TRUE(o.request.generation.multiplication && o.request.generation.brackets);
-             EXPECT_EQ(o.request.generation.addRange, 30);
-             EXPECT_EQ(o.request.worksheet.problemsPerSet, 18);
-             EXPECT_FALSE(o.request.worksheet.twoSetsPerPage);
+             EXPECT_FALSE(o.generation.addition);
+             EXPECT_TRUE(o.generation.multiplication && o.generation.brackets);
+             EXPECT_EQ(o.generation.addRange, 30);
+             EXPECT_EQ(o.spec.print.problemsPerSet, 18);
+             EXPECT_FALSE(o.spec.print.twoSetsPerPage);
          }},
         {Command::kGenerate,
          {"--settings", "--add", "--problems", "10", "--add-range", "100"},
          [](const CommandOptions& o) {
-             EXPECT_TRUE(o.request.generation.addition && o.request.generation.multiplication);
-             EXPECT_EQ(o.request.worksheet.problemsPerSet, 10);
-             EXPECT_EQ(o.request.worksheet.setCount, 4);
-             EXPECT_EQ(o.request.generation.addRange, 100);
-             EXPECT_EQ(o.request.generation.mulRange, 50);
+             EXPECT_TRUE(o.generation.addition && o.generation.multiplication);
+             EXPECT_EQ(o.spec.print.problemsPerSet, 10);
+             EXPECT_EQ(o.spec.print.setCount, 4);
+             EXPECT_EQ(o.generation.addRange, 100);
+             EXPECT_EQ(o.generation.mulRange, 50);
          }},
     };
     for (const Case& c : cases) {
@@ -155,9 +155,9 @@ TEST(ParseCommandOptions, OptionsBeyondTheSettingsPageAndTheirDefaults) {
     for (const auto& c : cases) {
         const Result<CommandOptions> parsed = ParseCommandOptions(c.command, c.args, Stored);
         ASSERT_TRUE(parsed.ok()) << Join(c.args) << parsed.message();
-        EXPECT_EQ(parsed.value().request.generation.crossing, c.crossing) << Join(c.args);
-        EXPECT_EQ(parsed.value().request.worksheet.repeats, c.repeats) << Join(c.args);
-        EXPECT_EQ(parsed.value().request.worksheet.pupilLine, c.pupilLine) << Join(c.args);
+        EXPECT_EQ(parsed.value().generation.crossing, c.crossing) << Join(c.args);
+        EXPECT_EQ(parsed.value().spec.print.repeats, c.repeats) << Join(c.args);
+        EXPECT_EQ(parsed.value().spec.print.pupilLine, c.pupilLine) << Join(c.args);
     }
 }
 
@@ -172,9 +172,9 @@ TEST(ParseCommandOptions, SettingsBringTheOptionsOfTheirOwnSection) {
     const Result<CommandOptions> parsed =
         ParseCommandOptions(Command::kGenerate, {"--settings"}, stored);
     ASSERT_TRUE(parsed.ok()) << parsed.message();
-    EXPECT_EQ(parsed.value().request.generation.crossing, TenCrossing::kWithout);
-    EXPECT_EQ(parsed.value().request.worksheet.repeats, RepeatScope::kWithinSheet);
-    EXPECT_TRUE(parsed.value().request.worksheet.pupilLine);
+    EXPECT_EQ(parsed.value().generation.crossing, TenCrossing::kWithout);
+    EXPECT_EQ(parsed.value().spec.print.repeats, RepeatScope::kWithinSheet);
+    EXPECT_TRUE(parsed.value().spec.print.pupilLine);
 }
 
 // Who the window's sheet is for stays the window's: a sheet of stored settings is one person's
@@ -189,11 +189,11 @@ TEST(ParseCommandOptions, SettingsLeaveTheWindowsClassToTheWindow) {
     const Result<CommandOptions> parsed =
         ParseCommandOptions(Command::kGenerate, {"--settings"}, stored);
     ASSERT_TRUE(parsed.ok()) << parsed.message();
-    EXPECT_EQ(parsed.value().request.audience.audience, Audience::kOnePerson);
+    EXPECT_EQ(parsed.value().spec.audience.audience, Audience::kOnePerson);
     const Result<CommandOptions> groups =
         ParseCommandOptions(Command::kGenerate, {"--settings", "--groups", "3"}, stored);
     ASSERT_TRUE(groups.ok()) << groups.message();
-    EXPECT_EQ(groups.value().request.audience.VersionCount(), 3);
+    EXPECT_EQ(groups.value().spec.audience.VersionCount(), 3);
     for (const std::string& arg : {std::string(""), std::string("--AdvComboBoxArkuszDla")}) {
         EXPECT_FALSE(ParseCommandOptions(Command::kGenerate, {arg}, stored).ok()) << arg;
     }
@@ -225,13 +225,13 @@ TEST(ParseCommandOptions, LargePrintTakesTenProblemsUnlessToldFewer) {
         const Result<CommandOptions> parsed =
             ParseCommandOptions(Command::kGenerate, c.args, stored);
         ASSERT_TRUE(parsed.ok()) << Join(c.args) << ": " << parsed.message();
-        EXPECT_EQ(parsed.value().request.worksheet.largePrint, c.large) << Join(c.args);
-        EXPECT_EQ(parsed.value().request.worksheet.problemsPerSet, c.problems) << Join(c.args);
+        EXPECT_EQ(parsed.value().spec.print.largePrint, c.large) << Join(c.args);
+        EXPECT_EQ(parsed.value().spec.print.problemsPerSet, c.problems) << Join(c.args);
     }
     const Result<CommandOptions> refused =
         ParseCommandOptions(Command::kGenerate, {"--settings", "--problems", "11"}, stored);
     ASSERT_FALSE(refused.ok());
-    EXPECT_EQ(refused.message(), "--problems: z --large zestaw ma najwyżej 10 zadań, podano 11");
+    EXPECT_EQ(refused.message(), "--problems: w dużym druku zestaw ma najwyżej 10 zadań, a nie 11");
 }
 
 // --form picks the form; --missing is its other name for the argument form, and the later of
@@ -271,7 +271,7 @@ TEST(ParseCommandOptions, FormsAndTheMissingArgumentFlag) {
         const Result<CommandOptions> parsed =
             ParseCommandOptions(Command::kGenerate, c.args, c.stored);
         ASSERT_TRUE(parsed.ok()) << Join(c.args) << parsed.message();
-        EXPECT_EQ(parsed.value().request.worksheet.form, c.form) << Join(c.args);
+        EXPECT_EQ(parsed.value().spec.print.form, c.form) << Join(c.args);
     }
 }
 
@@ -303,7 +303,7 @@ TEST(ParseCommandOptions, FiltersOnBothCommands) {
         for (const Command command : {Command::kCatalogue, Command::kGenerate}) {
             const Result<CommandOptions> parsed = ParseCommandOptions(command, c.args, stored);
             ASSERT_TRUE(parsed.ok()) << Join(c.args) << parsed.message();
-            const GenerationOptions& g = parsed.value().request.generation;
+            const GenerationOptions& g = parsed.value().generation;
             EXPECT_EQ(g.minArgument, c.minArgument) << Join(c.args);
             EXPECT_EQ(g.minResult, c.minResult) << Join(c.args);
             EXPECT_EQ(g.tables, c.tables) << Join(c.args);
@@ -321,19 +321,26 @@ TEST(ParseCommandOptions, RejectedOptionsNameTheOptionAndWhatItAccepts) {
         {Command::kCatalogue, {"--brackets"}, "--brackets: działa tylko razem z --three"},
         {Command::kCatalogue,
          {"--add-range"},
-         "--add-range: brak wartości; oczekiwano liczby całkowitej od 0 do 10000"},
+         "--add-range: brak wartości; oczekiwano liczby całkowitej od 0 do 300"},
         {Command::kCatalogue,
          {"--add-range", "abc"},
-         "--add-range: oczekiwano liczby całkowitej od 0 do 10000, podano \"abc\""},
+         "--add-range: oczekiwano liczby całkowitej od 0 do 300, podano \"abc\""},
         {Command::kCatalogue,
-         {"--mul-range", "10001"},
-         "--mul-range: oczekiwano liczby całkowitej od 0 do 10000, podano \"10001\""},
+         {"--mul-range", "101"},
+         "--mul-range: oczekiwano liczby całkowitej od 0 do 100, podano \"101\""},
+        // Beyond what changes the catalogue: a sum of two never passes 200, of three 300.
+        {Command::kGenerate,
+         {"--add-range", "250"},
+         "--add-range: z dwoma argumentami zakres sięga najwyżej 200 (z --three 300), podano 250"},
+        {Command::kCatalogue,
+         {"--three", "--add-range", "301"},
+         "--add-range: oczekiwano liczby całkowitej od 0 do 300, podano \"301\""},
         {Command::kCatalogue,
          {"--mul-range", "-1"},
-         "--mul-range: oczekiwano liczby całkowitej od 0 do 10000, podano \"-1\""},
+         "--mul-range: oczekiwano liczby całkowitej od 0 do 100, podano \"-1\""},
         {Command::kCatalogue,
          {"--add-range", "12x"},
-         "--add-range: oczekiwano liczby całkowitej od 0 do 10000, podano \"12x\""},
+         "--add-range: oczekiwano liczby całkowitej od 0 do 300, podano \"12x\""},
         {Command::kCatalogue, {"--problems", "10"}, "--problems: nieznana opcja (zobacz --help)"},
         {Command::kGenerate, {"--tsv"}, "--tsv: nieznana opcja (zobacz --help)"},
         {Command::kGenerate,
@@ -369,7 +376,7 @@ TEST(ParseCommandOptions, RejectedOptionsNameTheOptionAndWhatItAccepts) {
         {Command::kCatalogue, {"--large"}, "--large: nieznana opcja (zobacz --help)"},
         {Command::kGenerate,
          {"--large", "--problems", "12"},
-         "--problems: z --large zestaw ma najwyżej 10 zadań, podano 12"},
+         "--problems: w dużym druku zestaw ma najwyżej 10 zadań, a nie 12"},
         {Command::kCatalogue,
          {"--min-argument", "101"},
          "--min-argument: oczekiwano liczby całkowitej od 0 do 100, podano \"101\""},
@@ -436,7 +443,7 @@ TEST(ParseCommandOptions, SettingsWithAnEmptyPrintListStopGenerateButNotCatalogu
     const Result<CommandOptions> catalogue =
         ParseCommandOptions(Command::kCatalogue, {"--settings"}, NoEntry);
     ASSERT_TRUE(catalogue.ok()) << catalogue.message();
-    EXPECT_EQ(catalogue.value().request.generation.addRange, 10);
+    EXPECT_EQ(catalogue.value().generation.addRange, 10);
 }
 
 // A number given on the command line stands in for a stored list, so a list left without an
@@ -445,8 +452,8 @@ TEST(ParseCommandOptions, NumberGivenAfterSettingsStandsInForAnEmptyList) {
     const Result<CommandOptions> parsed =
         ParseCommandOptions(Command::kGenerate, {"--settings", "--problems", "12"}, NoEntry);
     ASSERT_TRUE(parsed.ok()) << parsed.message();
-    EXPECT_EQ(parsed.value().request.worksheet.problemsPerSet, 12);
-    EXPECT_EQ(parsed.value().request.worksheet.setCount, 2) << "the other lists as stored";
+    EXPECT_EQ(parsed.value().spec.print.problemsPerSet, 12);
+    EXPECT_EQ(parsed.value().spec.print.setCount, 2) << "the other lists as stored";
 }
 
 // Every option of the table that has a flag is in the help of the commands that take it, and
@@ -468,7 +475,9 @@ TEST(CommandHelp, ListsTheFlagOfEveryOption) {
         }
         if (option.number != nullptr) args.push_back(std::to_string(option.most));
         if (option.numbers != nullptr) args.push_back(std::to_string(option.most));
-        if (option.tick == &settings::FormOptions::AdvOfficeCheckBoxNawiasy) {
+        // Brackets, and the widest sums, are for three arguments.
+        if (option.tick == &settings::FormOptions::AdvOfficeCheckBoxNawiasy ||
+            option.position == &settings::FormOptions::ComboZakresDodawanie) {
             args.push_back("--three");
         }
         EXPECT_TRUE(ParseCommandOptions(Command::kGenerate, args, NoEntry).ok()) << flag;

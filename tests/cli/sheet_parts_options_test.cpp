@@ -71,15 +71,16 @@ TEST(SheetInParts, EachPartGetsTheOptionsAfterItsPart) {
                                                     "--instruction",
                                                     ""});
     ASSERT_TRUE(parsed.ok()) << parsed.message();
-    const GenerateRequest& request = parsed.value().request;
-    EXPECT_EQ(request.worksheet.setCount, 1);
-    EXPECT_TRUE(request.worksheet.pupilLine);
-    EXPECT_EQ(request.worksheet.problemsPerSet, 18) << "the parts together";
+    const SheetSpec& spec = parsed.value().spec;
+    EXPECT_EQ(spec.print.setCount, 1);
+    EXPECT_TRUE(spec.print.pupilLine);
+    EXPECT_EQ(spec.print.problemsPerSet, 18) << "the parts together";
     EXPECT_EQ(parsed.value().seed, 5u);
-    EXPECT_EQ(request.outputPath, "a.pdf");
-    ASSERT_EQ(request.parts.size(), 3u);
+    EXPECT_EQ(parsed.value().output.path, "a.pdf");
+    EXPECT_TRUE(spec.inParts);
+    ASSERT_EQ(spec.parts.size(), 3u);
 
-    const SheetPart& adding = request.parts[0];
+    const SheetPart& adding = spec.parts[0];
     EXPECT_TRUE(adding.generation.addition);
     EXPECT_FALSE(adding.generation.multiplication || adding.generation.subtraction);
     EXPECT_EQ(adding.generation.addRange, 20);
@@ -88,7 +89,7 @@ TEST(SheetInParts, EachPartGetsTheOptionsAfterItsPart) {
     EXPECT_EQ(adding.problems, 6);
     EXPECT_EQ(adding.instruction, "Oblicz.");
 
-    const SheetPart& multiplying = request.parts[1];
+    const SheetPart& multiplying = spec.parts[1];
     EXPECT_FALSE(multiplying.generation.addition) << "an operation given replaces addition";
     EXPECT_TRUE(multiplying.generation.multiplication && multiplying.generation.threeArguments);
     EXPECT_EQ(multiplying.generation.addRange, 10) << "nothing leaks from the part before";
@@ -97,7 +98,7 @@ TEST(SheetInParts, EachPartGetsTheOptionsAfterItsPart) {
     EXPECT_EQ(multiplying.problems, 7);
     EXPECT_EQ(multiplying.instruction, "Uzupełnij okienka.") << "the form's own";
 
-    const SheetPart& subtracting = request.parts[2];
+    const SheetPart& subtracting = spec.parts[2];
     EXPECT_TRUE(subtracting.generation.subtraction);
     EXPECT_EQ(subtracting.generation.mulRange, 50);
     EXPECT_EQ(subtracting.problems, 5);
@@ -111,7 +112,7 @@ TEST(SheetInParts, EachPartHasItsOwnNumbersAndTables) {
         Generate({"--part", "--mul", "--tables", "3,4", "--min-result", "10", "--problems", "7",
                   "--part", "--add", "--min-argument", "5", "--problems", "6"});
     ASSERT_TRUE(parsed.ok()) << parsed.message();
-    const std::vector<SheetPart>& parts = parsed.value().request.parts;
+    const std::vector<SheetPart>& parts = parsed.value().spec.parts;
     ASSERT_EQ(parts.size(), 2u);
     EXPECT_EQ(parts[0].generation.tables, (1u << 3) | (1u << 4));
     EXPECT_EQ(parts[0].generation.minResult, 10);
@@ -125,13 +126,41 @@ TEST(SheetInParts, APartWithoutOperationIsAdditionAlone) {
     const Result<CommandOptions> parsed =
         Generate({"--part", "--three", "--part", "--problems", "2"});
     ASSERT_TRUE(parsed.ok()) << parsed.message();
-    ASSERT_EQ(parsed.value().request.parts.size(), 2u);
-    EXPECT_EQ(parsed.value().request.parts[0].problems, 6) << "the default";
-    for (const SheetPart& part : parsed.value().request.parts) {
+    ASSERT_EQ(parsed.value().spec.parts.size(), 2u);
+    EXPECT_EQ(parsed.value().spec.parts[0].problems, 6) << "the default";
+    for (const SheetPart& part : parsed.value().spec.parts) {
         EXPECT_TRUE(part.generation.addition);
         EXPECT_FALSE(part.generation.subtraction || part.generation.multiplication ||
                      part.generation.division);
     }
+}
+
+// An option of the whole sheet may stand after the parts, as users put `-o` last; it is the
+// sheet's wherever it stands, and the part it follows keeps its own options.
+TEST(SheetInParts, SheetOptionsMayFollowTheParts) {
+    const std::vector<std::string> before = {"--sets",     "3", "-o",     "a.pdf",
+                                             "--seed",     "1", "--part", "--add",
+                                             "--problems", "4", "--part", "--mul"};
+    const std::vector<std::string> after = {"--part",     "--add", "--sets", "3",
+                                            "--problems", "4",     "--part", "--mul",
+                                            "-o",         "a.pdf", "--seed", "1"};
+    const Result<CommandOptions> first = Generate(before);
+    const Result<CommandOptions> last = Generate(after);
+    ASSERT_TRUE(first.ok()) << first.message();
+    ASSERT_TRUE(last.ok()) << last.message();
+    for (const Result<CommandOptions>* parsed : {&first, &last}) {
+        const CommandOptions& o = parsed->value();
+        EXPECT_EQ(o.spec.print.setCount, 3);
+        EXPECT_EQ(o.output.path, "a.pdf");
+        EXPECT_EQ(o.seed, 1u);
+        ASSERT_EQ(o.spec.parts.size(), 2u);
+        EXPECT_EQ(o.spec.parts[0].problems, 4);
+        EXPECT_TRUE(o.spec.parts[1].generation.multiplication);
+    }
+    // A part's option before the first part is still refused: it could belong to no part.
+    const Result<CommandOptions> refused = Generate({"--mul", "--part", "--add", "-o", "a.pdf"});
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.message(), "--mul: opcja części arkusza; podaj ją po --part");
 }
 
 TEST(SheetInParts, RefusalsNameTheOption) {
@@ -146,18 +175,12 @@ TEST(SheetInParts, RefusalsNameTheOption) {
          "--problems: opcja części arkusza; podaj ją po --part"},
         {{"--missing", "--part", "--add"}, "--missing: opcja części arkusza; podaj ją po --part"},
         {{"--instruction", "Oblicz."}, "--instruction: opcja części arkusza; podaj ją po --part"},
-        {{"--part", "--add", "--sets", "3"},
-         "--sets: opcja całego arkusza; podaj ją przed pierwszym --part"},
-        {{"--part", "--add", "-o", "a.pdf"},
-         "-o: opcja całego arkusza; podaj ją przed pierwszym --part"},
-        {{"--part", "--add", "--seed", "1"},
-         "--seed: opcja całego arkusza; podaj ją przed pierwszym --part"},
         {{"--settings", "--part", "--add"}, "--settings: nie działa razem z --part"},
         {{"--part", "--settings"}, "--settings: nie działa razem z --part"},
         {{"--part", "--add", "--part", "--plan", "a.ini"}, "--plan: nie działa razem z --part"},
         {{"--part", "--add", "--part", "--add", "--part", "--add", "--part", "--add", "--part",
           "--add"},
-         "--part: arkusz ma najwyżej 4 części"},
+         "--part: arkusz może mieć najwyżej 4 części"},
         {{"--part", "--add", "--problems", "10", "--part", "--sub", "--problems", "9"},
          "--problems: części mają razem 19 zadań, a zestaw mieści najwyżej 18"},
         {{"--part", "--problems", "14", "--part", "--sub"},
@@ -223,24 +246,25 @@ TEST_F(SheetFromPlan, GivesTheSheetOfTheFileAndGoesWithWhereItIsWritten) {
     ASSERT_TRUE(parsed.ok()) << parsed.message();
     const CommandOptions& options = parsed.value();
     EXPECT_EQ(options.seed, 9u);
-    EXPECT_EQ(options.request.outputPath, "out.pdf");
-    EXPECT_TRUE(options.request.open);
+    EXPECT_EQ(options.output.path, "out.pdf");
+    EXPECT_TRUE(options.open);
     EXPECT_EQ(options.pngFolder, "obrazy");
-    EXPECT_EQ(options.request.worksheet.setCount, 1);
-    ASSERT_EQ(options.request.parts.size(), 2u);
-    EXPECT_EQ(options.request.parts[0].generation.addRange, 20);
-    EXPECT_EQ(options.request.parts[0].instruction, "Oblicz.");
-    EXPECT_TRUE(options.request.parts[1].generation.multiplication);
-    EXPECT_EQ(options.request.parts[1].form, ExerciseForm::kArgument);
-    EXPECT_EQ(options.request.parts[1].instruction, "Uzupełnij okienka.");
+    EXPECT_EQ(options.spec.print.setCount, 1);
+    ASSERT_EQ(options.spec.parts.size(), 2u);
+    EXPECT_EQ(options.spec.parts[0].generation.addRange, 20);
+    EXPECT_EQ(options.spec.parts[0].instruction, "Oblicz.");
+    EXPECT_TRUE(options.spec.parts[1].generation.multiplication);
+    EXPECT_EQ(options.spec.parts[1].form, ExerciseForm::kArgument);
+    EXPECT_EQ(options.spec.parts[1].instruction, "Uzupełnij okienka.");
 
     // A file without parts is the one-part sheet it describes.
     const Result<CommandOptions> single =
         Generate({"--plan", Plan("[Form]\nCBDodawanie=0\nCBDzielenie=1\n")});
     ASSERT_TRUE(single.ok()) << single.message();
-    EXPECT_TRUE(single.value().request.parts.empty());
-    EXPECT_TRUE(single.value().request.generation.division);
-    EXPECT_FALSE(single.value().request.generation.addition);
+    EXPECT_FALSE(single.value().spec.inParts);
+    ASSERT_EQ(single.value().spec.parts.size(), 1u);
+    EXPECT_TRUE(single.value().spec.parts[0].generation.division);
+    EXPECT_FALSE(single.value().spec.parts[0].generation.addition);
 }
 
 TEST_F(SheetFromPlan, RefusalsNameTheOptionOrTheLineAndKey) {

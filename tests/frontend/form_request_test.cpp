@@ -1,4 +1,4 @@
-// The window's options, a part's and a whole sheet's, turned into the generate action's request.
+// The window's options, a part's and a whole sheet's, turned into a sheet's spec.
 #include "frontend/form_request.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ settings::PartOptions Part(int32_t problems, void (*change)(settings::FormOption
     return part;
 }
 
-TEST(SheetPartFromForm, TakesTheGenerationOptionsFormAndInstructionOfThePart) {
+TEST(SheetPartFrom, TakesTheGenerationOptionsFormAndInstructionOfThePart) {
     settings::PartOptions part = Part(7, [](settings::FormOptions& o) {
         o.CBDodawanie = false;
         o.CBMnozenie = true;
@@ -26,7 +26,7 @@ TEST(SheetPartFromForm, TakesTheGenerationOptionsFormAndInstructionOfThePart) {
         o.AdvComboBoxPrzekraczanie = 2;
         o.AdvOfficeCheckBoxNiewiadoma = true;
     });
-    const Result<SheetPart> converted = SheetPartFromForm(part);
+    const Result<SheetPart> converted = SheetPartFrom(part);
     ASSERT_TRUE(converted.ok()) << converted.message();
     EXPECT_FALSE(converted.value().generation.addition);
     EXPECT_TRUE(converted.value().generation.multiplication);
@@ -37,44 +37,56 @@ TEST(SheetPartFromForm, TakesTheGenerationOptionsFormAndInstructionOfThePart) {
     EXPECT_EQ(converted.value().instruction, "Uzupełnij okienka.") << "the form's own";
 
     part.instruction = "";
-    EXPECT_EQ(SheetPartFromForm(part).value().instruction, "") << "no line";
+    EXPECT_EQ(SheetPartFrom(part).value().instruction, "") << "no line";
     part.instruction = "Policz w pamięci.";
-    EXPECT_EQ(SheetPartFromForm(part).value().instruction, "Policz w pamięci.");
-    EXPECT_EQ(SheetPartFromForm(Part(3)).value().instruction, "Oblicz.");
+    EXPECT_EQ(SheetPartFrom(part).value().instruction, "Policz w pamięci.");
+    EXPECT_EQ(SheetPartFrom(Part(3)).value().instruction, "Oblicz.");
     // Numbers given stand in for the part's lists, as on the command line.
-    EXPECT_EQ(
-        SheetPartFromForm(Part(3), {{"ComboZakresDodawanie", 37}}).value().generation.addRange, 37);
+    EXPECT_EQ(SheetPartFrom(Part(3), {{"ComboZakresDodawanie", 37}}).value().generation.addRange,
+              37);
 }
 
-TEST(RequestFromPlan, ASheetWithoutPartsIsTheWindowsSheet) {
+TEST(SheetSpecFrom, ASheetWithoutPartsIsOnePartWithoutInstruction) {
     const settings::FormOptions options = {.CBMnozenie = true, .AdvComboBoxLiczbaZadan = 2};
-    const Result<GenerateRequest> fromPlan = RequestFromPlan({.options = options, .parts = {}});
-    const Result<GenerateRequest> fromForm = RequestFromForm(options);
-    ASSERT_TRUE(fromPlan.ok() && fromForm.ok());
-    EXPECT_TRUE(fromPlan.value().parts.empty());
-    EXPECT_EQ(fromPlan.value().worksheet.problemsPerSet, 18);
-    EXPECT_TRUE(fromPlan.value().generation.multiplication);
+    const Result<SheetSpec> spec = SheetSpecFrom({.options = options, .parts = {}});
+    ASSERT_TRUE(spec.ok()) << spec.message();
+    EXPECT_FALSE(spec.value().inParts);
+    ASSERT_EQ(spec.value().parts.size(), 1u);
+    EXPECT_EQ(spec.value().print.problemsPerSet, 18);
+    EXPECT_EQ(spec.value().parts[0].problems, 18);
+    EXPECT_EQ(spec.value().parts[0].instruction, "");
+    EXPECT_TRUE(spec.value().parts[0].generation.multiplication);
 }
 
-TEST(RequestFromPlan, ASheetInPartsTakesThePrintOptionsOfTheSheet) {
+// No operation is refused before a list is read, so a list without an entry does not hide it.
+TEST(SheetSpecFrom, NoOperationIsToldBeforeAListWithoutEntry) {
+    const settings::FormOptions options = {.CBDodawanie = false,
+                                           .ComboZakresDodawanie = settings::kNoEntry};
+    const Result<SheetSpec> spec = SheetSpecFrom({.options = options, .parts = {}});
+    ASSERT_FALSE(spec.ok());
+    EXPECT_EQ(spec.message(), kNoOperationMessage);
+}
+
+TEST(SheetSpecFrom, ASheetInPartsTakesThePrintOptionsOfTheSheet) {
     settings::SheetPlan plan;
     plan.options.AdvComboBoxLiczbaZestawow = 6;
     plan.options.AdvComboBoxLiczbaNaStronie = 0;
     plan.options.AdvOfficeCheckBoxLiniaUcznia = true;
     plan.options.AdvComboBoxLiczbaZadan = settings::kNoEntry;  // the parts say how many
     plan.parts = {Part(6), Part(7, [](settings::FormOptions& o) { o.CBMnozenie = true; })};
-    const Result<GenerateRequest> request = RequestFromPlan(plan);
-    ASSERT_TRUE(request.ok()) << request.message();
-    EXPECT_EQ(request.value().worksheet.setCount, 10);
-    EXPECT_FALSE(request.value().worksheet.twoSetsPerPage);
-    EXPECT_TRUE(request.value().worksheet.pupilLine);
-    EXPECT_EQ(request.value().worksheet.problemsPerSet, 13) << "the parts together";
-    ASSERT_EQ(request.value().parts.size(), 2u);
-    EXPECT_EQ(request.value().parts[0].problems, 6);
-    EXPECT_TRUE(request.value().parts[1].generation.multiplication);
+    const Result<SheetSpec> spec = SheetSpecFrom(plan);
+    ASSERT_TRUE(spec.ok()) << spec.message();
+    EXPECT_TRUE(spec.value().inParts);
+    EXPECT_EQ(spec.value().print.setCount, 10);
+    EXPECT_FALSE(spec.value().print.twoSetsPerPage);
+    EXPECT_TRUE(spec.value().print.pupilLine);
+    EXPECT_EQ(spec.value().print.problemsPerSet, 13) << "the parts together";
+    ASSERT_EQ(spec.value().parts.size(), 2u);
+    EXPECT_EQ(spec.value().parts[0].problems, 6);
+    EXPECT_TRUE(spec.value().parts[1].generation.multiplication);
 }
 
-TEST(RequestFromPlan, RefusesWhatTheWorksheetCannotHold) {
+TEST(SheetSpecFrom, RefusesWhatTheWorksheetCannotHold) {
     const auto noOperation = [](settings::FormOptions& o) { o.CBDodawanie = false; };
     const struct {
         const char* name;
@@ -98,22 +110,22 @@ TEST(RequestFromPlan, RefusesWhatTheWorksheetCannotHold) {
          "Część 1: Lista \"Dodawanie i odejmowanie w zakresie\" nie ma wybranej pozycji"},
     };
     for (const auto& c : cases) {
-        const Result<GenerateRequest> request = RequestFromPlan({.options = {}, .parts = c.parts});
-        ASSERT_FALSE(request.ok()) << c.name;
-        EXPECT_EQ(request.message(), c.message) << c.name;
+        const Result<SheetSpec> spec = SheetSpecFrom({.options = {}, .parts = c.parts});
+        ASSERT_FALSE(spec.ok()) << c.name;
+        EXPECT_EQ(spec.message(), c.message) << c.name;
     }
 }
 
 // Large print comes from its box and holds a set to 10 problems, one list entry or the parts
 // together; without it the same sheets are taken.
-TEST(RequestFromPlan, LargePrintHoldsASetToTenProblems) {
+TEST(SheetSpecFrom, LargePrintHoldsASetToTenProblems) {
     const settings::FormOptions large = {.AdvComboBoxLiczbaZadan = 0,
                                          .AdvOfficeCheckBoxDuzyDruk = true};
-    const Result<GenerateRequest> ten = RequestFromPlan({.options = large, .parts = {}});
+    const Result<SheetSpec> ten = SheetSpecFrom({.options = large, .parts = {}});
     ASSERT_TRUE(ten.ok()) << ten.message();
-    EXPECT_TRUE(ten.value().worksheet.largePrint);
-    EXPECT_EQ(ten.value().worksheet.problemsPerSet, 10);
-    EXPECT_TRUE(RequestFromPlan({.options = large, .parts = {Part(6), Part(4)}}).ok());
+    EXPECT_TRUE(ten.value().print.largePrint);
+    EXPECT_EQ(ten.value().print.problemsPerSet, 10);
+    EXPECT_TRUE(SheetSpecFrom({.options = large, .parts = {Part(6), Part(4)}}).ok());
 
     const struct {
         const char* name;
@@ -130,13 +142,13 @@ TEST(RequestFromPlan, LargePrintHoldsASetToTenProblems) {
          "liczbę zadań w częściach."},
     };
     for (const auto& c : cases) {
-        const Result<GenerateRequest> request = RequestFromPlan(c.plan);
-        ASSERT_FALSE(request.ok()) << c.name;
-        EXPECT_TRUE(request.status().IsRefusal()) << c.name;
-        EXPECT_EQ(request.message(), c.message) << c.name;
+        const Result<SheetSpec> spec = SheetSpecFrom(c.plan);
+        ASSERT_FALSE(spec.ok()) << c.name;
+        EXPECT_TRUE(spec.status().IsRefusal()) << c.name;
+        EXPECT_EQ(spec.message(), c.message) << c.name;
         settings::SheetPlan normal = c.plan;
         normal.options.AdvOfficeCheckBoxDuzyDruk = false;
-        EXPECT_TRUE(RequestFromPlan(normal).ok()) << c.name;
+        EXPECT_TRUE(SheetSpecFrom(normal).ok()) << c.name;
     }
 }
 

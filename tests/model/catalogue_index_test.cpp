@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "model/catalogue_count.h"
 #include "model/problem_draw.h"
 #include "model/random.h"
 #include "model/sweep.h"
 #include "option_tables.h"
 #include "problem_text.h"
+#include "reference_draw.h"
 #include "reference_sweep.h"
 
 namespace dudedur {
@@ -26,18 +28,12 @@ std::string Shown(const DudedurZadanie& problem) {
     return testing::ProblemText(problem) + (problem.invalid ? " (invalid)" : "");
 }
 
-Dudedur Built(const GenerationOptions& options) {
-    Dudedur catalogue;
-    EXPECT_TRUE(testing::BuildReferenceCatalogue(options, catalogue).ok()) << Describe(options);
-    return catalogue;
-}
-
 Dudedur Indexed(const GenerationOptions& options) {
-    Dudedur catalogue;
-    EXPECT_TRUE(IndexCatalogue(options, catalogue).ok()) << Describe(options);
-    EXPECT_NE(catalogue.Index(), nullptr) << Describe(options);
-    EXPECT_TRUE(catalogue.groups.empty()) << Describe(options);
-    return catalogue;
+    const Result<Dudedur> catalogue = IndexCatalogue(options);
+    EXPECT_TRUE(catalogue.ok()) << Describe(options);
+    if (!catalogue.ok()) return Dudedur();
+    EXPECT_NE(catalogue.value().Index(), nullptr) << Describe(options);
+    return catalogue.value();
 }
 
 // Every problem is looked up in groups up to this size; in larger ones the first, the last and
@@ -58,22 +54,27 @@ std::vector<int32_t> IndexesToCheck(int32_t size, std::mt19937& random) {
     return indexes;
 }
 
-// The index against the catalogue filled by the straightforward sweep over every option set of a
-// table: the same groups in the same order with the same sizes, every problem in order when
-// visited, and the same problem at every index looked up.
-void ExpectIndexAnswersAsTheBuiltCatalogue(const std::vector<GenerationOptions>& table) {
+// The index against the straightforward sweep over every option set of a table: the same groups
+// in the same order with the same sizes, every problem in order when visited, and the same
+// problem at every index looked up.
+void ExpectIndexAnswersAsTheReferenceSweep(const std::vector<GenerationOptions>& table) {
     std::mt19937 random(20240611);
     for (const GenerationOptions& options : table) {
         const std::string name = Describe(options);
-        const Dudedur built = Built(options);
+        const std::vector<testing::ReferenceGroup> reference = testing::ReferenceSweep(options);
         const Dudedur indexed = Indexed(options);
-        ASSERT_EQ(indexed.GroupCount(), built.GroupCount()) << name;
-        ASSERT_EQ(indexed.ProblemCount(), built.ProblemCount()) << name;
-        for (int32_t g = 0; g < built.GroupCount(); ++g) {
+        ASSERT_EQ(indexed.GroupCount(), static_cast<int32_t>(reference.size())) << name;
+        int64_t problems = 0;
+        for (const testing::ReferenceGroup& group : reference) {
+            problems += static_cast<int64_t>(group.problems.size());
+        }
+        ASSERT_EQ(indexed.ProblemCount(), problems) << name;
+        for (int32_t g = 0; g < indexed.GroupCount(); ++g) {
             const std::string group = name + ", group " + std::to_string(g);
-            const DudedurZadaniaOperacja& expected = built.groups[g];
+            const testing::ReferenceGroup& expected = reference[static_cast<size_t>(g)];
+            const auto size = static_cast<int32_t>(expected.problems.size());
             EXPECT_EQ(indexed.GroupPair(g), (OperType{expected.op1, expected.op2})) << group;
-            ASSERT_EQ(indexed.GroupSize(g), built.GroupSize(g)) << group;
+            ASSERT_EQ(indexed.GroupSize(g), size) << group;
 
             size_t visited = 0;
             bool same = true;
@@ -82,7 +83,7 @@ void ExpectIndexAnswersAsTheBuiltCatalogue(const std::vector<GenerationOptions>&
                 for (const DudedurZadanie& problem : run) {
                     if (!same) return;
                     if (visited >= expected.problems.size()) {
-                        ADD_FAILURE() << group << ": more problems than the catalogue's "
+                        ADD_FAILURE() << group << ": more problems than the reference's "
                                       << expected.problems.size() << ", " << Shown(problem);
                         same = false;
                         return;
@@ -90,7 +91,7 @@ void ExpectIndexAnswersAsTheBuiltCatalogue(const std::vector<GenerationOptions>&
                     if (!(problem == expected.problems[visited])) {
                         ADD_FAILURE()
                             << group << ", problem " << visited << ": visited " << Shown(problem)
-                            << ", catalogue " << Shown(expected.problems[visited]);
+                            << ", reference " << Shown(expected.problems[visited]);
                         same = false;
                         return;
                     }
@@ -101,11 +102,12 @@ void ExpectIndexAnswersAsTheBuiltCatalogue(const std::vector<GenerationOptions>&
                 EXPECT_EQ(visited, expected.problems.size()) << group;
             }
 
-            for (int32_t i : IndexesToCheck(built.GroupSize(g), random)) {
+            for (int32_t i : IndexesToCheck(size, random)) {
                 const DudedurZadanie found = indexed.ProblemAt(g, i);
-                if (!(found == built.ProblemAt(g, i))) {
+                const DudedurZadanie& wanted = expected.problems[static_cast<size_t>(i)];
+                if (!(found == wanted)) {
                     ADD_FAILURE() << group << ", index " << i << ": index " << Shown(found)
-                                  << ", catalogue " << Shown(built.ProblemAt(g, i));
+                                  << ", reference " << Shown(wanted);
                     break;
                 }
             }
@@ -113,14 +115,14 @@ void ExpectIndexAnswersAsTheBuiltCatalogue(const std::vector<GenerationOptions>&
     }
 }
 
-TEST(CatalogueIndex, AnswersAsTheBuiltCatalogue) {
-    ExpectIndexAnswersAsTheBuiltCatalogue(testing::ComparisonTable());
+TEST(CatalogueIndex, AnswersAsTheReferenceSweep) {
+    ExpectIndexAnswersAsTheReferenceSweep(testing::ComparisonTable());
 }
 
 // Under the smallest argument and result and the times tables: the index holds the kept
 // problems as filing only them gives.
-TEST(CatalogueIndex, FilteredAnswersAsTheBuiltCatalogue) {
-    ExpectIndexAnswersAsTheBuiltCatalogue(testing::FilterTable());
+TEST(CatalogueIndex, FilteredAnswersAsTheReferenceSweep) {
+    ExpectIndexAnswersAsTheReferenceSweep(testing::FilterTable());
 }
 
 // The window's progress bar moves through the sweep's positions: 0, then one above each value of
@@ -143,60 +145,35 @@ TEST(CatalogueIndex, ReportsTheSweepsProgressPositions) {
             }
         }
         std::vector<std::pair<int32_t, int32_t>> indexed;
-        Dudedur index;
-        const Status indexStatus = IndexCatalogue(
-            options, index, [&](int32_t p, int32_t maximum) { indexed.emplace_back(p, maximum); });
-        EXPECT_EQ(indexStatus.ok(), !refused) << Describe(options);
+        const Result<Dudedur> index = IndexCatalogue(
+            options, [&](int32_t p, int32_t maximum) { indexed.emplace_back(p, maximum); });
+        EXPECT_EQ(index.ok(), !refused) << Describe(options);
         EXPECT_EQ(indexed, swept) << Describe(options);
     }
 }
 
-TEST(CatalogueIndex, NoOperationIsRefusedAndEmptiesTheCatalogue) {
-    Dudedur catalogue;
-    catalogue.AddProblem(DudedurZadanie{});
-    catalogue.AddSet(Zestaw{});
-    ASSERT_TRUE(IndexCatalogue(Options({true}, false, false, false, 10, 20), catalogue).ok());
-    const Status status = IndexCatalogue(Options({}, true, true, false, 10, 20), catalogue);
-    ASSERT_FALSE(status.ok());
-    EXPECT_TRUE(status.IsRefusal());
-    EXPECT_EQ(status.message(), kNoOperationMessage);
-    EXPECT_EQ(catalogue.GroupCount(), 0);
-    EXPECT_EQ(catalogue.ProblemCount(), 0);
-    EXPECT_EQ(catalogue.Index(), nullptr);
-    EXPECT_EQ(catalogue.SetCount(), 1);
+TEST(CatalogueIndex, NoOperationIsRefused) {
+    const Result<Dudedur> refused = IndexCatalogue(Options({}, true, true, false, 10, 20));
+    ASSERT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.status().IsRefusal());
+    EXPECT_EQ(refused.message(), kNoOperationMessage);
 }
 
-// A catalogue answers either from its groups or from an index: each way of filling it replaces
-// the other, and the sets stay through both.
-TEST(CatalogueIndex, GroupsAndIndexReplaceEachOther) {
+// Copies of a catalogue share its index and answer alike; giving a catalogue another value
+// leaves its copies as they were.
+TEST(CatalogueIndex, CopiesShareTheIndex) {
     const GenerationOptions options = Options({true, true}, false, false, true, 20, 20);
-    const Dudedur built = Built(options);
-    Dudedur catalogue = Built(options);
-    catalogue.AddSet(Zestaw{});
-
-    ASSERT_TRUE(IndexCatalogue(options, catalogue).ok());
-    EXPECT_TRUE(catalogue.groups.empty());
-    EXPECT_EQ(catalogue.ProblemCount(), built.ProblemCount());
-    EXPECT_EQ(catalogue.SetCount(), 1);
-
-    const Dudedur copy = catalogue;  // shares the index
+    const std::vector<testing::ReferenceGroup> reference = testing::ReferenceSweep(options);
+    Dudedur catalogue = Indexed(options);
+    const Dudedur copy = catalogue;
     EXPECT_EQ(copy.Index(), catalogue.Index());
-    EXPECT_EQ(copy.ProblemAt(1, 5), built.ProblemAt(1, 5));
+    EXPECT_EQ(copy.ProblemAt(1, 5), reference[1].problems[5]);
 
-    ASSERT_TRUE(testing::BuildReferenceCatalogue(options, catalogue).ok());
+    catalogue = Dudedur();
+    EXPECT_EQ(catalogue.GroupCount(), 0);
     EXPECT_EQ(catalogue.Index(), nullptr);
-    EXPECT_EQ(catalogue.groups, built.groups);
-    EXPECT_EQ(catalogue.SetCount(), 1);
-
-    ASSERT_TRUE(IndexCatalogue(options, catalogue).ok());
-    DudedurZadanie filed;
-    filed.op1 = kOpNone;
-    filed.op2 = kOpMul;
-    catalogue.AddProblem(filed);
-    EXPECT_EQ(catalogue.Index(), nullptr);
-    EXPECT_EQ(catalogue.GroupCount(), 1);
-    EXPECT_EQ(catalogue.ProblemCount(), 1);
-    EXPECT_EQ(copy.ProblemCount(), built.ProblemCount());
+    EXPECT_EQ(copy.ProblemCount(), CountCatalogue(options));
+    EXPECT_EQ(testing::GroupsOf(copy), reference);
 }
 
 // The tables hold nothing per problem: for the heaviest options, two million problems that fill
@@ -211,9 +188,10 @@ TEST(CatalogueIndex, TablesDoNotGrowWithTheCatalogue) {
     }
 }
 
-// The draws of a worksheet, plain and without repeats, come out the same from the index as from
-// the filled catalogue for the same seed; building the index takes no random number.
-TEST(CatalogueIndex, DrawsAsTheBuiltCatalogue) {
+// The draws of a worksheet, plain and without repeats, come out of the index as the reference
+// draws them from the reference sweep's groups for the same seed; building the index takes no
+// random number of the process's source.
+TEST(CatalogueIndex, DrawsAsTheReference) {
     const GenerationOptions cases[] = {
         Options(kAll, true, true, false, 100, 100),
         Options(kAll, true, false, true, 37, 53, TenCrossing::kWith),
@@ -223,7 +201,7 @@ TEST(CatalogueIndex, DrawsAsTheBuiltCatalogue) {
     const RepeatScope scopes[] = {RepeatScope::kAllowed, RepeatScope::kWithinSet,
                                   RepeatScope::kWithinSheet};
     for (const GenerationOptions& options : cases) {
-        const Dudedur built = Built(options);
+        const std::vector<testing::ReferenceGroup> reference = testing::ReferenceSweep(options);
         for (uint64_t seed : {1u, 5u, 2024u}) {
             for (RepeatScope scope : scopes) {
                 const std::string name = Describe(options) + ", seed " + std::to_string(seed) +
@@ -234,13 +212,13 @@ TEST(CatalogueIndex, DrawsAsTheBuiltCatalogue) {
                 std::vector<Dudedur::Drawn> drawnFromIndex;
                 for (int32_t row = 0; row < 60; ++row) {
                     if (row % 20 == 0) fromIndex.StartSet();
-                    drawnFromIndex.push_back(fromIndex.Draw(indexed));
+                    drawnFromIndex.push_back(fromIndex.Draw(indexed, ProcessRandom()));
                 }
-                SeedRandom(seed);
-                RepeatGuard fromBuilt(scope);
+                RandomSource random(seed);
+                testing::ReferenceDraws fromReference(reference, scope);
                 for (int32_t row = 0; row < 60; ++row) {
-                    if (row % 20 == 0) fromBuilt.StartSet();
-                    const Dudedur::Drawn expected = fromBuilt.Draw(built);
+                    if (row % 20 == 0) fromReference.StartSet();
+                    const Dudedur::Drawn expected = fromReference.Draw(random);
                     const Dudedur::Drawn& actual = drawnFromIndex[static_cast<size_t>(row)];
                     ASSERT_EQ(actual.group, expected.group) << name << ", row " << row;
                     ASSERT_EQ(actual.index, expected.index) << name << ", row " << row;
@@ -248,7 +226,7 @@ TEST(CatalogueIndex, DrawsAsTheBuiltCatalogue) {
                         << name << ", row " << row << ": " << Shown(actual.problem) << " vs "
                         << Shown(expected.problem);
                 }
-                EXPECT_EQ(fromIndex.Restarts(), fromBuilt.Restarts()) << name;
+                EXPECT_EQ(fromIndex.Restarts(), fromReference.Restarts()) << name;
             }
         }
     }

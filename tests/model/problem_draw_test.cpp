@@ -8,6 +8,7 @@
 
 #include "model/catalogue_index.h"
 #include "model/random.h"
+#include "option_tables.h"
 
 namespace dudedur {
 namespace {
@@ -18,15 +19,19 @@ Key KeyOf(const Dudedur::Drawn& drawn) { return {drawn.group, drawn.index}; }
 
 // Products of two factors from 2 to 10 up to 20: 9 + 5 + 4 + 3 + 2 + 1 + 1 + 1 + 1 = 27
 // problems in one group (factor 2 with 2..10, 3 with 2..6, ..., 10 with 2).
+Dudedur Indexed(const GenerationOptions& options) {
+    const Result<Dudedur> catalogue = IndexCatalogue(options);
+    EXPECT_TRUE(catalogue.ok());
+    return catalogue.ok() ? catalogue.value() : Dudedur();
+}
+
 Dudedur SmallCatalogue() {
     GenerationOptions options;
     options.addition = false;
     options.multiplication = true;
     options.skipZeroAndOne = true;
     options.mulRange = 20;
-    Dudedur catalogue;
-    EXPECT_TRUE(IndexCatalogue(options, catalogue).ok());
-    return catalogue;
+    return Indexed(options);
 }
 
 TEST(RepeatGuard, TheSmallCatalogueHas27Products) {
@@ -46,13 +51,13 @@ TEST(RepeatGuard, ThreeSetsOfNineWithinTheSheetTakeAll27) {
     const Dudedur catalogue = SmallCatalogue();
     for (uint64_t seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        SeedRandom(seed);
+        RandomSource random(seed);
         RepeatGuard guard(RepeatScope::kWithinSheet);
         std::set<Key> seen;
         for (int set = 0; set < 3; ++set) {
             guard.StartSet();
             for (int row = 0; row < 9; ++row) {
-                const Dudedur::Drawn drawn = guard.Draw(catalogue);
+                const Dudedur::Drawn drawn = guard.Draw(catalogue, random);
                 ExpectDrawnFromCatalogue(catalogue, drawn);
                 seen.insert(KeyOf(drawn));
             }
@@ -68,13 +73,13 @@ TEST(RepeatGuard, WithinTheSetEachSetIsFreeOfRepeats) {
     const Dudedur catalogue = SmallCatalogue();
     for (uint64_t seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        SeedRandom(seed);
+        RandomSource random(seed);
         RepeatGuard guard(RepeatScope::kWithinSet);
         for (int set = 0; set < 10; ++set) {
             guard.StartSet();
             std::set<Key> seen;
             for (int row = 0; row < 18; ++row) {
-                const Dudedur::Drawn drawn = guard.Draw(catalogue);
+                const Dudedur::Drawn drawn = guard.Draw(catalogue, random);
                 ExpectDrawnFromCatalogue(catalogue, drawn);
                 EXPECT_TRUE(seen.insert(KeyOf(drawn)).second) << "set " << set << " row " << row;
             }
@@ -85,15 +90,15 @@ TEST(RepeatGuard, WithinTheSetEachSetIsFreeOfRepeats) {
 
 TEST(RepeatGuard, AllowedDrawsExactlyAsBefore) {
     const Dudedur catalogue = SmallCatalogue();
-    SeedRandom(5);
+    RandomSource plain(5);
     std::vector<Key> before;
-    for (int i = 0; i < 200; ++i) before.push_back(KeyOf(catalogue.RandomProblem()));
-    SeedRandom(5);
+    for (int i = 0; i < 200; ++i) before.push_back(KeyOf(catalogue.RandomProblem(plain)));
+    RandomSource random(5);
     RepeatGuard guard;
     std::vector<Key> now;
     for (int i = 0; i < 200; ++i) {
         if (i % 18 == 0) guard.StartSet();
-        now.push_back(KeyOf(guard.Draw(catalogue)));
+        now.push_back(KeyOf(guard.Draw(catalogue, random)));
     }
     EXPECT_EQ(now, before);
     EXPECT_FALSE(guard.RanOut());
@@ -105,24 +110,23 @@ TEST(RepeatGuard, WithoutARepeatTheDrawsAreAsBefore) {
     GenerationOptions options;
     options.threeArguments = true;
     options.addRange = 100;
-    Dudedur catalogue;
-    ASSERT_TRUE(IndexCatalogue(options, catalogue).ok());
+    const Dudedur catalogue = Indexed(options);
     ASSERT_EQ(catalogue.ProblemCount(), 176851);
     int checkedSeeds = 0;
     for (uint64_t seed = 1; seed <= 10; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        SeedRandom(seed);
+        RandomSource plain(seed);
         std::vector<Key> before;
-        for (int i = 0; i < 180; ++i) before.push_back(KeyOf(catalogue.RandomProblem()));
+        for (int i = 0; i < 180; ++i) before.push_back(KeyOf(catalogue.RandomProblem(plain)));
         if (std::set<Key>(before.begin(), before.end()).size() < before.size()) continue;
         ++checkedSeeds;
         for (RepeatScope scope : {RepeatScope::kWithinSet, RepeatScope::kWithinSheet}) {
-            SeedRandom(seed);
+            RandomSource random(seed);
             RepeatGuard guard(scope);
             std::vector<Key> now;
             for (int i = 0; i < 180; ++i) {
                 if (i % 18 == 0) guard.StartSet();
-                now.push_back(KeyOf(guard.Draw(catalogue)));
+                now.push_back(KeyOf(guard.Draw(catalogue, random)));
             }
             EXPECT_EQ(now, before);
         }
@@ -134,12 +138,12 @@ TEST(RepeatGuard, WithoutARepeatTheDrawsAreAsBefore) {
 // from 27 problems are four runs, each without a repeat, the first three complete.
 TEST(RepeatGuard, RunningOutStartsTheScopeAgain) {
     const Dudedur catalogue = SmallCatalogue();
-    SeedRandom(8);
+    RandomSource random(8);
     RepeatGuard guard(RepeatScope::kWithinSheet);
     std::set<Key> run;
     for (int i = 0; i < 100; ++i) {
         if (i % 27 == 0) run.clear();
-        const Dudedur::Drawn drawn = guard.Draw(catalogue);
+        const Dudedur::Drawn drawn = guard.Draw(catalogue, random);
         EXPECT_TRUE(run.insert(KeyOf(drawn)).second) << "draw " << i;
         EXPECT_EQ(guard.Restarts(), i / 27) << "draw " << i;
     }
@@ -149,37 +153,38 @@ TEST(RepeatGuard, RunningOutStartsTheScopeAgain) {
     EXPECT_EQ(guard.Restarts(), 3);
 }
 
-// Groups of 1, 2 and 40 problems, drawn group first: every problem comes once before any comes
-// twice.
+// Groups of 1, 21 and 11 problems (the sum 0 + 0, the products and the quotients of the table of
+// 10), drawn group first: every problem comes once before any comes twice.
 TEST(RepeatGuard, EveryProblemComesOnceBeforeAnyRepeats) {
-    Dudedur catalogue;
-    const int sizes[] = {1, 2, 40};
-    for (int g = 0; g < 3; ++g) {
-        for (int i = 0; i < sizes[g]; ++i) {
-            DudedurZadanie problem;
-            problem.op1 = g;
-            problem.b = i;
-            catalogue.AddProblem(problem);
-        }
-    }
+    GenerationOptions options = testing::OperationsOnly(true, false, true, true);
+    options.addRange = 0;
+    options.mulRange = 100;
+    options.tables = testing::Tables({10});
+    const Dudedur catalogue = Indexed(options);
+    ASSERT_EQ(catalogue.GroupCount(), 3);
+    EXPECT_EQ(catalogue.GroupSize(0), 1);
+    EXPECT_EQ(catalogue.GroupSize(1), 21);
+    EXPECT_EQ(catalogue.GroupSize(2), 11);
+    const auto count = static_cast<int>(catalogue.ProblemCount());
     for (uint64_t seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        SeedRandom(seed);
+        RandomSource random(seed);
         RepeatGuard guard(RepeatScope::kWithinSheet);
         std::set<Key> seen;
-        for (int i = 0; i < 43; ++i) {
-            const Dudedur::Drawn drawn = guard.Draw(catalogue);
+        for (int i = 0; i < count; ++i) {
+            const Dudedur::Drawn drawn = guard.Draw(catalogue, random);
             ExpectDrawnFromCatalogue(catalogue, drawn);
             EXPECT_TRUE(seen.insert(KeyOf(drawn)).second) << "draw " << i;
         }
         EXPECT_FALSE(guard.RanOut());
-        guard.Draw(catalogue);
+        guard.Draw(catalogue, random);
         EXPECT_TRUE(guard.RanOut());
         // A new worksheet starts with nothing used.
         guard.Reset();
         seen.clear();
-        for (int i = 0; i < 43; ++i) {
-            EXPECT_TRUE(seen.insert(KeyOf(guard.Draw(catalogue))).second) << "again, draw " << i;
+        for (int i = 0; i < count; ++i) {
+            EXPECT_TRUE(seen.insert(KeyOf(guard.Draw(catalogue, random))).second)
+                << "again, draw " << i;
         }
         EXPECT_EQ(guard.Restarts(), 1);
     }
@@ -188,24 +193,22 @@ TEST(RepeatGuard, EveryProblemComesOnceBeforeAnyRepeats) {
 // Two groups of one problem each: once the first is used, a redraw has one group left and one
 // problem in it, and so takes no random number beyond the first draw's group.
 TEST(RepeatGuard, ARedrawLeavesOutTheFullGroups) {
-    Dudedur catalogue;
-    for (int32_t g = 0; g < 2; ++g) {
-        DudedurZadanie problem;
-        problem.op1 = g;
-        catalogue.AddProblem(problem);
-    }
+    GenerationOptions options = testing::OperationsOnly(true, true, false, false);
+    options.addRange = 0;  // 0 - 0 and 0 + 0
+    const Dudedur catalogue = Indexed(options);
+    ASSERT_EQ(catalogue.GroupCount(), 2);
+    ASSERT_EQ(catalogue.ProblemCount(), 2);
     for (uint64_t seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        SeedRandom(seed);
+        RandomSource random(seed);
         RepeatGuard guard(RepeatScope::kWithinSheet);
-        const Dudedur::Drawn first = guard.Draw(catalogue);
-        const Dudedur::Drawn second = guard.Draw(catalogue);
+        const Dudedur::Drawn first = guard.Draw(catalogue, random);
+        const Dudedur::Drawn second = guard.Draw(catalogue, random);
         EXPECT_NE(second.group, first.group);
-        const double next = NextUniform();
-        SeedRandom(seed);
-        NextUniform();  // the first draw's group
-        NextUniform();  // the second draw's group
-        EXPECT_EQ(NextUniform(), next);
+        RandomSource again(seed);
+        again.NextUniform();  // the first draw's group
+        again.NextUniform();  // the second draw's group
+        EXPECT_EQ(again.NextUniform(), random.NextUniform());
     }
 }
 

@@ -1,12 +1,13 @@
 // The generation sweep written exactly as the rules read, candidate by candidate in the loop
 // order (a, b, c, pair, bracket mode), filing each valid problem that the filters keep (crossing
 // ten, the smallest argument and result, the times tables) in plain growable lists: the oracle
-// for the production sweep and the baseline of its benchmark.
+// for the production sweep and the baseline of its benchmark. It works out each problem's steps,
+// their rules and their crossing of ten with its own few lines, so that a fault in the problem
+// record's Evaluate or in KeepsForCrossing shows as a difference.
 #pragma once
 
 #include <vector>
 
-#include "common/status.h"
 #include "model/catalogue.h"
 #include "model/generation_options.h"
 
@@ -22,19 +23,17 @@ struct ReferenceGroup {
 
 // Whether the options' filters keep a valid problem, each rule checked on the problem itself:
 // its arguments, its result, and its steps in their order of evaluation with the intermediate
-// value worked out.
+// value worked out (the reference's own, not the record's).
 bool KeepsForFilters(const DudedurZadanie& problem, const GenerationOptions& options);
 
 std::vector<ReferenceGroup> ReferenceSweep(const GenerationOptions& options,
                                            const std::vector<OperType>& pairs);
 
-// The straightforward sweep's catalogue filed problem by problem with AddProblem: the filled
-// catalogue that an index must answer as. Empties the catalogue's groups first; refuses as
-// IndexCatalogue does when no operation is chosen.
-Status BuildReferenceCatalogue(const GenerationOptions& options, Dudedur& catalogue);
+// The reference sweep of the options' operation pairs.
+std::vector<ReferenceGroup> ReferenceSweep(const GenerationOptions& options);
 
-// Every group of a catalogue with its problems, read through GroupPair and VisitProblems, so that
-// catalogues compare whether they hold their groups or answer from an index.
+// Every group of a catalogue with its problems, read through GroupPair and VisitProblems, to
+// compare with the reference sweep's.
 std::vector<ReferenceGroup> GroupsOf(const Dudedur& catalogue);
 
 }  // namespace dudedur::testing

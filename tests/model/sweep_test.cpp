@@ -21,9 +21,9 @@ using testing::Options;
 constexpr Operations kAll = testing::kAllOperations;
 
 Dudedur Sweep(const GenerationOptions& options) {
-    Dudedur catalogue;
-    EXPECT_TRUE(IndexCatalogue(options, catalogue).ok()) << Describe(options);
-    return catalogue;
+    const Result<Dudedur> catalogue = IndexCatalogue(options);
+    EXPECT_TRUE(catalogue.ok()) << Describe(options);
+    return catalogue.ok() ? catalogue.value() : Dudedur();
 }
 
 std::vector<OperType> PairsOf(const Dudedur& catalogue) {
@@ -55,15 +55,11 @@ TEST(BuildOperationPairs, FollowsTheFixedOrder) {
     EXPECT_TRUE(BuildOperationPairs(Options({}, true, false, false, 10, 20)).empty());
 }
 
-TEST(Sweep, NoOperationIsRefusedAndEmptiesTheCatalogue) {
-    Dudedur catalogue;
-    DudedurZadanie old;
-    catalogue.AddProblem(old);
-    const Status status = IndexCatalogue(Options({}, true, true, false, 10, 20), catalogue);
-    ASSERT_FALSE(status.ok());
-    EXPECT_EQ(status.message(),
+TEST(Sweep, NoOperationIsRefused) {
+    const Result<Dudedur> refused = IndexCatalogue(Options({}, true, true, false, 10, 20));
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.message(),
               "Nie wybrano operacji!\n\nZaznacz: dodawanie, odejmowanie, mnożenie lub dzielenie");
-    EXPECT_EQ(catalogue.GroupCount(), 0);
 }
 
 TEST(Sweep, KnownCatalogues) {
@@ -164,8 +160,7 @@ TEST(Sweep, ProgressFollowsTheOuterLoop) {
     };
     for (const auto& c : cases) {
         std::vector<int32_t> positions;
-        Dudedur catalogue;
-        ASSERT_TRUE(IndexCatalogue(c.options, catalogue, [&](int32_t position, int32_t maximum) {
+        ASSERT_TRUE(IndexCatalogue(c.options, [&](int32_t position, int32_t maximum) {
                         EXPECT_EQ(maximum, 100) << c.name;
                         positions.push_back(position);
                     }).ok());

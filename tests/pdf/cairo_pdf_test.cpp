@@ -42,10 +42,6 @@ std::string InfoField(const std::string& info, const std::string& key) {
 
 class CairoPdfTest : public ::testing::Test {
   protected:
-    CairoPdfTest() {
-        pdf_.SetOpener([this](const std::string& path) { opened_.push_back(path); });
-    }
-
     // Writes a document of `pages` pages, each with a line of text at (x, y).
     Status Write(const std::string& path, int pages, const std::string& text, int32_t x = 80,
                  int32_t y = 110) {
@@ -67,7 +63,6 @@ class CairoPdfTest : public ::testing::Test {
 
     TempFolder folder_;
     TRolePDF pdf_;
-    std::vector<std::string> opened_;
 };
 
 TEST_F(CairoPdfTest, WritesAValidDocumentOfEveryPageSize) {
@@ -368,14 +363,12 @@ TEST_F(CairoPdfTest, AFileThatCannotBeWrittenIsReportedAndLeavesNothing) {
         {"missing folder", folder_ / "missing/out.pdf"},
         {"path under a file", blocker + "/out.pdf"},
     };
-    pdf_.AutoLaunch = true;
     for (const auto& c : cases) {
         const Status status = Write(c.path, 1, "x");
         EXPECT_FALSE(status.ok()) << c.name;
         EXPECT_FALSE(status.message().empty()) << c.name;
         EXPECT_FALSE(std::filesystem::exists(c.path)) << c.name;
     }
-    EXPECT_TRUE(opened_.empty());
     // Nothing but the blocker is left in the folder: no temporary files either.
     int entries = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
@@ -406,7 +399,6 @@ TEST_F(CairoPdfTest, AFailedWriteKeepsTheOldFile) {
     std::string old(8000, '\0');
     for (size_t i = 0; i < old.size(); ++i) old[i] = static_cast<char>(i * 7919 % 251);
     { std::ofstream(path, std::ios::binary) << old; }
-    pdf_.AutoLaunch = true;
     // Many pages of text, far more than the few kilobytes left. A page may already fail to
     // begin once the disk is full; the document's end reports it.
     pdf_.FileName = path;
@@ -429,7 +421,6 @@ TEST_F(CairoPdfTest, AFailedWriteKeepsTheOldFile) {
         names.push_back(entry.path().filename().string());
     }
     EXPECT_EQ(names, std::vector<std::string>{"doc.pdf"});
-    EXPECT_TRUE(opened_.empty());
 }
 
 // The desktop opener gets the file name as one argument, never through a shell.

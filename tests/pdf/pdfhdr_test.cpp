@@ -15,13 +15,10 @@ using testing::RecordingPdfLibrary;
 
 class PdfhdrTest : public ::testing::Test {
   protected:
-    PdfhdrTest() : pdf_(std::make_unique<RecordingPdfLibrary>(record_)) {
-        pdf_.SetOpener([this](const std::string& path) { opened_.push_back(path); });
-    }
+    PdfhdrTest() : pdf_(std::make_unique<RecordingPdfLibrary>(record_)) {}
 
     RecordingPdfLibrary::Record record_;
     TRolePDF pdf_;
-    std::vector<std::string> opened_;
 };
 
 TEST_F(PdfhdrTest, StartsAsPortraitA4WithEmptyInformation) {
@@ -29,7 +26,6 @@ TEST_F(PdfhdrTest, StartsAsPortraitA4WithEmptyInformation) {
     EXPECT_EQ(pdf_.Orientation(), poPortrait);
     EXPECT_EQ(pdf_.PageWidth, 595);
     EXPECT_EQ(pdf_.PageHeight, 842);
-    EXPECT_FALSE(pdf_.AutoLaunch);
     EXPECT_TRUE(pdf_.FileName.empty() && pdf_.Author.empty() && pdf_.Title.empty() &&
                 pdf_.Subject.empty() && pdf_.Keywords.empty() && pdf_.Creator.empty());
     EXPECT_EQ(pdf_.DeviceCaps(), 96);
@@ -100,25 +96,6 @@ TEST_F(PdfhdrTest, PageSizeReadsInCanvasUnits) {
     EXPECT_EQ(pdf_.GetPageHeight(), 793);
     pdf_.PageWidth = 595;
     EXPECT_EQ(pdf_.GetPageWidth(), 793);
-}
-
-TEST_F(PdfhdrTest, OpensOnlyWhenAskedAndWritten) {
-    pdf_.FileName = "/tmp/it's a $(name); \"quoted\".pdf";
-    ASSERT_TRUE(pdf_.BeginDoc().ok());
-    ASSERT_TRUE(pdf_.EndDoc().ok());
-    EXPECT_TRUE(opened_.empty());
-
-    pdf_.AutoLaunch = true;
-    ASSERT_TRUE(pdf_.BeginDoc().ok());
-    ASSERT_TRUE(pdf_.EndDoc().ok());
-    EXPECT_EQ(opened_, std::vector<std::string>{pdf_.FileName});
-
-    record_.failEndWith = "disk full";
-    ASSERT_TRUE(pdf_.BeginDoc().ok());
-    const Status ended = pdf_.EndDoc();
-    EXPECT_FALSE(ended.ok());
-    EXPECT_EQ(ended.message(), "disk full");
-    EXPECT_EQ(opened_.size(), 1u);
 }
 
 TEST_F(PdfhdrTest, TheCanvasAndItsFontCarryOverPages) {

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "ini_file.h"
 #include "options_in_memory.h"
 #include "options_printer.h"
+#include "settings/ini_document.h"
 #include "settings/option_keys.h"
 
 namespace dudedur::settings {
@@ -123,12 +123,12 @@ TEST(ReadOptions, FileTextGivesOptions) {
          {.CBMnozenie = true}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ReadOptions(IniFile(c.text)), c.expected) << c.name;
+        EXPECT_EQ(ReadOptions(IniDocument(c.text)), c.expected) << c.name;
     }
 }
 
 TEST(ReadOptions, SecondThirtyReadsAsThirtyAndKeepsItsPosition) {
-    const FormOptions options = ReadOptions(IniFile("[Form]\nComboZakresDodawanie=4\n"));
+    const FormOptions options = ReadOptions(IniDocument("[Form]\nComboZakresDodawanie=4\n"));
     EXPECT_EQ(ListEntry(kAddRangeEntries, options.ComboZakresDodawanie), "30");
     EXPECT_EQ(ListNumber(kAddRangeEntries, options.ComboZakresDodawanie), 30);
     EXPECT_EQ(ListNumber(kAddRangeEntries, 5), 50);
@@ -189,7 +189,7 @@ TEST(WriteOptions, OptionsAndFileTextGiveFileText) {
          "AdvComboBoxLiczbaZestawow=1\nAdvComboBoxLiczbaNaStronie=1\n"},
     };
     for (const Case& c : cases) {
-        IniFile ini(c.before);
+        IniDocument ini(c.before);
         WriteOptions(ini, c.options);
         EXPECT_EQ(ini.text(), c.after) << c.name;
     }
@@ -204,7 +204,7 @@ TEST(WriteOptions, EveryPositionRoundTrips) {
              ++position) {
             FormOptions options;
             options.*key.position = position;
-            IniFile ini;
+            IniDocument ini;
             WriteOptions(ini, options);
             FormOptions expected = options;
             if (!ListEntry(key.entries, position)) {
@@ -222,7 +222,7 @@ TEST(WriteOptions, EveryFlagRoundTrips) {
         for (const bool ticked : {false, true}) {
             FormOptions options;
             options.*key.tick = ticked;
-            IniFile ini("[Form]\nCBDodawanie=0\n");
+            IniDocument ini("[Form]\nCBDodawanie=0\n");
             WriteOptions(ini, options);
             EXPECT_EQ(ReadOptions(ini), options) << key.key << " " << ticked;
         }
@@ -252,7 +252,7 @@ TEST(ReadOptions, LargeHostileTextLoadsToTheRightValues) {
 
     const FormOptions expected = {
         .CBOdejmowanie = true, .ComboZakresOdejmowanie = kNoEntry, .AdvComboBoxLiczbaZadan = 0};
-    IniFile ini(text);
+    IniDocument ini(text);
     EXPECT_EQ(ReadOptions(ini), expected);
 
     const FormOptions saved = {.CBMnozenie = true, .AdvComboBoxLiczbaZestawow = 6};
@@ -268,7 +268,7 @@ namespace dudedur::settings {
 namespace {
 
 TEST(ExtraOptions, DefaultsLeaveTheFileAsItWasAndOthersGoToTheirOwnSection) {
-    IniFile untouched{""};
+    IniDocument untouched{""};
     WriteOptions(untouched, FormOptions{});
     EXPECT_EQ(untouched.text(), kFirstSave) << "no section Dodatkowe for default options";
 
@@ -276,7 +276,7 @@ TEST(ExtraOptions, DefaultsLeaveTheFileAsItWasAndOthersGoToTheirOwnSection) {
     chosen.AdvComboBoxPrzekraczanie = 1;
     chosen.AdvComboBoxPowtorzenia = 2;
     chosen.AdvOfficeCheckBoxLiniaUcznia = true;
-    IniFile ini{""};
+    IniDocument ini{""};
     WriteOptions(ini, chosen);
     EXPECT_EQ(ini.text(), std::string(kFirstSave) +
                               "[Dodatkowe]\nAdvComboBoxPrzekraczanie=1\n"
@@ -318,7 +318,7 @@ TEST(ExtraOptions, AMissingKeyOrABadValueGivesTheDefault) {
         {"keys in section Form do not count", "[Form]\nAdvComboBoxPrzekraczanie=1\n", 0, 0, false},
     };
     for (const Case& c : cases) {
-        const FormOptions options = ReadOptions(IniFile(std::string(kFirstSave) + c.section));
+        const FormOptions options = ReadOptions(IniDocument(std::string(kFirstSave) + c.section));
         EXPECT_EQ(options.AdvComboBoxPrzekraczanie, c.crossing) << c.name;
         EXPECT_EQ(options.AdvComboBoxPowtorzenia, c.repeats) << c.name;
         EXPECT_EQ(options.AdvOfficeCheckBoxLiniaUcznia, c.pupilLine) << c.name;
@@ -340,7 +340,7 @@ constexpr const char* kDefaultExerciseFilters =
 TEST(ExerciseOptions, TheFormIsWrittenOnlyWhenItIsNotTheDefault) {
     FormOptions missing;
     missing.AdvOfficeCheckBoxNiewiadoma = true;
-    IniFile old{""};
+    IniDocument old{""};
     WriteOptions(old, missing);
     EXPECT_EQ(old.text().find("Zadania"), std::string::npos)
         << "the missing-argument box alone keeps the file as it always was\n"
@@ -355,7 +355,7 @@ TEST(ExerciseOptions, TheFormIsWrittenOnlyWhenItIsNotTheDefault) {
 
     FormOptions compare;
     compare.AdvComboBoxFormaZadania = 3;
-    IniFile ini{""};
+    IniDocument ini{""};
     WriteOptions(ini, compare);
     EXPECT_EQ(ini.text(), std::string(kFirstSave) + "[Zadania]\nAdvComboBoxFormaZadania=3\n" +
                               kDefaultExerciseFilters);
@@ -366,8 +366,8 @@ TEST(ExerciseOptions, TheFormIsWrittenOnlyWhenItIsNotTheDefault) {
                               kDefaultExerciseFilters);
 
     for (const char* bad : {"4", "-1", "porównanie", ""}) {
-        const FormOptions read = ReadOptions(
-            IniFile(std::string(kFirstSave) + "[Zadania]\nAdvComboBoxFormaZadania=" + bad + "\n"));
+        const FormOptions read = ReadOptions(IniDocument(
+            std::string(kFirstSave) + "[Zadania]\nAdvComboBoxFormaZadania=" + bad + "\n"));
         EXPECT_EQ(read.AdvComboBoxFormaZadania, 0) << bad;
     }
 }
@@ -466,7 +466,7 @@ TEST(ExerciseOptions, DefaultsLeaveTheFileAsItWasAndOthersGoToTheirOwnSection) {
          "AdvOfficeCheckGroupTabliczka=\n"},
     };
     for (const Case& c : cases) {
-        IniFile ini{""};
+        IniDocument ini{""};
         WriteOptions(ini, c.options);
         EXPECT_EQ(ini.text(), std::string(kFirstSave) + c.section) << c.name;
         EXPECT_EQ(ReadOptions(ini), c.options) << c.name;
@@ -503,7 +503,7 @@ TEST(ExerciseOptions, AMissingKeyOrAnUnusableValueGivesTheDefault) {
         {"[Form]\nAdvSpinEditNajmniejszaLiczba=7\n", 0, 0, kAll},
     };
     for (const Case& c : cases) {
-        const FormOptions options = ReadOptions(IniFile(std::string(kFirstSave) + c.section));
+        const FormOptions options = ReadOptions(IniDocument(std::string(kFirstSave) + c.section));
         EXPECT_EQ(options.AdvSpinEditNajmniejszaLiczba, c.minArgument) << c.section;
         EXPECT_EQ(options.AdvSpinEditNajmniejszyWynik, c.minResult) << c.section;
         EXPECT_EQ(options.AdvOfficeCheckGroupTabliczka, c.tables) << c.section;
@@ -520,7 +520,7 @@ namespace {
 // always was; ticked, the section follows the others, stays once there, and any non-zero value
 // ticks it, anything unreadable leaves it clear.
 TEST(PrintOptions, LargePrintGoesToItsOwnSectionOnlyOnceTicked) {
-    IniFile ini{""};
+    IniDocument ini{""};
     WriteOptions(ini, FormOptions{});
     EXPECT_EQ(ini.text(), kFirstSave);
 
@@ -535,8 +535,8 @@ TEST(PrintOptions, LargePrintGoesToItsOwnSectionOnlyOnceTicked) {
 
     for (const auto& [value, ticked] :
          {std::pair{"7", true}, {"0x1", true}, {"tak", false}, {"", false}}) {
-        const FormOptions read = ReadOptions(
-            IniFile(std::string(kFirstSave) + "[Druk]\nAdvOfficeCheckBoxDuzyDruk=" + value + "\n"));
+        const FormOptions read = ReadOptions(IniDocument(
+            std::string(kFirstSave) + "[Druk]\nAdvOfficeCheckBoxDuzyDruk=" + value + "\n"));
         EXPECT_EQ(read.AdvOfficeCheckBoxDuzyDruk, ticked) << value;
     }
 }
@@ -545,7 +545,7 @@ TEST(PrintOptions, LargePrintGoesToItsOwnSectionOnlyOnceTicked) {
 // once chosen, the section's two keys after the others; a choice outside the list or a number of
 // groups outside 2 to 6 loads as the default.
 TEST(ClassOptions, TheChoiceGoesToItsOwnSectionOnlyOnceMade) {
-    IniFile ini{""};
+    IniDocument ini{""};
     const FormOptions groups{.AdvComboBoxArkuszDla = 1, .AdvSpinEditLiczbaGrup = 4};
     WriteOptions(ini, groups);
     EXPECT_EQ(ini.text(), std::string(kFirstSave) +
@@ -564,7 +564,7 @@ TEST(ClassOptions, TheChoiceGoesToItsOwnSectionOnlyOnceMade) {
     };
     for (const auto& c : cases) {
         const FormOptions read =
-            ReadOptions(IniFile(std::string(kFirstSave) + "[Klasa]\n" + c.values));
+            ReadOptions(IniDocument(std::string(kFirstSave) + "[Klasa]\n" + c.values));
         EXPECT_EQ(read.AdvComboBoxArkuszDla, c.choice) << c.values;
         EXPECT_EQ(read.AdvSpinEditLiczbaGrup, c.groups) << c.values;
     }

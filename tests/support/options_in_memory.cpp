@@ -4,10 +4,12 @@
 
 namespace dudedur::settings {
 
-FormOptions ReadOptions(const IniFile& ini) { return OptionsFromValues(ini.Read(kOptionIniKeys)); }
+FormOptions ReadOptions(const IniDocument& ini) {
+    return OptionsFromValues(ini.Values(kOptionIniKeys));
+}
 
-void WriteOptions(IniFile& ini, const FormOptions& options) {
-    ini.Write(ValuesToWrite(options, ini.Read(kOptionIniKeys)));
+void WriteOptions(IniDocument& ini, const FormOptions& options) {
+    ini.Write(ValuesToWrite(options, ini.Values(kOptionIniKeys)));
 }
 
 }  // namespace dudedur::settings

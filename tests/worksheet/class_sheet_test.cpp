@@ -18,16 +18,20 @@
 #include "option_tables.h"
 #include "pdf/Pdfhdr.h"
 #include "pdf_text.h"
+#include "spec_sheet.h"
 #include "temp_folder.h"
-#include "worksheet/class_sheet_code.h"
-#include "worksheet/sheet_draft.h"
+#include "worksheet/coded_sheet.h"
+#include "worksheet/make_sheet.h"
+#include "worksheet/sheet_spec.h"
 #include "worksheet/sheet_versions.h"
+#include "worksheet/write_sheet.h"
 
 namespace dudedur {
 namespace {
 
 using testing::IndexedCatalogue;
 using testing::OperationsOnly;
+using testing::SpecSheet;
 
 using testing::PdfLine;
 using testing::PdfPage;
@@ -155,15 +159,26 @@ TEST(SheetVersionsTest, FewestOfAKindCountsTheSmallestKind) {
     EXPECT_EQ(FewestOfAKind(Dudedur{}), 0);
 }
 
+// A sheet of one part of every operation in the mixed form, for `audience`.
+SheetSpec MixedSpec(const SheetAudience& audience) {
+    SheetSpec spec;
+    spec.parts = {{.generation = OperationsOnly(true, true, true, true),
+                   .form = ExerciseForm::kMixed,
+                   .problems = 15}};
+    spec.audience = audience;
+    return spec;
+}
+
 TEST(SheetVersionsTest, TheSameSeedMakesTheSameVersions) {
-    Dudedur catalogue = IndexedCatalogue(OperationsOnly(true, true, true, true));
-    const PartSource part{&catalogue, {.form = ExerciseForm::kMixed, .problems = 15}};
-    GenerateRequest request;
-    request.audience = {.audience = Audience::kGroups, .groups = 4, .pupils = {}};
-    const std::vector<Worksheet> all = MakeClassVersions(std::span(&part, 1), request, 0, 77, 4);
-    const std::vector<Worksheet> upToThird =
-        MakeClassVersions(std::span(&part, 1), request, 0, 77, 3);
+    const Result<MadeSheet> made = SpecSheet(
+        MixedSpec({.audience = Audience::kGroups, .groups = 4, .pupils = {}}), {.seed = 77});
+    const Result<MadeSheet> fewer = SpecSheet(
+        MixedSpec({.audience = Audience::kGroups, .groups = 3, .pupils = {}}), {.seed = 77});
+    ASSERT_TRUE(made.ok() && fewer.ok()) << made.message() << fewer.message();
+    const std::vector<Worksheet>& all = made.value().versions;
+    const std::vector<Worksheet>& upToThird = fewer.value().versions;
     ASSERT_EQ(all.size(), 4u);
+    ASSERT_EQ(upToThird.size(), 3u);
     for (std::size_t v = 0; v < 3; ++v) {
         EXPECT_EQ(all[v].group, GroupName(static_cast<int32_t>(v)));
         for (std::size_t i = 0; i < all[v].sets.size(); ++i) {
@@ -179,16 +194,15 @@ TEST(SheetVersionsTest, TheSameSeedMakesTheSameVersions) {
 // other versions follow the first as it is after them, and every version's code holds them, so
 // that the code makes the version again.
 TEST(SheetVersionsTest, RedrawnExercisesAreFollowedAndKeptInTheCodes) {
-    GenerateRequest request;
-    request.generation = OperationsOnly(true, true, true, true);
-    request.worksheet.form = ExerciseForm::kMixed;
-    request.audience = {.audience = Audience::kGroups, .groups = 3, .pupils = {}};
-    const Result<RequestCatalogues> catalogues = RequestCatalogues::Index(request);
-    ASSERT_TRUE(catalogues.ok()) << catalogues.message();
-    const std::span<const PartSource> parts = catalogues.value().Parts();
-    const std::vector<Worksheet> drawn = MakeClassVersions(parts, request, 0, 77, 3);
-    request.classRedraws = {{.set = 0, .row = 2}, {.set = 1, .row = 14}, {.set = 0, .row = 2}};
-    const std::vector<Worksheet> redrawn = MakeClassVersions(parts, request, 0, 77, 3);
+    const SheetSpec spec = MixedSpec({.audience = Audience::kGroups, .groups = 3, .pupils = {}});
+    const std::vector<RowRedraw> redraws = {
+        {.set = 0, .row = 2}, {.set = 1, .row = 14}, {.set = 0, .row = 2}};
+    const Result<MadeSheet> drawnSheet = SpecSheet(spec, {.seed = 77});
+    const Result<MadeSheet> redrawnSheet = SpecSheet(spec, {.seed = 77, .redraws = redraws});
+    ASSERT_TRUE(drawnSheet.ok()) << drawnSheet.message();
+    ASSERT_TRUE(redrawnSheet.ok()) << redrawnSheet.message();
+    const std::vector<Worksheet>& drawn = drawnSheet.value().versions;
+    const std::vector<Worksheet>& redrawn = redrawnSheet.value().versions;
     ASSERT_EQ(redrawn.size(), 3u);
     ASSERT_EQ(redrawn[0].sets.size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
@@ -206,15 +220,13 @@ TEST(SheetVersionsTest, RedrawnExercisesAreFollowedAndKeptInTheCodes) {
     for (int32_t v = 0; v < 3; ++v) {
         const Worksheet& version = redrawn[static_cast<std::size_t>(v)];
         EXPECT_NE(version.code, drawn[static_cast<std::size_t>(v)].code);
-        const Result<GenerateRequest> coded = RequestFromSheetCode(version.code);
+        const Result<CodedSheet> coded = SheetFromCode(version.code);
         ASSERT_TRUE(coded.ok()) << coded.message();
-        EXPECT_EQ(coded.value().classRedraws, request.classRedraws);
-        ASSERT_TRUE(coded.value().coded.has_value());
-        const Result<RequestCatalogues> again = RequestCatalogues::Index(coded.value());
+        EXPECT_EQ(coded.value().draw.redraws, redraws);
+        ASSERT_TRUE(coded.value().draw.fromCode.has_value());
+        const Result<MadeSheet> again = SpecSheet(coded.value().spec, coded.value().draw);
         ASSERT_TRUE(again.ok()) << again.message();
-        const Worksheet made = MakeClassVersions(again.value().Parts(), coded.value(), 0,
-                                                 coded.value().coded->seed, v + 1)
-                                   .back();
+        const Worksheet& made = again.value().versions.back();
         for (std::size_t i = 0; i < 2; ++i) {
             for (std::size_t j = 0; j < 15; ++j) {
                 EXPECT_EQ(made.sets[i].rows[j].problem, version.sets[i].rows[j].problem);
@@ -241,14 +253,17 @@ TEST(ClassSheetTest, FileNamesAreSafeAndRepeatedNamesNumbered) {
 
 class ClassSheetPagesTest : public ::testing::Test {
   protected:
-    ClassSheetPagesTest() {
-        session_.now = [] { return std::time_t{1733749507}; };
+    // The sheet of `spec` and `draw` written in one document at `path`.
+    Result<std::string> Write(const SheetSpec& spec, const SheetDraw& draw,
+                              const std::string& path) {
+        const Result<MadeSheet> made = SpecSheet(spec, draw, kNow);
+        if (!made.ok()) return made.status();
+        return WriteSheet(made.value(), testing::AtPath(path), pdf_, kNow);
     }
 
+    static constexpr std::time_t kNow = 1733749507;
     TempFolder home_;
-    Dudedur model_;
     TRolePDF pdf_;
-    WorksheetSession session_{model_, pdf_};
 };
 
 // The operators and brackets of a row, its numbers left out: what must agree across versions.
@@ -265,16 +280,17 @@ std::string Shape(const std::string& compact) {
 // same shapes as the first group's with other numbers, then answers blocks headed by group and
 // set.
 TEST_F(ClassSheetPagesTest, GroupsFollowOneAnotherWithAlikeRowsAndOneKey) {
-    GenerateRequest request;
-    request.generation = OperationsOnly(true, true, true, true);
-    request.generation.threeArguments = true;
-    request.generation.addRange = 100;
-    request.generation.mulRange = 100;
-    request.worksheet = {.setCount = 2, .problemsPerSet = 10, .twoSetsPerPage = true};
-    request.audience = {.audience = Audience::kGroups, .groups = 3, .pupils = {}};
-    request.outputPath = home_.path() + "grupy.pdf";
-    SeedRandom(3);
-    const Result<std::string> written = GenerateWorksheet(request, session_);
+    SheetSpec spec;
+    GenerationOptions& generation = spec.parts.front().generation;
+    generation = OperationsOnly(true, true, true, true);
+    generation.threeArguments = true;
+    generation.addRange = 100;
+    generation.mulRange = 100;
+    spec.parts.front().problems = 10;
+    spec.print = {.setCount = 2, .problemsPerSet = 10, .twoSetsPerPage = true};
+    spec.audience = {.audience = Audience::kGroups, .groups = 3, .pupils = {}};
+    const Result<std::string> written =
+        Write(spec, DrawForRunSeed(spec, 3), home_.path() + "grupy.pdf");
     ASSERT_TRUE(written.ok()) << written.message();
     const std::vector<PdfPage> pages = ReadPdfPages(written.value());
     ASSERT_EQ(pages.size(), 4u);  // a page per group, then the answers
@@ -322,13 +338,12 @@ TEST_F(ClassSheetPagesTest, GroupsFollowOneAnotherWithAlikeRowsAndOneKey) {
 // and the answers in blocks of
 // ten to a landscape page, each headed by the pupil's place and name.
 TEST_F(ClassSheetPagesTest, PupilsGetNamedSheetsAndTheKeyGoesOverPages) {
-    GenerateRequest request;
-    request.worksheet = {.setCount = 1, .problemsPerSet = 15, .twoSetsPerPage = true};
-    request.audience.audience = Audience::kPupils;
+    SheetSpec spec;
+    spec.print = {.setCount = 1, .problemsPerSet = 15, .twoSetsPerPage = true};
+    spec.audience.audience = Audience::kPupils;
     for (int32_t p = 1; p <= 30; ++p)
-        request.audience.pupils.push_back("Uczeń Żółty " + std::to_string(p));
-    request.outputPath = home_.path() + "klasa.pdf";
-    const Result<std::string> written = GenerateWorksheet(request, session_);
+        spec.audience.pupils.push_back("Uczeń Żółty " + std::to_string(p));
+    const Result<std::string> written = Write(spec, {.seed = 1}, home_.path() + "klasa.pdf");
     ASSERT_TRUE(written.ok()) << written.message();
     const std::vector<PdfPage> pages = ReadPdfPages(written.value());
     ASSERT_EQ(pages.size(), 30u + 3u);
@@ -356,13 +371,13 @@ TEST_F(ClassSheetPagesTest, PupilsGetNamedSheetsAndTheKeyGoesOverPages) {
 // A long name in a pupil line beside another set, and heading answers blocks: smaller, cut short
 // where it must be, and clear of its neighbours.
 TEST_F(ClassSheetPagesTest, ALongNameStaysInItsColumn) {
-    GenerateRequest request;
-    request.worksheet = {.setCount = 2, .problemsPerSet = 18, .twoSetsPerPage = true};
-    request.audience.audience = Audience::kPupils;
-    request.audience.pupils = {std::string(60, 'W'),
-                               "Ala Kowalska-Wiśniewska z bardzo długim nazwiskiem"};
-    request.outputPath = home_.path() + "dlugie.pdf";
-    const Result<std::string> written = GenerateWorksheet(request, session_);
+    SheetSpec spec;
+    spec.parts.front().problems = 18;
+    spec.print = {.setCount = 2, .problemsPerSet = 18, .twoSetsPerPage = true};
+    spec.audience.audience = Audience::kPupils;
+    spec.audience.pupils = {std::string(60, 'W'),
+                            "Ala Kowalska-Wiśniewska z bardzo długim nazwiskiem"};
+    const Result<std::string> written = Write(spec, {.seed = 1}, home_.path() + "dlugie.pdf");
     ASSERT_TRUE(written.ok()) << written.message();
     const std::vector<PdfPage> pages = ReadPdfPages(written.value());
     ASSERT_EQ(pages.size(), 3u);

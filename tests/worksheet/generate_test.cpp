@@ -1,4 +1,4 @@
-// Worksheets end to end: `dudedur generate` and the generate action write real PDF documents,
+// Worksheets end to end: `dudedur generate` and the pipeline write real PDF documents,
 // which are read back character by character and checked as a teacher would check them.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <regex>
@@ -18,18 +19,27 @@
 #include <vector>
 
 #include "common/build_info.h"
+#include "model/catalogue.h"
 #include "model/random.h"
 #include "model/sweep.h"
 #include "pdf/Pdfhdr.h"
 #include "pdf_text.h"
+#include "platform/desktop_opener.h"
+#include "reference_draw.h"
 #include "reference_sweep.h"
 #include "run_program.h"
 #include "scoped_environment.h"
+#include "spec_sheet.h"
 #include "temp_folder.h"
-#include "worksheet/generate_action.h"
+#include "worksheet/coded_sheet.h"
+#include "worksheet/make_sheet.h"
 #include "worksheet/output_file.h"
+#include "worksheet/row_form.h"
+#include "worksheet/sheet_catalogues.h"
+#include "worksheet/sheet_spec.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/worksheet_writer.h"
+#include "worksheet/write_sheet.h"
 
 namespace dudedur {
 namespace {
@@ -404,7 +414,14 @@ TEST_P(GenerateWorksheetCase, WritesACompleteCorrectWorksheet) {
     const auto run = RunDudedur(args, Environment());
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(run.out, path + "\n");
-    EXPECT_EQ(run.err, "seed: 7\n");
+    // Beside the seed, the code of the sheet: one person's, of that seed.
+    std::smatch printed;
+    ASSERT_TRUE(std::regex_match(run.err, printed, std::regex("seed: 7\nkod: (2[0-9A-Z-]+)\n")))
+        << run.err;
+    const Result<CodedSheet> coded = SheetFromCode(printed[1].str());
+    ASSERT_TRUE(coded.ok()) << coded.message();
+    EXPECT_EQ(coded.value().spec.audience.audience, Audience::kOnePerson);
+    EXPECT_EQ(coded.value().draw.seed, 7u);
     const std::string dateText = CheckWorksheet(path, c.shape);
     EXPECT_TRUE(std::regex_match(dateText, std::regex(R"(\d\d-\d\d-\d{4} \d\d:\d\d:\d\d)")))
         << dateText;
@@ -540,7 +557,11 @@ TEST_F(GenerateCommandTest, RefusalsPrintTheirPolishTextAndExitWithOne) {
         EXPECT_EQ(run.exitStatus, 1) << run.err;
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err.substr(0, 8), "seed: 1\n") << run.err;
-        EXPECT_EQ(run.err.substr(8, c.message.size()), c.message);
+        // A sheet made before its document was refused has its code printed.
+        std::string told = run.err.substr(8);
+        std::smatch code;
+        if (std::regex_search(told, code, std::regex("^kod: [0-9A-Z-]+\n"))) told = code.suffix();
+        EXPECT_EQ(told.substr(0, c.message.size()), c.message);
     }
     EXPECT_TRUE(fs::exists(home_ / "zajety.pdf/otwarty"));
     EXPECT_FALSE(fs::exists(home_ / "brak"));
@@ -603,51 +624,56 @@ TEST_F(GenerateCommandTest, TheRulesOfEveryPageRunFromMarginToMargin) {
     }
 }
 
-// The action itself, with a clock of the test's own.
+// The pipeline itself, as the window's button runs it: the spec checked, the sheet made and
+// written to the documents folder, with a clock of the test's own.
 class GenerateActionTest : public ::testing::Test {
   protected:
     GenerateActionTest() {
         documents_ = home_ / "Dokumenty";
         environment_.Set("XDG_DOCUMENTS_DIR", documents_);
-        pdf_.SetOpener([this](const std::string& path) { opened_.push_back(path); });
-        session_.now = [this] { return now_; };
-    }
-
-    Result<std::string> Generate(GenerateRequest request = {}) {
-        request.outputFolder = documents_ + "/Dudedur/";
-        request.open = true;
-        return GenerateWorksheet(request, session_);
-    }
-
-    // The sets of the last worksheet, row by row: group, index and blank.
-    std::vector<std::vector<int32_t>> SetsAsNumbers() const {
-        std::vector<std::vector<int32_t>> numbers;
-        for (const Zestaw& set : model_.sets) {
-            numbers.push_back(set.groupIndexes);
-            numbers.push_back(set.itemIndexes);
-            numbers.push_back(set.blankPositions);
+        // A stand-in for the desktop's opener that notes what it was given.
+        const std::string bin = opener_ / "bin";
+        fs::create_directory(bin);
+        {
+            std::ofstream script(bin + "/xdg-open");
+            script << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" << opened_ << "'\n";
         }
-        return numbers;
+        fs::permissions(bin + "/xdg-open", fs::perms::owner_all);
+        const char* path = std::getenv("PATH");
+        environment_.Set("PATH", bin + ":" + (path != nullptr ? path : ""));
+    }
+
+    Result<std::string> Generate(SheetSpec draft = {}, uint64_t seed = 1) {
+        const Result<MadeSheet> made = testing::SpecSheet(std::move(draft), {.seed = seed}, now_);
+        if (!made.ok()) return made.status();
+        return WriteSheet(made.value(), testing::InFolder(documents_ + "/Dudedur/"), pdf_, now_);
     }
 
     std::string ExpectedPath() const { return documents_ + "/Dudedur/" + DocumentFileName(now_); }
 
+    // Opening a document is the front end's: the core opened nothing. The noting opener, started
+    // now, is the first to note anything.
+    void ExpectNothingOpened() const {
+        ASSERT_TRUE(platform::OpenWithDesktop("nic-przede-mna").ok());
+        for (int wait = 0; wait < 100 && ReadFile(opened_).empty(); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        EXPECT_EQ(ReadFile(opened_), "nic-przede-mna\n");
+    }
+
     TempFolder home_;
+    TempFolder opener_;
     ScopedEnvironment environment_;
     std::string documents_;
-    Dudedur model_;
+    const std::string opened_ = opener_ / "opened.txt";
     TRolePDF pdf_;
-    WorksheetSession session_{model_, pdf_};
     std::time_t now_ = 1733749507;
-    std::vector<std::string> opened_;
 };
 
 TEST_F(GenerateActionTest, ASecondWorksheetInTheSameSecondReplacesTheFirst) {
-    SeedRandom(1);
-    ASSERT_TRUE(Generate().ok());
+    ASSERT_TRUE(Generate({}, 1).ok());
     const std::string first = ReadFile(ExpectedPath());
-    SeedRandom(2);
-    const Result<std::string> second = Generate();
+    const Result<std::string> second = Generate({}, 2);
     ASSERT_TRUE(second.ok()) << second.message();
     EXPECT_EQ(second.value(), ExpectedPath());
     EXPECT_NE(ReadFile(ExpectedPath()), first);
@@ -658,18 +684,17 @@ TEST_F(GenerateActionTest, ASecondWorksheetInTheSameSecondReplacesTheFirst) {
 
     // A second later the two stand side by side.
     ++now_;
-    ASSERT_TRUE(Generate().ok());
+    ASSERT_TRUE(Generate({}, 3).ok());
     EXPECT_EQ(
         std::distance(fs::directory_iterator(documents_ + "/Dudedur"), fs::directory_iterator()),
         2);
-    EXPECT_EQ(opened_.size(), 3u);
+    ExpectNothingOpened();
 }
 
 TEST_F(GenerateActionTest, AFolderAtThePathIsRefusedAndLeavesEverythingAsItWas) {
-    SeedRandom(1);
     ASSERT_TRUE(Generate().ok());
-    const auto setsBefore = SetsAsNumbers();
-    opened_.clear();
+    const std::string before = ReadFile(ExpectedPath());
+    const std::string written = ExpectedPath();
     ++now_;
     fs::create_directories(ExpectedPath() + "/otwarty");
 
@@ -680,8 +705,12 @@ TEST_F(GenerateActionTest, AFolderAtThePathIsRefusedAndLeavesEverythingAsItWas) 
                                      "]\nTo nie jest zwykły plik, tylko folder, urządzenie lub "
                                      "łącze specjalne; nic nie zostało zmienione.");
     EXPECT_TRUE(fs::exists(ExpectedPath() + "/otwarty"));
-    EXPECT_EQ(SetsAsNumbers(), setsBefore);
-    EXPECT_TRUE(opened_.empty());
+    EXPECT_EQ(std::distance(fs::directory_iterator(ExpectedPath()), fs::directory_iterator()), 1);
+    EXPECT_EQ(ReadFile(written), before);
+    EXPECT_EQ(
+        std::distance(fs::directory_iterator(documents_ + "/Dudedur"), fs::directory_iterator()),
+        2);
+    ExpectNothingOpened();
 }
 
 TEST_F(GenerateActionTest, AFailedWriteIsReportedLeavesNoFileAndOpensNothing) {
@@ -693,13 +722,14 @@ TEST_F(GenerateActionTest, AFailedWriteIsReportedLeavesNoFileAndOpensNothing) {
         << refused.message();
     EXPECT_GT(refused.message().size(),
               ("Nie można zapisać pliku [" + ExpectedPath() + "]\n").size());
-    EXPECT_TRUE(opened_.empty());
     EXPECT_EQ(std::distance(fs::directory_iterator(home_.path()), fs::directory_iterator()), 1);
+    ExpectNothingOpened();
 }
 
-// The action draws from an index of the catalogue: its worksheets are draw for draw those that the
-// filled catalogue gives for the same seed, sets, problems and pages alike.
-TEST_F(GenerateActionTest, WorksheetsAreThoseOfTheFilledCatalogue) {
+// The pipeline draws from an index of the catalogue: its worksheets are draw for draw those that
+// the reference draws make from the reference sweep's groups for the same seed, rows, problems and
+// blanks alike.
+TEST_F(GenerateActionTest, WorksheetsAreThoseOfTheReferenceDraws) {
     const struct {
         const char* name;
         uint64_t seed;
@@ -724,70 +754,64 @@ TEST_F(GenerateActionTest, WorksheetsAreThoseOfTheFilledCatalogue) {
          {2, 18, true, ExerciseForm::kResult, false, RepeatScope::kWithinSheet}},
     };
     for (const auto& c : cases) {
-        GenerateRequest request;
-        request.generation = c.generation;
-        request.worksheet = c.worksheet;
-        request.outputPath = home_ / "indexed.pdf";
-        SeedRandom(c.seed);
-        const Result<std::string> written = GenerateWorksheet(request, session_);
+        SheetSpec spec;
+        spec.parts = {{.generation = c.generation,
+                       .form = c.worksheet.form,
+                       .problems = c.worksheet.problemsPerSet}};
+        spec.print = c.worksheet;
+        const Result<MadeSheet> made = testing::SpecSheet(spec, {.seed = c.seed}, now_);
+        ASSERT_TRUE(made.ok()) << c.name << ": " << made.message();
+        const Result<std::string> written =
+            WriteSheet(made.value(), testing::AtPath(home_ / "indexed.pdf"), pdf_, now_);
         ASSERT_TRUE(written.ok()) << c.name << ": " << written.message();
-        ASSERT_NE(model_.Index(), nullptr) << c.name;
+        ASSERT_NE(made.value().catalogues->Catalogues().front()->Index(), nullptr) << c.name;
+        ASSERT_EQ(made.value().versions.size(), 1u) << c.name;
+        const Worksheet& indexed = made.value().versions.front();
 
-        Dudedur filled;
-        TRolePDF pdf;
-        WorksheetSession session{filled, pdf};
-        session.documentTime = session_.documentTime;
-        ASSERT_TRUE(testing::BuildReferenceCatalogue(c.generation, filled).ok()) << c.name;
-        SeedRandom(c.seed);
-        const Result<std::string> expected = WriteWorksheet(
-            session, c.worksheet, c.generation.threeArguments, {.path = home_ / "filled.pdf"});
-        ASSERT_TRUE(expected.ok()) << c.name << ": " << expected.message();
-
-        EXPECT_EQ(session_.worksheet->repeatsRanOut, session.worksheet->repeatsRanOut) << c.name;
-        ASSERT_EQ(model_.SetCount(), filled.SetCount()) << c.name;
-        for (int32_t m = 0; m < filled.SetCount(); ++m) {
-            const Zestaw actual = model_.SetAt(m);
-            const Zestaw wanted = filled.SetAt(m);
+        const std::vector<testing::ReferenceGroup> groups = testing::ReferenceSweep(c.generation);
+        testing::ReferenceDraws reference(groups, c.worksheet.repeats);
+        RandomSource random(c.seed);
+        const Worksheet& actual = indexed;
+        ASSERT_EQ(actual.sets.size(), static_cast<size_t>(c.worksheet.setCount)) << c.name;
+        for (size_t m = 0; m < actual.sets.size(); ++m) {
             const std::string set = std::string(c.name) + ", set " + std::to_string(m + 1);
-            EXPECT_EQ(actual.groupIndexes, wanted.groupIndexes) << set;
-            EXPECT_EQ(actual.itemIndexes, wanted.itemIndexes) << set;
-            EXPECT_EQ(actual.blankPositions, wanted.blankPositions) << set;
-            for (int32_t k = 0; k < std::min(actual.RowCount(), wanted.RowCount()); ++k) {
-                EXPECT_TRUE(model_.ProblemAt(actual.GroupAt(k), actual.IndexAt(k)) ==
-                            filled.ProblemAt(wanted.GroupAt(k), wanted.IndexAt(k)))
-                    << set << ", row " << k + 1;
+            const std::vector<WorksheetRow>& rows = actual.sets[m].rows;
+            ASSERT_EQ(rows.size(), static_cast<size_t>(c.worksheet.problemsPerSet)) << set;
+            reference.StartSet();
+            for (size_t k = 0; k < rows.size(); ++k) {
+                const Dudedur::Drawn drawn = reference.Draw(random);
+                const RowForm form = DrawRowForm(drawn.problem, c.worksheet.form,
+                                                 c.generation.threeArguments, random);
+                const std::string where = set + ", row " + std::to_string(k + 1);
+                ASSERT_EQ(rows[k].group, drawn.group) << where;
+                ASSERT_EQ(rows[k].index, drawn.index) << where;
+                ASSERT_EQ(rows[k].blank, form.blank) << where;
+                ASSERT_TRUE(rows[k].problem == drawn.problem) << where;
             }
         }
-        auto text = [](const std::string& path) {
-            std::string lines;
-            for (const PdfPage& page : ReadPdfPages(path)) {
-                for (const PdfLine& line : page.Lines()) lines += line.Text() + "\n";
-                lines += "--- page ---\n";
-            }
-            return lines;
-        };
-        EXPECT_EQ(text(home_ / "indexed.pdf"), text(home_ / "filled.pdf")) << c.name;
+        EXPECT_EQ(actual.repeatsRanOut, reference.Restarts() > 0) << c.name;
     }
 }
 
 TEST_F(GenerateActionTest, RefusalsBeginNoDocument) {
-    GenerateRequest none;
-    none.generation.addition = false;
+    SheetSpec none;
+    none.parts.front().generation.addition = false;
     const Result<std::string> noOperation = Generate(none);
     ASSERT_FALSE(noOperation.ok());
     EXPECT_EQ(noOperation.message(), kNoOperationMessage);
 
-    GenerateRequest empty;
-    empty.generation.addition = false;
-    empty.generation.division = true;
-    empty.generation.mulRange = 1;
-    empty.generation.skipZeroAndOne = true;
+    SheetSpec empty;
+    GenerationOptions& generation = empty.parts.front().generation;
+    generation.addition = false;
+    generation.division = true;
+    generation.mulRange = 1;
+    generation.skipZeroAndOne = true;
     const Result<std::string> noProblem = Generate(empty);
     ASSERT_FALSE(noProblem.ok());
     EXPECT_EQ(noProblem.message(), kNoProblemFitsMessage);
 
     EXPECT_FALSE(fs::exists(documents_));
-    EXPECT_TRUE(opened_.empty());
+    ExpectNothingOpened();
 }
 
 }  // namespace

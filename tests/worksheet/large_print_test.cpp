@@ -167,12 +167,12 @@ TEST_F(LargePrintTest, MoreThanTenProblemsAreRefused) {
         std::string error;  // empty when taken
     } cases[] = {
         {{"--large", "--problems", "11"},
-         "dudedur: --problems: z --large zestaw ma najwyżej 10 zadań, podano 11\n"},
+         "dudedur: --problems: w dużym druku zestaw ma najwyżej 10 zadań, a nie 11\n"},
         {{"--problems", "18", "--large"},
-         "dudedur: --problems: z --large zestaw ma najwyżej 10 zadań, podano 18\n"},
+         "dudedur: --problems: w dużym druku zestaw ma najwyżej 10 zadań, a nie 18\n"},
         {{"--large", "--part", "--add", "--problems", "6", "--part", "--sub", "--problems", "5"},
-         "dudedur: --problems: części mają razem 11 zadań, a zestaw z --large mieści najwyżej "
-         "10\n"},
+         "dudedur: --problems: części mają razem 11 zadań, a zestaw w dużym druku mieści "
+         "najwyżej 10\n"},
         {{"--large", "--problems", "10"}, ""},
         {{"--large"}, ""},
         {{"--large", "--part", "--add", "--problems", "6", "--part", "--sub", "--problems", "4"},

@@ -13,8 +13,10 @@
 #include "model/random.h"
 #include "pdf/Pdfhdr.h"
 #include "pdf_text.h"
+#include "spec_sheet.h"
 #include "temp_folder.h"
-#include "worksheet/sheet_draft.h"
+#include "worksheet/make_sheet.h"
+#include "worksheet/sheet_spec.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/worksheet_pages.h"
 #include "worksheet/worksheet_writer.h"
@@ -27,11 +29,10 @@ using testing::PdfPage;
 using testing::ReadPdfPages;
 using testing::TempFolder;
 
-Worksheet Sheet(const GenerateRequest& request) {
-    Result<RequestCatalogues> catalogues = RequestCatalogues::Index(request);
-    EXPECT_TRUE(catalogues.ok());
-    RandomSource random(3);
-    return MakeRequestedWorksheet(catalogues.value(), request, 1733749507, random);
+Worksheet Sheet(const SheetSpec& spec) {
+    const Result<MadeSheet> made = testing::SpecSheet(spec, {.seed = 3}, 1733749507);
+    EXPECT_TRUE(made.ok()) << made.message();
+    return made.ok() ? made.value().versions.front() : Worksheet{};
 }
 
 struct Layout {
@@ -49,18 +50,19 @@ TEST(ProblemRowPlacesTest, AgreeWithThePrintedRowsOnEveryLayout) {
          {Layout{"one per page", 15, false, false}, Layout{"two per page, 18", 18, true, false},
           Layout{"two per page, in parts", 12, true, true}}) {
         SCOPED_TRACE(layout.name);
-        GenerateRequest request;
-        request.worksheet = {
+        SheetSpec spec;
+        spec.parts.front().problems = layout.problems;
+        spec.print = {
             .setCount = 3, .problemsPerSet = layout.problems, .twoSetsPerPage = layout.twoPerPage};
         if (layout.inParts) {
             GenerationOptions products;
             products.addition = false;
             products.multiplication = true;
-            request.parts = {
-                {.generation = request.generation, .problems = 6, .instruction = "Oblicz."},
-                {.generation = products, .problems = 6, .instruction = "Mnóż."}};
+            spec.inParts = true;
+            spec.parts = {{.generation = {}, .problems = 6, .instruction = "Oblicz."},
+                          {.generation = products, .problems = 6, .instruction = "Mnóż."}};
         }
-        const Worksheet worksheet = Sheet(request);
+        const Worksheet worksheet = Sheet(spec);
         const std::string path = folder.path() + "/sheet.pdf";
         TRolePDF pdf;
         ASSERT_TRUE(WriteWorksheetDocument(pdf, worksheet, {.path = path}).ok());

@@ -37,10 +37,11 @@ class PupilLineTest : public ::testing::Test {
     TempFolder home_;
 };
 
-// Under each set of every problem page: "Imię i nazwisko:" with at least 50 mm to write in, then
-// on the next line "Data:" with at least 25 mm and "Wynik: … / P", in 10 points or more, below
-// the set's last row and above the footer rule, within the page frame; nothing on the page
-// overlaps anything else. The answers page has no pupil's lines.
+// At the top of each set of every problem page, under its heading and above its rows, as on a
+// test: "Imię i nazwisko:" with at least 50 mm to write in, then on the next line "Data:" with at
+// least 25 mm and "Wynik: … / P", in 10 points or more, within the page frame; every row below
+// stands above the footer rule, and nothing on the page overlaps anything else. The answers page
+// has no pupil's lines.
 TEST_F(PupilLineTest, LeavesRoomToWriteAndOverlapsNothingOnEveryLayout) {
     struct Layout {
         std::string name;
@@ -129,12 +130,18 @@ TEST_F(PupilLineTest, LeavesRoomToWriteAndOverlapsNothingOnEveryLayout) {
                             EXPECT_LE(c.bottom, page.height - 50) << set;
                         }
                     }
-                    // Under the set's rows.
-                    for (std::size_t k = i; k < lines.size(); ++k) {
-                        EXPECT_FALSE(lines[k].IsNumberedRow()) << set << ": " << lines[k].Text();
-                    }
+                    // Under the set's heading, above its rows (and its first instruction).
                     ASSERT_GT(i, 0u) << set;
-                    EXPECT_TRUE(lines[i - 1].IsNumberedRow()) << set << ": " << lines[i - 1].Text();
+                    EXPECT_NE(lines[i - 1].Text().find("Zestaw nr:"), std::string::npos)
+                        << set << ": " << lines[i - 1].Text();
+                    std::size_t rows = 0;
+                    for (std::size_t k = 0; k < lines.size(); ++k) {
+                        if (!lines[k].IsNumberedRow()) continue;
+                        EXPECT_GT(k, i + 1) << set << ": " << lines[k].Text();
+                        EXPECT_LE(lines[k].baseline, page.height - 50) << set;
+                        ++rows;
+                    }
+                    EXPECT_EQ(std::to_string(rows), layout.problems) << set;
                 }
                 EXPECT_EQ(found, answers ? 0u : 1u) << where;
             }

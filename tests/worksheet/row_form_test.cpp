@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "indexed_catalogue.h"
 #include "model/blank_position.h"
 #include "model/catalogue.h"
 #include "model/random.h"
+#include "option_tables.h"
 #include "problem_text.h"
 #include "worksheet/worksheet.h"
 
@@ -136,16 +138,20 @@ TEST(ComparisonRows, SignsThatCannotBeMadeAreDrawnAgain) {
     }
 }
 
-// A catalogue whose results are only 0 and 100 gives no ">" for 0 and no "<" for 100.
+// Results of only 0 and 100 give no ">" for 0 and no "<" for 100: a part of the sum and the
+// difference up to 0, a part of the sums up to 100 of at least 100.
 TEST(ComparisonRows, AWorksheetOfOnlyZerosAndHundreds) {
-    Dudedur catalogue;
-    catalogue.AddProblem(testing::TwoArguments(0, kOpAdd, 0, 0));
-    catalogue.AddProblem(testing::TwoArguments(7, kOpSub, 7, 0));
-    catalogue.AddProblem(testing::TwoArguments(60, kOpAdd, 40, 100));
+    GenerationOptions zeros = testing::OperationsOnly(true, true, false, false);
+    zeros.addRange = 0;
+    GenerationOptions hundreds = testing::OperationsOnly(true, false, false, false);
+    hundreds.addRange = 100;
+    hundreds.minResult = 100;
+    const Dudedur zero = testing::IndexedCatalogue(zeros);
+    const Dudedur hundred = testing::IndexedCatalogue(hundreds);
+    const PartSource parts[] = {{&zero, {.form = ExerciseForm::kCompare, .problems = 9}},
+                                {&hundred, {.form = ExerciseForm::kCompare, .problems = 9}}};
     RandomSource random(5);
-    const Worksheet worksheet = MakeWorksheet(
-        catalogue, {.setCount = 10, .problemsPerSet = 18, .form = ExerciseForm::kCompare}, false, 0,
-        random);
+    const Worksheet worksheet = MakeWorksheet(parts, {.setCount = 10}, 0, random);
     std::map<std::string, int> seen;
     for (const WorksheetSet& set : worksheet.sets) {
         for (const WorksheetRow& row : set.rows) {
@@ -276,18 +282,20 @@ TEST(RowFormDraws, AComparisonTakesTheSignThenTheOffset) {
 
 // A worksheet of comparisons records each row's sign and number and the result as its blank.
 TEST(MakeWorksheet, ComparisonRowsCarryTheirSignAndNumber) {
-    Dudedur catalogue;
-    for (const DudedurZadanie& problem : SumsAndDifferences()) catalogue.AddProblem(problem);
+    // Every sum and difference up to 100.
+    GenerationOptions sumsAndDifferences = testing::OperationsOnly(true, true, false, false);
+    sumsAndDifferences.addRange = 100;
+    const Dudedur catalogue = testing::IndexedCatalogue(sumsAndDifferences);
     RandomSource random(12);
     const Worksheet worksheet = MakeWorksheet(
         catalogue, {.setCount = 4, .problemsPerSet = 18, .form = ExerciseForm::kCompare}, false, 0,
         random);
-    ASSERT_EQ(catalogue.SetCount(), 4);
-    for (int32_t m = 0; m < 4; ++m) {
-        for (int32_t k = 0; k < 18; ++k) {
-            const WorksheetRow& row = worksheet.sets[m].rows[k];
+    ASSERT_EQ(worksheet.sets.size(), 4u);
+    for (const WorksheetSet& set : worksheet.sets) {
+        ASSERT_EQ(set.rows.size(), 18u);
+        for (const WorksheetRow& row : set.rows) {
             CheckComparison(row.problem, {row.blank, row.sign, row.compared});
-            EXPECT_EQ(catalogue.SetAt(m).BlankAt(k), kBlankResult);
+            EXPECT_EQ(row.blank, kBlankResult);
         }
     }
 }

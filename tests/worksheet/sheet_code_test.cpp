@@ -502,7 +502,7 @@ TEST(SheetCodeTest, RefusesWhatIsNoCodeWithTheReason) {
          "Kod arkusza \"1D\uFFFD\" zawiera znak \"\uFFFD\", którego w kodach arkuszy nie ma."},
         {"a control character", "1D\x01",
          "Kod arkusza \"1D\uFFFD\" zawiera znak \"\uFFFD\", którego w kodach arkuszy nie ma."},
-        {"a code of a newer format", Framed('2', fields), kNewerFormatMessage},
+        {"a code of a newer format", Framed('3', fields), kNewerFormatMessage},
         {"a code of the largest format", Framed('Z', fields), kNewerFormatMessage},
         {"format 0, which no program wrote", Framed('0', fields),
          BadCheckMessage(Framed('0', fields))},

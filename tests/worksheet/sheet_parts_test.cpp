@@ -15,9 +15,13 @@
 #include "option_tables.h"
 #include "pdf/Pdfhdr.h"
 #include "pdf_text.h"
+#include "spec_sheet.h"
 #include "temp_folder.h"
-#include "worksheet/generate_action.h"
+#include "worksheet/make_sheet.h"
+#include "worksheet/sheet_catalogues.h"
+#include "worksheet/sheet_spec.h"
 #include "worksheet/worksheet.h"
+#include "worksheet/write_sheet.h"
 
 namespace dudedur {
 namespace {
@@ -31,8 +35,8 @@ using testing::ReadPdfPages;
 using testing::TempFolder;
 
 TEST(SheetPartsTest, EverySetHoldsThePartsInOrderFromTheirOwnCatalogues) {
-    Dudedur sums = IndexedCatalogue(OperationsOnly(true, false, false, false));
-    Dudedur products = IndexedCatalogue(OperationsOnly(false, false, true, false));
+    const Dudedur sums = IndexedCatalogue(OperationsOnly(true, false, false, false));
+    const Dudedur products = IndexedCatalogue(OperationsOnly(false, false, true, false));
     const PartSource parts[] = {
         {&sums, {.problems = 6, .instruction = "Oblicz."}},
         {&products,
@@ -55,6 +59,8 @@ TEST(SheetPartsTest, EverySetHoldsThePartsInOrderFromTheirOwnCatalogues) {
             const bool first = j < 6;
             EXPECT_EQ(row.part, first ? 0 : 1) << j;
             EXPECT_EQ(row.problem.op2, first ? kOpAdd : kOpMul) << j;
+            // Each row names its problem in its own part's catalogue.
+            EXPECT_EQ(row.problem, (first ? sums : products).ProblemAt(row.group, row.index)) << j;
             if (first) {
                 EXPECT_EQ(row.blank, kBlankResult) << j;
             }
@@ -62,14 +68,6 @@ TEST(SheetPartsTest, EverySetHoldsThePartsInOrderFromTheirOwnCatalogues) {
         }
     }
     EXPECT_TRUE(someBlankIsAnArgument);
-    // Each catalogue lists the rows drawn from it, set by set.
-    ASSERT_EQ(sums.SetCount(), 3);
-    ASSERT_EQ(products.SetCount(), 3);
-    for (int32_t m = 0; m < 3; ++m) {
-        EXPECT_EQ(sums.SetAt(m).RowCount(), 6);
-        EXPECT_EQ(products.SetAt(m).RowCount(), 7);
-        EXPECT_EQ(products.SetAt(m).GroupAt(0), worksheet.sets[m].rows[6].group);
-    }
 }
 
 // Parts drawn from one catalogue share its repeats scope: with exactly as many problems as the
@@ -77,7 +75,7 @@ TEST(SheetPartsTest, EverySetHoldsThePartsInOrderFromTheirOwnCatalogues) {
 TEST(SheetPartsTest, PartsOfOneCatalogueDoNotRepeatEachOther) {
     GenerationOptions small = OperationsOnly(true, false, false, false);
     small.addRange = 3;  // 0+0 … 3+0: ten sums
-    Dudedur catalogue = IndexedCatalogue(small);
+    const Dudedur catalogue = IndexedCatalogue(small);
     ASSERT_EQ(catalogue.ProblemCount(), 10);
     const PartSource parts[] = {{&catalogue, {.problems = 4, .instruction = "Oblicz."}},
                                 {&catalogue, {.problems = 6, .instruction = "Jeszcze raz."}}};
@@ -97,7 +95,7 @@ TEST(SheetPartsTest, PartsOfOneCatalogueDoNotRepeatEachOther) {
 
 // The sheet of one part is the sheet of the one-part call, draw for draw.
 TEST(SheetPartsTest, OnePartDrawsAsTheSheetOfOnePart) {
-    Dudedur catalogue = IndexedCatalogue(OperationsOnly(true, true, true, true));
+    const Dudedur catalogue = IndexedCatalogue(OperationsOnly(true, true, true, true));
     const WorksheetOptions options{
         .setCount = 4, .problemsPerSet = 18, .form = ExerciseForm::kArgument};
     RandomSource one;
@@ -118,28 +116,27 @@ TEST(SheetPartsTest, OnePartDrawsAsTheSheetOfOnePart) {
 
 class SheetPartsPagesTest : public ::testing::Test {
   protected:
-    SheetPartsPagesTest() {
-        session_.now = [] { return std::time_t{1733749507}; };
+    // The sheet of `spec` in parts drawn from `seed`, written.
+    Result<std::string> Generate(SheetSpec spec, uint64_t seed = 1) {
+        spec.inParts = true;
+        const Result<MadeSheet> made = testing::SpecSheet(std::move(spec), {.seed = seed}, kNow);
+        if (!made.ok()) return made.status();
+        return WriteSheet(made.value(), testing::AtPath(home_ / "czesci.pdf"), pdf_, kNow);
     }
 
-    Result<std::string> Generate(GenerateRequest request) {
-        request.outputPath = home_ / "czesci.pdf";
-        return GenerateWorksheet(request, session_);
-    }
-
+    static constexpr std::time_t kNow = 1733749507;
     TempFolder home_;
-    Dudedur model_;
     TRolePDF pdf_;
-    WorksheetSession session_{model_, pdf_};
 };
 
-// Four parts of 18 rows in all, on every layout: each set reads each instruction above its part's
-// rows, the rows numbered 1 to 18 through the set with each part's operation, every line clear of
-// the next, and the pupil's line above the footer. The answers page lists the 18 rows of each set.
+// Four parts of 18 rows in all, on every layout: each set reads the pupil's line at its top, then
+// each instruction above its part's rows, the rows numbered 1 to 18 through the set with each
+// part's operation, every line clear of the next and above the footer. The answers page lists the
+// 18 rows of each set.
 TEST_F(SheetPartsPagesTest, InstructionsStandAboveTheirRowsNumberedThroughTheSet) {
-    GenerateRequest request;
-    request.worksheet.setCount = 2;
-    request.parts = {
+    SheetSpec spec;
+    spec.print.setCount = 2;
+    spec.parts = {
         {OperationsOnly(true, false, false, false), ExerciseForm::kResult, 5, "Oblicz."},
         {OperationsOnly(false, false, true, false), ExerciseForm::kArgument, 5,
          "Uzupełnij okienka."},
@@ -152,10 +149,9 @@ TEST_F(SheetPartsPagesTest, InstructionsStandAboveTheirRowsNumberedThroughTheSet
         for (const bool pupilLine : {false, true}) {
             const std::string layout = std::string(twoPerPage ? "two" : "one") + " per page" +
                                        (pupilLine ? ", pupil line" : "");
-            request.worksheet.twoSetsPerPage = twoPerPage;
-            request.worksheet.pupilLine = pupilLine;
-            SeedRandom(7);
-            const Result<std::string> written = Generate(request);
+            spec.print.twoSetsPerPage = twoPerPage;
+            spec.print.pupilLine = pupilLine;
+            const Result<std::string> written = Generate(spec, 7);
             ASSERT_TRUE(written.ok()) << layout << ": " << written.message();
             const std::vector<PdfPage> pages = ReadPdfPages(written.value());
             ASSERT_EQ(pages.size(), twoPerPage ? 2u : 3u) << layout;
@@ -177,8 +173,15 @@ TEST_F(SheetPartsPagesTest, InstructionsStandAboveTheirRowsNumberedThroughTheSet
                         texts.push_back(line.Text());
                         baselines.push_back(line.baseline);
                     }
-                    const std::size_t expectedLines = 18 + 3 + (pupilLine ? 2 : 0);
-                    ASSERT_EQ(texts.size(), expectedLines) << where;
+                    if (pupilLine) {
+                        ASSERT_GE(texts.size(), 2u) << where;
+                        EXPECT_EQ(texts[0].rfind("Imię i nazwisko:", 0), 0u) << where;
+                        EXPECT_EQ(texts[1].rfind("Data:", 0), 0u) << where;
+                        EXPECT_NE(texts[1].find("/ 18"), std::string::npos) << where;
+                        texts.erase(texts.begin(), texts.begin() + 2);
+                        baselines.erase(baselines.begin(), baselines.begin() + 2);
+                    }
+                    ASSERT_EQ(texts.size(), 18u + 3u) << where;
                     EXPECT_EQ(texts[0], "Oblicz.") << where;
                     EXPECT_EQ(texts[6], "Uzupełnij okienka.") << where;
                     EXPECT_EQ(texts[16], "Podziel i wpisz wynik, ąęłóśżź.") << where;
@@ -196,12 +199,6 @@ TEST_F(SheetPartsPagesTest, InstructionsStandAboveTheirRowsNumberedThroughTheSet
                                   std::string::npos)
                             << where << ": " << texts[k];
                     }
-                    if (pupilLine) {
-                        EXPECT_EQ(texts[texts.size() - 2].rfind("Imię i nazwisko:", 0), 0u)
-                            << where;
-                        EXPECT_EQ(texts.back().rfind("Data:", 0), 0u) << where;
-                        EXPECT_NE(texts.back().find("/ 18"), std::string::npos) << where;
-                    }
                     for (std::size_t k = 1; k < baselines.size(); ++k) {
                         EXPECT_GE(baselines[k] - baselines[k - 1], 16.0) << where << " line " << k;
                     }
@@ -218,19 +215,18 @@ TEST_F(SheetPartsPagesTest, InstructionsStandAboveTheirRowsNumberedThroughTheSet
 }
 
 TEST_F(SheetPartsPagesTest, ARefusedPartIsNamed) {
-    GenerateRequest request;
-    request.parts = {
-        {OperationsOnly(true, false, false, false), ExerciseForm::kResult, 5, "Oblicz."},
-        {OperationsOnly(false, false, false, false), ExerciseForm::kResult, 5, "Pusto."}};
-    const Result<std::string> noOperation = Generate(request);
+    SheetSpec spec;
+    spec.parts = {{OperationsOnly(true, false, false, false), ExerciseForm::kResult, 5, "Oblicz."},
+                  {OperationsOnly(false, false, false, false), ExerciseForm::kResult, 5, "Pusto."}};
+    const Result<std::string> noOperation = Generate(spec);
     ASSERT_FALSE(noOperation.ok());
     EXPECT_TRUE(noOperation.status().IsRefusal());
     EXPECT_EQ(noOperation.message(), std::string("Część 2: ") + kNoOperationMessage);
 
-    request.parts[1].generation = OperationsOnly(false, false, false, true);
-    request.parts[1].generation.mulRange = 1;
-    request.parts[1].generation.skipZeroAndOne = true;
-    const Result<std::string> noProblem = Generate(request);
+    spec.parts[1].generation = OperationsOnly(false, false, false, true);
+    spec.parts[1].generation.mulRange = 1;
+    spec.parts[1].generation.skipZeroAndOne = true;
+    const Result<std::string> noProblem = Generate(spec);
     ASSERT_FALSE(noProblem.ok());
     EXPECT_EQ(noProblem.message(), std::string("Część 2: ") + kNoProblemFitsMessage);
 }

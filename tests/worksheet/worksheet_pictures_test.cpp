@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "indexed_catalogue.h"
 #include "model/catalogue.h"
 #include "model/random.h"
+#include "option_tables.h"
 #include "pdf/Pdfhdr.h"
-#include "problem_text.h"
 #include "run_program.h"
 #include "temp_folder.h"
 #include "worksheet/worksheet.h"
@@ -75,16 +76,12 @@ double Unmatched(const Ink& a, const Ink& b) {
     return a.count == 0 ? 1.0 : static_cast<double>(unmatched) / static_cast<double>(a.count);
 }
 
+// Drawn from the three-argument problems of the four operations with brackets, up to 100.
 Worksheet SampleWorksheet(const WorksheetOptions& options, bool threeArguments) {
-    Dudedur catalogue;
-    for (int32_t op = kOpAdd; op <= kOpDiv; ++op) {
-        for (int32_t b = 2; b < 12; ++b) {
-            DudedurZadanie problem =
-                testing::ThreeArguments(b * 3, kOpAdd, b * 2, op, 2, kBracketsRight, 0);
-            problem.Evaluate(100, 100);
-            if (!problem.invalid) catalogue.AddProblem(problem);
-        }
-    }
+    GenerationOptions generation = testing::OperationsOnly(true, true, true, true);
+    generation.threeArguments = generation.brackets = true;
+    generation.addRange = generation.mulRange = 100;
+    const Dudedur catalogue = testing::IndexedCatalogue(generation);
     RandomSource random(31);
     return MakeWorksheet(catalogue, options, threeArguments, 1733749507, random);
 }

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "indexed_catalogue.h"
 #include "model/catalogue.h"
 #include "model/random.h"
+#include "option_tables.h"
 #include "pdf/Pdfhdr.h"
 #include "problem_text.h"
 #include "recording_pdf.h"
@@ -22,18 +24,7 @@ using testing::DrawCall;
 using testing::RecordingCanvas;
 using testing::RecordingPdfLibrary;
 
-// A catalogue of four groups of four two-argument problems, so that draws vary.
-Dudedur SmallCatalogue() {
-    Dudedur catalogue;
-    for (int32_t op = kOpAdd; op <= kOpDiv; ++op) {
-        for (int32_t b = 2; b < 6; ++b) {
-            DudedurZadanie problem = testing::TwoArguments(b * 2, op, 2);
-            problem.Evaluate(100, 100);
-            catalogue.AddProblem(problem);
-        }
-    }
-    return catalogue;
-}
+Dudedur SmallCatalogue() { return testing::IndexedCatalogue(testing::FourSmallGroups()); }
 
 // Every call of a canvas, one per line, with the font in force: what a page looks like.
 std::string Dump(const std::vector<DrawCall>& calls) {
@@ -88,30 +79,29 @@ const Shape kShapes[] = {
      true},
 };
 
-TEST(MakeWorksheet, DrawsAsTheProcessSourceWouldAndRecordsTheSets) {
+TEST(MakeWorksheet, DrawsAsTheProcessSourceWouldEachRowACatalogueProblem) {
     for (const Shape& shape : kShapes) {
-        Dudedur catalogue = SmallCatalogue();
+        const Dudedur catalogue = SmallCatalogue();
         SeedRandom(77);
         const Worksheet fromProcess =
             MakeWorksheet(catalogue, shape.options, shape.threeArguments, 0, ProcessRandom());
         RandomSource own(77);
-        Dudedur other = SmallCatalogue();
-        const Worksheet fromOwn = MakeWorksheet(other, shape.options, shape.threeArguments, 0, own);
+        const Worksheet fromOwn =
+            MakeWorksheet(catalogue, shape.options, shape.threeArguments, 0, own);
 
         ASSERT_EQ(fromProcess.sets.size(), static_cast<size_t>(shape.options.setCount))
             << shape.name;
-        ASSERT_EQ(catalogue.SetCount(), shape.options.setCount) << shape.name;
+        ASSERT_EQ(fromOwn.sets.size(), fromProcess.sets.size()) << shape.name;
         for (int32_t m = 0; m < shape.options.setCount; ++m) {
             const std::vector<WorksheetRow>& rows = fromProcess.sets[m].rows;
-            const Zestaw zestaw = catalogue.SetAt(m);
             ASSERT_EQ(rows.size(), static_cast<size_t>(shape.options.problemsPerSet)) << shape.name;
-            for (int32_t k = 0; k < zestaw.RowCount(); ++k) {
+            ASSERT_EQ(fromOwn.sets[m].rows.size(), rows.size()) << shape.name;
+            for (size_t k = 0; k < rows.size(); ++k) {
                 const std::string where =
                     shape.name + ", set " + std::to_string(m + 1) + ", row " + std::to_string(k);
                 const WorksheetRow& row = rows[k];
-                EXPECT_EQ(row.group, zestaw.GroupAt(k)) << where;
-                EXPECT_EQ(row.index, zestaw.IndexAt(k)) << where;
-                EXPECT_EQ(row.blank, zestaw.BlankAt(k)) << where;
+                ASSERT_LT(row.group, catalogue.GroupCount()) << where;
+                ASSERT_LT(row.index, catalogue.GroupSize(row.group)) << where;
                 EXPECT_TRUE(row.problem == catalogue.ProblemAt(row.group, row.index)) << where;
                 const WorksheetRow& same = fromOwn.sets[m].rows[k];
                 EXPECT_EQ(same.group, row.group) << where;
@@ -126,7 +116,7 @@ TEST(MakeWorksheet, DrawsAsTheProcessSourceWouldAndRecordsTheSets) {
 // and drawing takes no random number.
 TEST(WorksheetPages, EachPageDrawnAloneIsThePageOfTheDocument) {
     for (const Shape& shape : kShapes) {
-        Dudedur catalogue = SmallCatalogue();
+        const Dudedur catalogue = SmallCatalogue();
         RandomSource random(2024);
         const Worksheet worksheet =
             MakeWorksheet(catalogue, shape.options, shape.threeArguments, 1733749507, random);
@@ -159,22 +149,32 @@ TEST(WorksheetPages, EachPageDrawnAloneIsThePageOfTheDocument) {
     }
 }
 
-// With one missing argument, 0 * 0 = 0 has no argument slot with one answer: every row carries
-// its blank at the result, and the problem page shows it there.
+// With one missing argument, 0 * 0 = 0 has no argument slot with one answer: its rows carry
+// their blank at the result. In the products up to 0 every other problem has one slot with one
+// answer, 0, so every row shows one blank, and the answers show it red as 0.
 TEST(WorksheetPages, ARowWithEveryArgumentAmbiguousShowsTheBlankAtTheResult) {
-    Dudedur catalogue;
-    DudedurZadanie zero = testing::TwoArguments(0, kOpMul, 0);
-    zero.Evaluate(20, 20);
-    catalogue.AddProblem(zero);
-    RandomSource random(5);
+    GenerationOptions zeros = testing::OperationsOnly(false, false, true, false);
+    zeros.mulRange = 0;
+    const Dudedur catalogue = testing::IndexedCatalogue(zeros);
+    RandomSource random(9);  // draws 0 * 0 twice
     const Worksheet worksheet = MakeWorksheet(
-        catalogue, {.setCount = 1, .problemsPerSet = 10, .form = ExerciseForm::kArgument}, false, 0,
+        catalogue, {.setCount = 1, .problemsPerSet = 18, .form = ExerciseForm::kArgument}, false, 0,
         random);
+    int32_t allAmbiguous = 0;
+    for (const WorksheetRow& row : worksheet.sets[0].rows) {
+        if (row.problem.b == 0 && row.problem.c == 0) {
+            EXPECT_EQ(row.blank, kBlankResult);
+            ++allAmbiguous;
+        } else {
+            EXPECT_NE(row.blank, kBlankResult) << testing::ProblemText(row.problem);
+        }
+    }
+    ASSERT_GT(allAmbiguous, 0) << "the seed draws no 0 * 0";
     RecordingCanvas problems;
     DrawWorksheetPage(problems, worksheet, 1, 793, 1123);
     int32_t blanks = 0;
     for (const DrawCall& call : problems.Texts()) blanks += call.text == "__" ? 1 : 0;
-    EXPECT_EQ(blanks, 10);
+    EXPECT_EQ(blanks, 18);
 
     RecordingCanvas answers;
     DrawWorksheetPage(answers, worksheet, 2, 793, 1123);
@@ -185,7 +185,7 @@ TEST(WorksheetPages, ARowWithEveryArgumentAmbiguousShowsTheBlankAtTheResult) {
             ++redResults;
         }
     }
-    EXPECT_EQ(redResults, 10);
+    EXPECT_EQ(redResults, 18);
 }
 
 }  // namespace

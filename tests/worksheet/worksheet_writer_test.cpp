@@ -2,16 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "indexed_catalogue.h"
 #include "model/blank_position.h"
 #include "model/catalogue.h"
 #include "model/random.h"
 #include "pdf/Pdfhdr.h"
 #include "recording_pdf.h"
+#include "worksheet/worksheet.h"
 
 namespace dudedur {
 namespace {
@@ -23,22 +26,8 @@ using testing::RecordingPdfLibrary;
 class WorksheetWriterTest : public ::testing::Test {
   protected:
     WorksheetWriterTest()
-        : pdf_(std::make_unique<RecordingPdfLibrary>(record_)), session_{model_, pdf_} {
-        pdf_.SetOpener([this](const std::string& path) { opened_.push_back(path); });
-        session_.documentTime = 1733749507;  // a fixed moment
-        // Four groups, so that draws vary.
-        for (int32_t op = kOpAdd; op <= kOpDiv; ++op) {
-            for (int32_t b = 2; b < 6; ++b) {
-                DudedurZadanie problem;
-                problem.op1 = kOpNone;
-                problem.op2 = op;
-                problem.b = b * 2;
-                problem.c = 2;
-                problem.Evaluate(100, 100);
-                model_.AddProblem(problem);
-            }
-        }
-    }
+        : pdf_(std::make_unique<RecordingPdfLibrary>(record_)),
+          model_(testing::IndexedCatalogue(testing::FourSmallGroups())) {}
 
     Result<std::string> Write(int32_t sets, int32_t problems, bool twoPerPage, bool missing = false,
                               bool three = false) {
@@ -47,9 +36,9 @@ class WorksheetWriterTest : public ::testing::Test {
         options.problemsPerSet = problems;
         options.twoSetsPerPage = twoPerPage;
         options.form = missing ? ExerciseForm::kArgument : ExerciseForm::kResult;
-        SeedRandom(2024);
-        return WriteWorksheet(session_, options, three,
-                              {.path = "/tmp/worksheet.pdf", .open = true});
+        RandomSource random(2024);
+        worksheet_ = MakeWorksheet(model_, options, three, kDocumentTime, random);
+        return WriteWorksheetDocument(pdf_, worksheet_, {.path = "/tmp/worksheet.pdf"});
     }
 
     std::vector<DrawCall> TextsStartingWith(const std::string& prefix) const {
@@ -60,11 +49,12 @@ class WorksheetWriterTest : public ::testing::Test {
         return found;
     }
 
+    static constexpr std::time_t kDocumentTime = 1733749507;  // a fixed moment
+
     RecordingPdfLibrary::Record record_;
     TRolePDF pdf_;
-    Dudedur model_;
-    WorksheetSession session_;
-    std::vector<std::string> opened_;
+    const Dudedur model_;
+    Worksheet worksheet_;  // the last one written
 };
 
 TEST_F(WorksheetWriterTest, OneSetMakesAPortraitDocumentOfTwoPages) {
@@ -78,7 +68,6 @@ TEST_F(WorksheetWriterTest, OneSetMakesAPortraitDocumentOfTwoPages) {
     EXPECT_FALSE(document.title.has_value());
     EXPECT_EQ(record_.pages, 2);
     EXPECT_EQ(record_.endedDocuments, 1);
-    EXPECT_EQ(opened_, std::vector<std::string>{"/tmp/worksheet.pdf"});
 
     const auto heading = TextsStartingWith("Zestaw: ");
     ASSERT_EQ(heading.size(), 1u);
@@ -195,13 +184,10 @@ TEST_F(WorksheetWriterTest, EighteenProblemsTwoToAPageUseTheSmallerFont) {
 // The answers page repeats the problem pages set by set and row by row.
 TEST_F(WorksheetWriterTest, AnswersShowTheProblemsOfTheProblemPages) {
     ASSERT_TRUE(Write(4, 15, true, true).ok());
-    ASSERT_EQ(model_.SetCount(), 4);
-    for (int32_t m = 0; m < 4; ++m) {
-        const Zestaw zestaw = model_.SetAt(m);
-        ASSERT_EQ(zestaw.RowCount(), 15);
-        for (int32_t k = 0; k < 15; ++k) {
-            EXPECT_TRUE(zestaw.BlankAt(k) == 2 || zestaw.BlankAt(k) == 3);
-        }
+    ASSERT_EQ(worksheet_.sets.size(), 4u);
+    for (const WorksheetSet& set : worksheet_.sets) {
+        ASSERT_EQ(set.rows.size(), 15u);
+        for (const WorksheetRow& row : set.rows) EXPECT_TRUE(row.blank == 2 || row.blank == 3);
     }
     // Row texts on the problem pages, with blanks, against the answers, filled in: every
     // non-blank slot agrees.
@@ -221,42 +207,39 @@ TEST_F(WorksheetWriterTest, AnswersShowTheProblemsOfTheProblemPages) {
     }
 }
 
-TEST_F(WorksheetWriterTest, AFailedWriteIsReportedAndNothingOpened) {
+TEST_F(WorksheetWriterTest, AFailedWriteIsReported) {
     record_.failEndWith = "brak miejsca na dysku";
     const Result<std::string> result = Write(1, 10, false);
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.message(),
               "Nie można zapisać pliku [/tmp/worksheet.pdf]\nbrak miejsca na dysku");
-    EXPECT_TRUE(opened_.empty());
 }
 
 TEST_F(WorksheetWriterTest, WithoutMissingArgumentOnlyGroupAndIndexAreDrawn) {
-    // One group of one problem: no random number at all for the problems.
-    Dudedur single;
-    DudedurZadanie problem;
-    problem.op1 = kOpNone;
-    problem.b = 3;
-    problem.c = 4;
-    problem.Evaluate(10, 20);
-    single.AddProblem(problem);
-    WorksheetSession session{single, pdf_};
-    session.documentTime = session_.documentTime;
+    // One group of one problem, 3 + 3: no random number at all for the problems.
+    GenerationOptions threeAndThree;
+    threeAndThree.addRange = 6;
+    threeAndThree.minArgument = 3;
+    const Dudedur single = testing::IndexedCatalogue(threeAndThree);
+    ASSERT_EQ(single.ProblemCount(), 1);
     WorksheetOptions options;
     options.setCount = 2;
     options.problemsPerSet = 18;
-    SeedRandom(5);
-    ASSERT_TRUE(WriteWorksheet(session, options, false, {.path = "/tmp/single.pdf"}).ok());
-    const double next = NextUniform();
-    SeedRandom(5);
-    EXPECT_EQ(next, NextUniform());
-    for (int32_t m = 0; m < 2; ++m) {
-        for (int32_t k = 0; k < 18; ++k) EXPECT_EQ(single.SetAt(m).BlankAt(k), kBlankResult);
+    RandomSource random(5);
+    const Worksheet plain = MakeWorksheet(single, options, false, kDocumentTime, random);
+    ASSERT_TRUE(WriteWorksheetDocument(pdf_, plain, {.path = "/tmp/single.pdf"}).ok());
+    EXPECT_EQ(random.NextUniform(), RandomSource(5).NextUniform());
+    ASSERT_EQ(plain.sets.size(), 2u);
+    for (const WorksheetSet& set : plain.sets) {
+        ASSERT_EQ(set.rows.size(), 18u);
+        for (const WorksheetRow& row : set.rows) EXPECT_EQ(row.blank, kBlankResult);
     }
     // With the missing argument the blanks still vary from row to row.
     options.form = ExerciseForm::kArgument;
-    ASSERT_TRUE(WriteWorksheet(session, options, false, {.path = "/tmp/single.pdf"}).ok());
+    const Worksheet missing = MakeWorksheet(single, options, false, kDocumentTime, random);
+    ASSERT_TRUE(WriteWorksheetDocument(pdf_, missing, {.path = "/tmp/single.pdf"}).ok());
     std::map<int32_t, int> blanks;
-    for (int32_t k = 0; k < 18; ++k) ++blanks[single.SetAt(0).BlankAt(k)];
+    for (const WorksheetRow& row : missing.sets[0].rows) ++blanks[row.blank];
     EXPECT_EQ(blanks.size(), 2u);
 }
 
@@ -275,25 +258,25 @@ TEST_F(WorksheetWriterTest, DrawsGroupIndexAndBlankInTheGeneratorsOrder) {
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(Write(3, 12, true, c.missing, c.three).ok()) << c.name;
-        SeedRandom(2024);  // as Write did
-        ASSERT_EQ(model_.sets.size(), 3u) << c.name;
-        for (size_t m = 0; m < model_.sets.size(); ++m) {
-            const Zestaw& set = model_.sets[m];
-            ASSERT_EQ(set.groupIndexes.size(), 12u) << c.name;
+        RandomSource random(2024);  // as Write's
+        ASSERT_EQ(worksheet_.sets.size(), 3u) << c.name;
+        for (size_t m = 0; m < worksheet_.sets.size(); ++m) {
+            const std::vector<WorksheetRow>& rows = worksheet_.sets[m].rows;
+            ASSERT_EQ(rows.size(), 12u) << c.name;
             for (size_t k = 0; k < 12; ++k) {
-                const int32_t group = RandomInRange(0, model_.GroupCount() - 1);
-                const int32_t index = RandomInRange(0, model_.GroupSize(group) - 1);
+                const int32_t group = random.InRange(0, model_.GroupCount() - 1);
+                const int32_t index = random.InRange(0, model_.GroupSize(group) - 1);
                 const int32_t drawn = !c.missing ? kBlankResult
-                                      : c.three  ? RandomInRange(1, 3)
-                                                 : RandomInRange(2, 3);
+                                      : c.three  ? random.InRange(1, 3)
+                                                 : random.InRange(2, 3);
                 // The drawn blank then moves to a slot with one right answer, drawing nothing.
                 const int32_t blank = UniqueBlank(model_.ProblemAt(group, index), drawn, c.three);
-                EXPECT_EQ(set.groupIndexes[k], group) << c.name << ", set " << m << " row " << k;
-                EXPECT_EQ(set.itemIndexes[k], index) << c.name << ", set " << m << " row " << k;
-                EXPECT_EQ(set.blankPositions[k], blank) << c.name << ", set " << m << " row " << k;
+                EXPECT_EQ(rows[k].group, group) << c.name << ", set " << m << " row " << k;
+                EXPECT_EQ(rows[k].index, index) << c.name << ", set " << m << " row " << k;
+                EXPECT_EQ(rows[k].blank, blank) << c.name << ", set " << m << " row " << k;
             }
         }
-        // The fixture's four groups of four make every draw count.
+        // The fixture's four groups of several problems make every draw count.
         EXPECT_EQ(model_.GroupCount(), 4) << c.name;
     }
 }

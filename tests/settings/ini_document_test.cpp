@@ -1,11 +1,18 @@
-#include "ini_file.h"
+// The INI document: reading values and writing them as the profile functions do, sections
+// written whole, and reading a file whole up to its cap.
+#include "settings/ini_document.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "settings/ini_integer.h"
+#include "temp_folder.h"
 
 namespace dudedur::settings {
 namespace {
@@ -70,7 +77,7 @@ TEST(ParseInteger, RejectsTextThatDoesNotConvert) {
     }
 }
 
-TEST(IniFileRead, FindsValuesAsTheProfileFunctionsDo) {
+TEST(IniDocumentRead, FindsValuesAsTheProfileFunctionsDo) {
     struct Case {
         const char* name;
         std::string text;
@@ -108,30 +115,36 @@ TEST(IniFileRead, FindsValuesAsTheProfileFunctionsDo) {
         {"byte-order mark alone", kBom, std::nullopt},
     };
     for (const Case& c : cases) {
-        const IniFile ini(c.text);
-        EXPECT_EQ(ini.Read("Form", "Key"), c.expected) << c.name;
+        const IniDocument ini(c.text);
+        EXPECT_EQ(ini.Value("Form", "Key"), c.expected) << c.name;
     }
 }
 
-TEST(IniFileRead, CutsLongValuesTo2047Characters) {
+TEST(IniDocumentRead, CutsLongValuesTo2047Characters) {
     const std::string value = std::string(2047, 'a') + "bcd";
-    const IniFile ini("[Form]\nKey=" + value + "\n");
-    EXPECT_EQ(ini.Read("Form", "Key"), value.substr(0, 2047));
-    EXPECT_EQ(IniFile::kMaxValueLength, 2047u);
+    const IniDocument ini("[Form]\nKey=" + value + "\n");
+    EXPECT_EQ(ini.Value("Form", "Key"), value.substr(0, 2047));
+    EXPECT_EQ(kMaxIniValueLength, 2047u);
 }
 
-TEST(IniFileRead, ReadIntegerFallsBackOnlyWhenTheValueDoesNotConvert) {
-    const IniFile ini("[Form]\nHex=0x2\nText=abc\nEmpty=\nBig=2147483648\nQuoted=\"7\"\n");
-    EXPECT_EQ(ini.ReadInteger("Form", "Hex", 9), 2);
-    EXPECT_EQ(ini.ReadInteger("Form", "Quoted", 9), 7);
-    EXPECT_EQ(ini.ReadInteger("Form", "Text", 9), 9);
-    EXPECT_EQ(ini.ReadInteger("Form", "Empty", 9), 9);
-    EXPECT_EQ(ini.ReadInteger("Form", "Big", 9), 9);
-    EXPECT_EQ(ini.ReadInteger("Form", "Missing", 9), 9);
-    EXPECT_EQ(ini.ReadInteger("Missing", "Hex", 9), 9);
+// A value read as an integer, as the store reads an option: the fallback only when the key is
+// missing or its value does not convert.
+TEST(IniDocumentRead, AnIntegerFallsBackOnlyWhenTheValueDoesNotConvert) {
+    const IniDocument ini("[Form]\nHex=0x2\nText=abc\nEmpty=\nBig=2147483648\nQuoted=\"7\"\n");
+    const auto integer = [&](std::string_view section, std::string_view key) {
+        const std::optional<std::string> value = ini.Value(section, key);
+        return value ? ParseInteger(*value).value_or(9) : 9;
+    };
+    EXPECT_EQ(integer("Form", "Hex"), 2);
+    EXPECT_EQ(integer("Form", "Quoted"), 7);
+    EXPECT_EQ(integer("Form", "Text"), 9);
+    EXPECT_EQ(integer("Form", "Empty"), 9);
+    EXPECT_EQ(integer("Form", "Big"), 9);
+    EXPECT_EQ(integer("Form", "Missing"), 9);
+    EXPECT_EQ(integer("Missing", "Hex"), 9);
 }
 
-TEST(IniFileWrite, ChangesOnlyWhatItMust) {
+TEST(IniDocumentWrite, ChangesOnlyWhatItMust) {
     struct Case {
         const char* name;
         std::string before;
@@ -177,20 +190,132 @@ TEST(IniFileWrite, ChangesOnlyWhatItMust) {
          "\0\xff\n[Form]\nKey=1\n\x80\x81"s},
     };
     for (const Case& c : cases) {
-        IniFile ini(c.before);
-        ini.Write("Form", "Key", "1");
+        IniDocument ini(c.before);
+        ini.SetValue("Form", "Key", "1");
         EXPECT_EQ(ini.text(), c.after) << c.name;
-        EXPECT_EQ(ini.Read("Form", "Key"), "1") << c.name;
+        EXPECT_EQ(ini.Value("Form", "Key"), "1") << c.name;
     }
 }
 
-TEST(IniFileWrite, SeveralWritesBuildASectionInOrder) {
-    IniFile ini("[Other]\r\nX=1\r\n");
-    ini.Write("Form", "A", "1");
-    ini.Write("Form", "B", "2");
-    ini.Write("Other", "Y", "3");
-    ini.Write("form", "a", "4");
+TEST(IniDocumentWrite, SeveralWritesBuildASectionInOrder) {
+    IniDocument ini("[Other]\r\nX=1\r\n");
+    ini.SetValue("Form", "A", "1");
+    ini.SetValue("Form", "B", "2");
+    ini.SetValue("Other", "Y", "3");
+    ini.SetValue("form", "a", "4");
     EXPECT_EQ(ini.text(), "[Other]\r\nX=1\r\nY=3\r\n[Form]\r\nA=4\r\nB=2\r\n");
+}
+
+const std::string kTexts[] = {
+    "",
+    "\xEF\xBB\xBF",
+    "\xEF\xBB",
+    "\xEF\xBB\xBF[Form]\r\nA=1\r\n",
+    "[Form]\nA = \" 1 \" \nB='2\n[Other]\nA=3",
+    "x\r",
+    "[Form]\r",
+    "[Other]\nB=0",
+    "[Form]\nB = 2 \t\r\n",
+    "[Form]\nB = 2 \t",
+    "; c\n[form]\n  a\t=\t\t\n\n; tail\n[Form]\nB=9\n",
+    "[Form]\nA=" + std::string(5000, 'v') + "\nB=" + std::string(3000, ' ') + "2 \n",
+    "[" + std::string(300, ' ') + "Form" + std::string(300, '\t') + "]\nA=1\n",
+};
+
+// A section written in several pieces, under names that differ in case, an emptied value, a new
+// section; each key once.
+const std::vector<IniSectionValues> kWrites = {
+    {"Form", {{"B", ""}}},
+    {"Other", {{"B", "5"}}},
+    {"Form", {{"A", "7"}, {"C", "8"}}},
+    {"Nowa", {{"X", ""}}},
+    {"FORM", {{"d", "10"}, {"E", "11"}}},
+};
+
+TEST(IniDocumentWrite, ASaveGivesWhatWritesOneByOneGive) {
+    for (const std::string& text : kTexts) {
+        IniDocument save(text);
+        save.Write(kWrites);
+        IniDocument oneByOne(text);
+        for (const IniSectionValues& section : kWrites) {
+            for (const IniValue& value : section.values) {
+                oneByOne.SetValue(section.section, value.key, value.value);
+            }
+        }
+        EXPECT_EQ(save.text(), oneByOne.text()) << '"' << text << '"';
+    }
+}
+
+// A section written whole takes the place of its first header and the lines up to its last key
+// line; later headers of the name go the same way; comments after a section's last key stay.
+TEST(IniDocumentWrite, ASectionWrittenWholeReplacesOrRemovesItsLines) {
+    const IniSectionValues part = {"Część 1", {{"A", "1"}, {"B", "x y"}}, true};
+    const IniSectionValues gone = {"Część 2", {}, true};
+    const IniSectionValues form = {"Form", {{"C", "3"}}};
+    const struct {
+        const char* name;
+        std::string before;
+        std::vector<IniSectionValues> writes;
+        std::string after;
+    } cases[] = {
+        {"added at the end", "[Form]\nC=1\n", {form, part}, "[Form]\nC=3\n[Część 1]\nA=1\nB=x y\n"},
+        {"removing what is not there changes nothing", "[Form]\nC=1", {form, gone}, "[Form]\nC=3"},
+        {"replaced in place, its comment and blank line kept",
+         "[Form]\nC=1\n[część 1]\nB=old\nZ=9\n; note\n\n[Inne]\nA=5\n",
+         {part, form},
+         "[Form]\nC=3\n[Część 1]\nA=1\nB=x y\n; note\n\n[Inne]\nA=5\n"},
+        {"removed, and a key added to the section before it",
+         "[Form]\nD=1\n[Część 2]\nA=1\n[Inne]\n",
+         {form, gone},
+         "[Form]\nD=1\nC=3\n[Inne]\n"},
+        {"every header of the name goes, the first one's place kept",
+         "[Część 1]\nA=0\n[Inne]\nA=5\n[Część 1]\nQ=1\n",
+         {part},
+         "[Część 1]\nA=1\nB=x y\n[Inne]\nA=5\n"},
+        {"a removed last line without a line end needs no separator",
+         "\xEF\xBB\xBF[Form]\r\nC=1\r\n[Część 2]\r\nA=1",
+         {gone, part},
+         "\xEF\xBB\xBF[Form]\r\nC=1\r\n[Część 1]\r\nA=1\r\nB=x y\r\n"},
+        {"the lines before the first header stay", "x=1\n[Część 2]\n", {gone}, "x=1\n"},
+    };
+    for (const auto& c : cases) {
+        IniDocument ini(c.before);
+        ini.Write(c.writes);
+        EXPECT_EQ(ini.text(), c.after) << c.name;
+    }
+}
+
+// A file is read whole up to the cap; a larger one, or what is no regular file, is refused unread.
+TEST(IniDocumentRead, AFileIsReadWholeUpToTheCap) {
+    const testing::TempFolder folder;
+    const std::string path = folder / "a.ini";
+    const std::string atCap = "[Form]\r\nKey=1\r\n" + std::string(kMaxIniFileBytes - 15, ';');
+    ASSERT_EQ(atCap.size(), kMaxIniFileBytes);
+    const struct {
+        const char* name;
+        std::string text;
+        bool read;
+    } cases[] = {
+        {"empty", "", true},
+        {"as large as the cap", atCap, true},
+        {"one byte larger", atCap + "\n", false},
+        {"many times larger", std::string(16 * kMaxIniFileBytes, '\n'), false},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(path, std::ios::binary) << c.text;
+        const Result<IniDocument> read = IniDocument::Read(path);
+        ASSERT_EQ(read.ok(), c.read) << c.name;
+        if (c.read) {
+            EXPECT_TRUE(read.value().text() == c.text) << c.name;
+        } else {
+            EXPECT_EQ(
+                read.message(),
+                "Plik " + path + " jest za duży jak na plik ustawień albo arkusza: ma ponad 1 MB")
+                << c.name;
+        }
+    }
+    EXPECT_FALSE(IniDocument::Read(folder / "brak.ini").ok());
+    EXPECT_FALSE(IniDocument::Read(folder.path()).ok());
 }
 
 }  // namespace

@@ -1,15 +1,17 @@
-// A sheet made first and written later: the catalogues a request owns, the sheet made from them,
+// A sheet made first and written later: the catalogues a spec indexes, the sheet made from them,
 // the writing of a made sheet, and one exercise drawn anew in a made sheet.
-#include "worksheet/sheet_draft.h"
+#include "worksheet/make_sheet.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "indexed_catalogue.h"
 #include "model/blank_position.h"
 #include "model/catalogue.h"
 #include "model/catalogue_index.h"
@@ -17,17 +19,22 @@
 #include "model/sweep.h"
 #include "pdf/Pdfhdr.h"
 #include "pdf_text.h"
+#include "spec_sheet.h"
 #include "temp_folder.h"
-#include "worksheet/generate_action.h"
 #include "worksheet/output_file.h"
 #include "worksheet/row_redraw.h"
+#include "worksheet/sheet_catalogues.h"
+#include "worksheet/sheet_spec.h"
 #include "worksheet/worksheet.h"
+#include "worksheet/worksheet_writer.h"
+#include "worksheet/write_sheet.h"
 
 namespace dudedur {
 namespace {
 
 using testing::PdfPage;
 using testing::ReadPdfPages;
+using testing::SpecSheet;
 using testing::TempFolder;
 
 // The exercises of a sheet, row by row: catalogue group, index and blank.
@@ -43,46 +50,53 @@ std::vector<std::vector<RowKey>> Rows(const Worksheet& worksheet) {
     return sets;
 }
 
-GenerateRequest Request(bool addition, bool multiplication) {
-    GenerateRequest request;
-    request.generation.addition = addition;
-    request.generation.multiplication = multiplication;
-    request.worksheet = {.setCount = 3, .problemsPerSet = 10, .twoSetsPerPage = true};
-    return request;
+// A sheet of one part, 3 sets of 10 rows, two to a page.
+SheetSpec Spec(bool addition, bool multiplication) {
+    SheetSpec spec;
+    spec.parts.front().generation.addition = addition;
+    spec.parts.front().generation.multiplication = multiplication;
+    spec.parts.front().problems = 10;
+    spec.print = {.setCount = 3, .problemsPerSet = 10, .twoSetsPerPage = true};
+    return spec;
 }
 
-TEST(RequestCataloguesTest, MakeTheSheetTheGenerateActionMakesFromTheSameDraws) {
-    GenerateRequest request = Request(true, true);
-    request.worksheet.form = ExerciseForm::kArgument;
-    Result<RequestCatalogues> catalogues = RequestCatalogues::Index(request);
-    ASSERT_TRUE(catalogues.ok()) << catalogues.status().message();
-    RandomSource random(11);
-    const Worksheet made = MakeRequestedWorksheet(catalogues.value(), request, 1234, random);
+TEST(MakeSheetTest, DrawsTheSheetMakeWorksheetDrawsFromTheSameSeed) {
+    SheetSpec spec = Spec(true, true);
+    spec.parts.front().form = ExerciseForm::kArgument;
+    const Result<MadeSheet> made = SpecSheet(spec, {.seed = 11}, 1234);
+    ASSERT_TRUE(made.ok()) << made.message();
+    ASSERT_EQ(made.value().versions.size(), 1u);
+    const Worksheet& sheet = made.value().versions.front();
 
-    Dudedur catalogue;
-    ASSERT_TRUE(IndexCatalogue(request.generation, catalogue).ok());
+    const Dudedur catalogue = testing::IndexedCatalogue(spec.parts.front().generation);
     RandomSource same(11);
-    const Worksheet expected = MakeWorksheet(catalogue, request.worksheet, false, 1234, same);
-    EXPECT_EQ(Rows(made), Rows(expected));
-    EXPECT_EQ(made.documentTime, 1234);
-
-    // Each catalogue lists the rows drawn from it.
-    EXPECT_EQ(catalogues.value().Parts()[0].catalogue->SetCount(), 3);
+    WorksheetOptions print = spec.print;
+    print.form = ExerciseForm::kArgument;
+    const Worksheet expected = MakeWorksheet(catalogue, print, false, 1234, same);
+    EXPECT_EQ(Rows(sheet), Rows(expected));
+    EXPECT_EQ(sheet.documentTime, 1234);
+    ASSERT_EQ(sheet.sets.size(), 3u);
+    for (const WorksheetSet& set : sheet.sets) {
+        for (const WorksheetRow& row : set.rows) {
+            EXPECT_EQ(row.problem, catalogue.ProblemAt(row.group, row.index));
+        }
+    }
 }
 
-TEST(RequestCataloguesTest, PartsWithTheSameOptionsShareACatalogue) {
-    GenerateRequest request = Request(true, false);
-    const GenerationOptions sums = request.generation;
+TEST(SheetCataloguesTest, PartsWithTheSameOptionsShareACatalogue) {
+    SheetSpec spec = Spec(true, false);
+    const GenerationOptions sums = spec.parts.front().generation;
     GenerationOptions products;
     products.addition = false;
     products.multiplication = true;
-    request.parts = {{.generation = sums, .problems = 4, .instruction = "A"},
-                     {.generation = products, .problems = 4, .instruction = "B"},
-                     {.generation = sums, .problems = 4, .instruction = "C"}};
-    Result<RequestCatalogues> catalogues = RequestCatalogues::Index(request);
+    spec.inParts = true;
+    spec.parts = {{.generation = sums, .problems = 4, .instruction = "A"},
+                  {.generation = products, .problems = 4, .instruction = "B"},
+                  {.generation = sums, .problems = 4, .instruction = "C"}};
+    Result<SheetCatalogues> catalogues = SheetCatalogues::Index(spec);
     ASSERT_TRUE(catalogues.ok());
     // Moved, the parts still name its catalogues.
-    const RequestCatalogues moved = std::move(catalogues.value());
+    const SheetCatalogues moved = std::move(catalogues.value());
     const std::span<const PartSource> parts = moved.Parts();
     ASSERT_EQ(parts.size(), 3u);
     EXPECT_EQ(parts[0].catalogue, parts[2].catalogue);
@@ -92,48 +106,42 @@ TEST(RequestCataloguesTest, PartsWithTheSameOptionsShareACatalogue) {
     EXPECT_EQ(parts[1].part.instruction, "B");
 }
 
-TEST(RequestCataloguesTest, RefuseAsTheGenerateActionDoes) {
-    EXPECT_EQ(RequestCatalogues::Index(Request(false, false)).status().message(),
-              kNoOperationMessage);
-    GenerateRequest empty = Request(false, false);
-    empty.generation.division = true;
-    empty.generation.mulRange = 1;
-    empty.generation.skipZeroAndOne = true;
-    EXPECT_EQ(RequestCatalogues::Index(empty).status().message(), kNoProblemFitsMessage);
+TEST(SheetCataloguesTest, RefuseAsTheSpecDoes) {
+    EXPECT_EQ(SheetCatalogues::Index(Spec(false, false)).status().message(), kNoOperationMessage);
+    EXPECT_EQ(SheetSpecFrom(Spec(false, false)).status().message(), kNoOperationMessage);
+    SheetSpec empty = Spec(false, false);
+    GenerationOptions& generation = empty.parts.front().generation;
+    generation.division = true;
+    generation.mulRange = 1;
+    generation.skipZeroAndOne = true;
+    EXPECT_EQ(SheetCatalogues::Index(empty).status().message(), kNoProblemFitsMessage);
 }
 
-class WriteMadeWorksheetTest : public ::testing::Test {
+class WriteSheetTest : public ::testing::Test {
   protected:
-    Worksheet Made(const GenerateRequest& request) {
-        Result<RequestCatalogues> catalogues = RequestCatalogues::Index(request);
-        EXPECT_TRUE(catalogues.ok());
-        RandomSource random(5);
-        return MakeRequestedWorksheet(catalogues.value(), request, 1000, random);
+    MadeSheet Made(const SheetSpec& spec) {
+        Result<MadeSheet> made = SpecSheet(spec, {.seed = 5}, 1000);
+        EXPECT_TRUE(made.ok()) << made.message();
+        return std::move(made).value();
     }
 
     TempFolder folder;
-    Dudedur model;
     TRolePDF pdf;
-    WorksheetSession session{model, pdf, 0};
 };
 
-TEST_F(WriteMadeWorksheetTest, WritesTheSameExercisesUnderTheNewTime) {
-    GenerateRequest request = Request(true, true);
-    request.outputFolder = folder.path() + "/out/";
-    const Worksheet made = Made(request);
-    session.now = [] { return std::time_t{1733749507}; };
+TEST_F(WriteSheetTest, WritesTheSameExercisesUnderTheNewTime) {
+    const MadeSheet made = Made(Spec(true, true));
+    const std::string out = folder.path() + "/out/";
 
-    const Result<std::string> written = WriteMadeWorksheet(request, made, session);
+    const Result<std::string> written = WriteSheet(made, testing::InFolder(out), pdf, 1733749507);
     ASSERT_TRUE(written.ok()) << written.status().message();
-    EXPECT_EQ(written.value(), request.outputFolder + DocumentFileName(1733749507));
-    EXPECT_EQ(session.documentTime, 1733749507);
-    ASSERT_NE(session.worksheet, nullptr);
-    EXPECT_EQ(session.worksheet->documentTime, 1733749507);
-    EXPECT_EQ(Rows(*session.worksheet), Rows(made));
-    EXPECT_EQ(model.GroupCount(), 0);  // the window's catalogue is not touched
+    EXPECT_EQ(written.value(), out + DocumentFileName(1733749507));
+    // The made sheet stays as it was made.
+    ASSERT_EQ(made.versions.size(), 1u);
+    EXPECT_EQ(made.versions.front().documentTime, 1000);
 
     // The document shows exactly the made sheet, dated anew.
-    Worksheet expected = made;
+    Worksheet expected = made.versions.front();
     expected.documentTime = 1733749507;
     TRolePDF direct;
     const std::string directPath = folder.path() + "/direct.pdf";
@@ -151,24 +159,29 @@ TEST_F(WriteMadeWorksheetTest, WritesTheSameExercisesUnderTheNewTime) {
     }
 }
 
-TEST_F(WriteMadeWorksheetTest, RefusesAPathThatMayNotBeWrittenAndKeepsTheLastSheet) {
-    GenerateRequest request = Request(true, false);
-    request.outputPath = folder.path() + "/a folder";
-    std::filesystem::create_directory(request.outputPath);
-    const Result<std::string> written = WriteMadeWorksheet(request, Made(request), session);
+TEST_F(WriteSheetTest, RefusesAPathThatMayNotBeWrittenAndWritesNothing) {
+    const std::string path = folder.path() + "/a folder";
+    std::filesystem::create_directory(path);
+    const Result<std::string> written =
+        WriteSheet(Made(Spec(true, false)), testing::AtPath(path), pdf, 0);
     ASSERT_FALSE(written.ok());
     EXPECT_TRUE(written.status().IsRefusal());
-    EXPECT_EQ(session.worksheet, nullptr);
+    EXPECT_TRUE(std::filesystem::is_empty(path));
 }
 
-// A catalogue small enough to see the repeats scope at work: sums 1+1, 1+2, 2+1 and the one
-// difference 3-1.
+// A catalogue small enough to see the repeats scope at work: sums and differences up to 3 of
+// arguments from 1 with a result of at least 2, the sums 1+1, 1+2, 2+1 and the one difference 3-1.
 Dudedur SmallCatalogue() {
-    Dudedur catalogue;
-    for (const auto& [b, c] : {std::pair{1, 1}, {1, 2}, {2, 1}}) {
-        catalogue.AddProblem({.b = b, .c = c, .op1 = kOpNone, .op2 = kOpAdd, .result = b + c});
-    }
-    catalogue.AddProblem({.b = 3, .c = 1, .op1 = kOpNone, .op2 = kOpSub, .result = 2});
+    GenerationOptions options;
+    options.subtraction = true;
+    options.addRange = 3;
+    options.minArgument = 1;
+    options.minResult = 2;
+    const Dudedur catalogue = testing::IndexedCatalogue(options);
+    EXPECT_EQ(catalogue.GroupCount(), 2);
+    EXPECT_EQ(catalogue.GroupPair(0), (OperType{kOpNone, kOpAdd}));
+    EXPECT_EQ(catalogue.GroupSize(0), 3);
+    EXPECT_EQ(catalogue.GroupSize(1), 1);
     return catalogue;
 }
 
@@ -209,7 +222,7 @@ struct ScopeCase {
 };
 
 TEST(RedrawRowTest, TakesAnotherProblemOfTheGroupThatTheRepeatsScopeAllows) {
-    Dudedur catalogue = SmallCatalogue();
+    const Dudedur catalogue = SmallCatalogue();
     const PartSource parts[] = {{&catalogue, {.problems = 3}}};
     // Set 1 uses sum 1 besides the row, set 2 uses sum 2: within the set only sum 2 is free;
     // within the sheet nothing is, so the scope gives way.
@@ -236,7 +249,7 @@ TEST(RedrawRowTest, TakesAnotherProblemOfTheGroupThatTheRepeatsScopeAllows) {
 }
 
 TEST(RedrawRowTest, LeavesAGroupOfOneProblemAndRowsThatDoNotExist) {
-    Dudedur catalogue = SmallCatalogue();
+    const Dudedur catalogue = SmallCatalogue();
     const PartSource parts[] = {{&catalogue, {.problems = 3}}};
     const Worksheet before = SmallSheet(catalogue, RepeatScope::kAllowed);
     Worksheet after = before;
@@ -251,19 +264,23 @@ TEST(RedrawRowTest, LeavesAGroupOfOneProblemAndRowsThatDoNotExist) {
 TEST(RedrawRowTest, KeepsASheetWithoutRepeatsFreeOfThemRowAfterRow) {
     // Sheets in two parts, the second with the missing argument; the first and the third part
     // share a catalogue and so the scope.
-    GenerateRequest request = Request(true, false);
-    GenerationOptions mixed = request.generation;
+    SheetSpec draft = Spec(true, false);
+    const GenerationOptions sums = draft.parts.front().generation;
+    GenerationOptions mixed = sums;
     mixed.subtraction = true;
     mixed.multiplication = true;
-    request.parts = {{.generation = request.generation, .problems = 5},
-                     {.generation = mixed, .form = ExerciseForm::kArgument, .problems = 5},
-                     {.generation = request.generation, .problems = 5}};
-    request.worksheet = {.setCount = 4, .repeats = RepeatScope::kWithinSheet};
-    Result<RequestCatalogues> catalogues = RequestCatalogues::Index(request);
+    draft.inParts = true;
+    draft.parts = {{.generation = sums, .problems = 5},
+                   {.generation = mixed, .form = ExerciseForm::kArgument, .problems = 5},
+                   {.generation = sums, .problems = 5}};
+    draft.print = {.setCount = 4, .repeats = RepeatScope::kWithinSheet};
+    const Result<SheetSpec> spec = SheetSpecFrom(draft);
+    ASSERT_TRUE(spec.ok()) << spec.message();
+    Result<SheetCatalogues> catalogues = SheetCatalogues::Index(spec.value());
     ASSERT_TRUE(catalogues.ok());
     RandomSource random(9);
-    Worksheet worksheet = MakeRequestedWorksheet(catalogues.value(), request, 0, random);
     const std::span<const PartSource> parts = catalogues.value().Parts();
+    Worksheet worksheet = MakeWorksheet(parts, spec.value().print, 0, random);
 
     for (int round = 0; round < 200; ++round) {
         const int32_t set = random.InRange(0, 3);

@@ -15,6 +15,7 @@
 #include "model/sweep.h"
 #include "pdf/Pdfhdr.h"
 #include "platform/desktop_opener.h"
+#include "platform/user_folders.h"
 #include "settings/form_options.h"
 #include "settings/settings_report.h"
 #include "settings/settings_store.h"
@@ -125,6 +126,14 @@ int RunGenerate(const std::vector<std::string>& args) {
         // A script may make several worksheets in one second: none of them replaces another.
         output.folder = settings::OutputFolder();
         output.keepExisting = true;
+    }
+    // The pages' pictures never mix with another sheet's: checked before anything is written.
+    if (!options.pngFolder.empty()) {
+        if (const Status usable = platform::CheckFolderForNewFiles(options.pngFolder);
+            !usable.ok()) {
+            std::cerr << usable.message() << '\n';
+            return kExitRefused;
+        }
     }
     TRolePDF pdf;
     const Result<std::string> written = WriteSheet(made, output, pdf, now);

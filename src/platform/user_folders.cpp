@@ -1,9 +1,12 @@
 #include "platform/user_folders.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -103,6 +106,42 @@ Status CreateFolderWithParents(const std::string& folder) {
     if (std::filesystem::is_directory(folder, checkError)) return Status::Ok();
     return Status::Error("Nie można utworzyć folderu " + folder +
                          (error ? ": " + error.message() : std::string()));
+}
+
+Result<std::string> CreateNewFolder(const std::string& folder) {
+    std::string base = folder;
+    while (base.size() > 1 && base.ends_with('/')) base.pop_back();
+    const std::string parent = std::filesystem::path(base).parent_path().string();
+    if (!parent.empty()) {
+        if (const Status made = CreateFolderWithParents(parent + '/'); !made.ok()) return made;
+    }
+    constexpr int kMostNumbers = 10000;
+    for (int n = 1; n <= kMostNumbers; ++n) {
+        const std::string name = n == 1 ? base : base + "_" + std::to_string(n);
+        // mkdir either makes the folder or finds the name taken: no other run can slip in.
+        if (::mkdir(name.c_str(), 0777) == 0) return name + '/';
+        if (errno != EEXIST) {
+            return Status::Error("Nie można utworzyć folderu " + name + ": " +
+                                 std::strerror(errno));
+        }
+    }
+    return Status::Error("Nie można utworzyć folderu " + base + ": każda nazwa jest zajęta");
+}
+
+Status CheckFolderForNewFiles(const std::string& folder) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(folder, error);
+    if (status.type() == std::filesystem::file_type::not_found) return Status::Ok();
+    if (status.type() != std::filesystem::file_type::directory) {
+        return Status::Refusal("W miejscu folderu „" + folder +
+                               "” stoi coś innego niż folder; podaj inny folder.");
+    }
+    if (!std::filesystem::is_empty(folder, error) || error) {
+        return Status::Refusal("Folder „" + folder +
+                               "” nie jest pusty; podaj nowy albo pusty folder, aby pliki dwóch "
+                               "arkuszy się nie pomieszały.");
+    }
+    return Status::Ok();
 }
 
 }  // namespace dudedur::platform

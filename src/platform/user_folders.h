@@ -19,4 +19,15 @@ std::string ConfigFolder();
 // Creates the folder together with every missing parent. Succeeds when it exists already.
 Status CreateFolderWithParents(const std::string& folder);
 
+// Creates `folder` (ending with '/') anew, with its missing parents, so that nothing of another
+// run is in it: when a folder or anything else stands at that name, the first free of
+// folder_2/, folder_3/, … is taken. Returns the folder made, or why none could be.
+Result<std::string> CreateNewFolder(const std::string& folder);
+
+// Whether a document's files may go into `folder`: it does not exist yet, or it is an empty
+// folder. Refuses (Status::Refusal, naming it) a folder that holds anything, so that the files of
+// two sheets never mix and nothing there (a link, say) is written through, and anything else
+// that stands at the name.
+Status CheckFolderForNewFiles(const std::string& folder);
+
 }  // namespace dudedur::platform

@@ -12,13 +12,20 @@
 namespace dudedur {
 namespace {
 
-std::string VersionFolder(const SheetOutput& output, std::time_t documentTime) {
+// The folder of a split sheet's documents, made for them alone: the one given, new or empty, or
+// one named after the time, or the next free name when a sheet of the same second has it.
+Result<std::string> VersionFolder(const SheetOutput& output, std::time_t documentTime) {
     if (!output.path.empty()) {
-        return output.path.ends_with('/') ? output.path : output.path + '/';
+        const std::string folder = output.path.ends_with('/') ? output.path : output.path + '/';
+        if (const Status usable = platform::CheckFolderForNewFiles(folder); !usable.ok()) {
+            return usable;
+        }
+        if (const Status made = platform::CreateFolderWithParents(folder); !made.ok()) return made;
+        return folder;
     }
     std::string name = DocumentFileName(documentTime);
     name.resize(name.size() - std::string_view(".pdf").size());
-    return output.folder + name + '/';
+    return platform::CreateNewFolder(output.folder + name + '/');
 }
 
 Result<WorksheetFile> DocumentFile(const SheetOutput& output, std::time_t documentTime) {
@@ -45,7 +52,9 @@ Result<std::string> WriteSheet(const MadeSheet& sheet, const SheetOutput& output
     std::vector<Worksheet> versions = sheet.versions;
     for (Worksheet& version : versions) version.documentTime = documentTime;
     if (output.split) {
-        return WriteVersionFiles(pdf, versions, VersionFolder(output, documentTime));
+        const Result<std::string> folder = VersionFolder(output, documentTime);
+        if (!folder.ok()) return folder.status();
+        return WriteVersionFiles(pdf, versions, folder.value());
     }
     const Result<WorksheetFile> file = DocumentFile(output, documentTime);
     if (!file.ok()) return file.status();

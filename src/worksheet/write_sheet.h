@@ -14,8 +14,10 @@ struct MadeSheet;
 
 // Where a sheet goes.
 struct SheetOutput {
-    // The document, or with `split` the folder of the versions' documents. Empty: a name made of
-    // the time the sheet is written (DocumentFileName; without ".pdf" for the folder) in `folder`.
+    // The document, or with `split` the folder of the versions' documents, which must be new or
+    // empty. Empty: a name made of the time the sheet is written (DocumentFileName; without ".pdf"
+    // for the folder, which is always made anew, the next free name after a sheet of the same
+    // second) in `folder`.
     std::string path = {};
     std::string folder = {};  // ends with '/'; created when missing
     // Each version in a document of its own, named after its group or pupil.
@@ -30,6 +32,7 @@ struct SheetOutput {
 // that may not be written (something other than a file there, an old file that cannot be
 // replaced); fails when no usable font is installed or a file cannot be written. An old file of
 // the name then stays as it was; the documents of a split sheet written before a failure stay.
+// A split sheet's folder given that holds anything is refused before anything is written.
 Result<std::string> WriteSheet(const MadeSheet& sheet, const SheetOutput& output, TRolePDF& pdf,
                                std::time_t documentTime);
 

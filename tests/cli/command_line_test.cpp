@@ -289,6 +289,26 @@ TEST_F(CommandLineTest, ClassSheetsForPupilsAndGroups) {
     for (const auto& c : refused) ExpectRefused(c.args, c.named, bad);
 }
 
+// Pictures of a sheet's pages never stand beside another sheet's: a used folder is refused
+// before anything is written, and the pages already there stay.
+TEST_F(CommandLineTest, PicturesGoOnlyIntoANewOrEmptyFolder) {
+    const std::string pictures = home_ / "obrazy";
+    const ProgramRun first = RunDudedur(
+        {"generate", "--seed", "1", "--sets", "6", "-o", home_ / "a.pdf", "--png", pictures},
+        Environment());
+    ASSERT_EQ(first.exitStatus, 0) << first.err;
+    const std::string page = testing::ReadFile(pictures + "/strona_1.png");
+    const std::string sheet = home_ / "b.pdf";
+    const ProgramRun second =
+        RunDudedur({"generate", "--seed", "2", "-o", sheet, "--png", pictures}, Environment());
+    EXPECT_EQ(second.exitStatus, 1) << second.err;
+    EXPECT_NE(second.err.find("Folder „" + pictures + "” nie jest pusty"), std::string::npos)
+        << second.err;
+    EXPECT_FALSE(std::filesystem::exists(sheet));
+    EXPECT_EQ(testing::ReadFile(pictures + "/strona_1.png"), page);
+    EXPECT_TRUE(std::filesystem::exists(pictures + "/strona_4.png"));
+}
+
 // A chosen operation that the other options leave without exercises is named, and no sheet is
 // written that silently lacks it.
 TEST_F(CommandLineTest, AnOperationWithoutExerciseIsNamedAndNothingIsWritten) {

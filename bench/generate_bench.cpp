@@ -20,7 +20,7 @@
 #include "reference_sweep.h"
 #include "worksheet/make_sheet.h"
 #include "worksheet/sheet_catalogues.h"
-#include "worksheet/sheet_spec.h"
+#include "worksheet/sheet_definition.h"
 #include "worksheet/sheet_versions.h"
 #include "worksheet/write_sheet.h"
 
@@ -107,12 +107,12 @@ class BenchFolder {
     std::string path_;
 };
 
-SheetSpec HeaviestSpec() {
-    SheetSpec spec;
+SheetDefinition HeaviestSpec() {
+    SheetDefinition spec;
     spec.parts = {{.generation = HeaviestOptions(), .problems = 18}};
     spec.print.setCount = 10;
     spec.print.twoSetsPerPage = true;
-    return SheetSpecFrom(spec).value();
+    return SheetDefinitionFrom(spec).value();
 }
 
 void CountPdf(benchmark::State& state, const std::string& path) {
@@ -128,7 +128,7 @@ void BM_GenerateWorksheet(benchmark::State& state) {
         state.SkipWithError("no temporary folder");
         return;
     }
-    const SheetSpec spec = HeaviestSpec();
+    const SheetDefinition spec = HeaviestSpec();
     SheetOutput output;
     output.path = folder.File("zadania.pdf");
     uint64_t seed = 0;

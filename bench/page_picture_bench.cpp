@@ -14,7 +14,7 @@
 #include "worksheet/make_sheet.h"
 #include "worksheet/page_preview.h"
 #include "worksheet/sheet_catalogues.h"
-#include "worksheet/sheet_spec.h"
+#include "worksheet/sheet_definition.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/worksheet_pages.h"
 #include "worksheet/worksheet_pictures.h"
@@ -88,11 +88,11 @@ void BM_PreviewAnswersPage(benchmark::State& state) {
     DrawPreviewPage(state, PageCount(HeaviestWorksheet()));
 }
 
-// What the preview's worker does after a change of the options, from the spec to the first
+// What the preview's worker does after a change of the options, from the definition to the first
 // page's picture: index the catalogues, make the sheet, draw the page. The heaviest options:
 // every operation, three arguments with brackets, both ranges 100, 10 sets of 18.
 void BM_PreviewOfAChange(benchmark::State& state) {
-    SheetSpec draft;
+    SheetDefinition draft;
     GenerationOptions& generation = draft.parts.front().generation;
     generation.addition = generation.subtraction = generation.multiplication = generation.division =
         true;
@@ -100,7 +100,7 @@ void BM_PreviewOfAChange(benchmark::State& state) {
     generation.addRange = generation.mulRange = 100;
     draft.parts.front().problems = 18;
     draft.print = {.setCount = 10, .problemsPerSet = 18, .twoSetsPerPage = true};
-    const SheetSpec spec = SheetSpecFrom(draft).value();
+    const SheetDefinition spec = SheetDefinitionFrom(draft).value();
     PictureDrawer drawer;
     uint64_t seed = 0;
     for (auto _ : state) {

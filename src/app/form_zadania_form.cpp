@@ -235,7 +235,7 @@ void TFormZadaniaForm::FormClose() {
 void TFormZadaniaForm::AdvGlowButton1Click() { close(); }
 
 void TFormZadaniaForm::AdvGlowButtonGenClick() {
-    const Result<SheetSpec> spec = CurrentSpec();
+    const Result<SheetDefinition> spec = CurrentSpec();
     if (!spec.ok()) {
         ShowFailure(spec.status());
         return;
@@ -254,7 +254,7 @@ void TFormZadaniaForm::AdvGlowButtonGenClick() {
     MakeAndWrite(spec.value(), {.seed = NewSheetSeed(ProcessRandom())});
 }
 
-void TFormZadaniaForm::MakeAndWrite(const SheetSpec& spec, const SheetDraw& draw) {
+void TFormZadaniaForm::MakeAndWrite(const SheetDefinition& spec, const SheetDraw& draw) {
     const Result<SheetCatalogues> catalogues = SheetCatalogues::Index(
         spec, [this](int32_t position, int32_t maximum) { ShowProgress(position, maximum); });
     if (!catalogues.ok()) {
@@ -279,10 +279,10 @@ void TFormZadaniaForm::WriteSheetAndOpen(const MadeSheet& made) {
     services_.openTarget(written.value());
 }
 
-Result<SheetSpec> TFormZadaniaForm::CurrentSpec() const {
+Result<SheetDefinition> TFormZadaniaForm::CurrentSpec() const {
     const Result<SheetAudience> audience = CurrentAudience();
     if (!audience.ok()) return audience.status();
-    return SheetSpecFrom(CurrentPlan(), audience.value());
+    return SheetDefinitionFrom(CurrentPlan(), audience.value());
 }
 
 void TFormZadaniaForm::AdvGlowButtonArkuszZKoduClick() {

@@ -20,7 +20,7 @@
 #include "settings/sheet_plan.h"
 #include "worksheet/make_sheet.h"
 #include "worksheet/sheet_audience.h"
-#include "worksheet/sheet_spec.h"
+#include "worksheet/sheet_definition.h"
 #include "worksheet/worksheet_options.h"
 
 class QLabel;
@@ -52,8 +52,8 @@ class TFormZadaniaForm : public QWidget {
     // Who the sheet is for, as the page "Klasa" shows it: its choice, the number of groups and
     // the class list; or the refusal of the list.
     Result<SheetAudience> CurrentAudience() const;
-    // The spec of the sheet the window shows, for its audience, or its refusal.
-    Result<SheetSpec> CurrentSpec() const;
+    // The definition of the sheet the window shows, for its audience, or its refusal.
+    Result<SheetDefinition> CurrentSpec() const;
     // The class list's text as the teacher typed it, kept between runs beside the settings file.
     const std::string& ClassListText() const { return classListText_; }
 
@@ -100,8 +100,9 @@ class TFormZadaniaForm : public QWidget {
     // The number of groups is in use with groups alone, and the preview says that it shows the
     // first version while the sheet is for a class.
     void ShowAudience();
-    // Makes the sheet of `spec` and `draw`, the sweeps moving the progress bar, and writes it.
-    void MakeAndWrite(const SheetSpec& spec, const SheetDraw& draw);
+    // Makes the sheet of `definition` and `draw`, the sweeps moving the progress bar, and writes
+    // it.
+    void MakeAndWrite(const SheetDefinition& spec, const SheetDraw& draw);
     // Writes `made` into the output folder and opens it, or shows why it cannot be written.
     void WriteSheetAndOpen(const MadeSheet& made);
     // Shows options on the option pages as one change: one count, one preview sheet.

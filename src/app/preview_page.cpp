@@ -41,7 +41,7 @@ constexpr int kPictureHeight = 368;
 constexpr int kHintTop = kPictureTop + kPictureHeight + 2;
 
 // Touches nothing of the window: the sheet's own catalogues, drawn from its seed alone.
-SheetAnswer MakeNewSheet(const SheetSpec& spec, uint64_t seed) {
+SheetAnswer MakeNewSheet(const SheetDefinition& spec, uint64_t seed) {
     Result<SheetCatalogues> catalogues = SheetCatalogues::Index(spec);
     if (!catalogues.ok()) return {.status = catalogues.status()};
     return {.status = Status::Ok(),
@@ -85,7 +85,7 @@ QPushButton* AddButton(QWidget* page, const char* name, const QString& caption,
 
 }  // namespace
 
-PreviewPage::PreviewPage(std::function<Result<SheetSpec>()> currentSpec,
+PreviewPage::PreviewPage(std::function<Result<SheetDefinition>()> currentSpec,
                          std::function<uint64_t()> newSeed, QWidget* parent)
     : QWidget(parent), currentSpec_(std::move(currentSpec)), newSeed_(std::move(newSeed)) {
     setObjectName(QStringLiteral("PreviewPage"));
@@ -132,7 +132,7 @@ PreviewPage::PreviewPage(std::function<Result<SheetSpec>()> currentSpec,
 PreviewPage::~PreviewPage() = default;
 
 void PreviewPage::Refresh() {
-    const Result<SheetSpec> spec = currentSpec_();
+    const Result<SheetDefinition> spec = currentSpec_();
     if (!spec.ok()) {
         // Nothing to make: the answer is the refusal itself, at once.
         std::promise<SheetAnswer> refused;
@@ -145,7 +145,7 @@ void PreviewPage::Refresh() {
     StartSheet(spec.value());
 }
 
-void PreviewPage::StartSheet(const SheetSpec& spec) {
+void PreviewPage::StartSheet(const SheetDefinition& spec) {
     const int id = ++sheetRequest_;
     const uint64_t seed = newSeed_();
     auto promise = std::make_shared<std::promise<SheetAnswer>>();

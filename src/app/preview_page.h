@@ -14,7 +14,7 @@
 
 #include "common/status.h"
 #include "worksheet/make_sheet.h"
-#include "worksheet/sheet_spec.h"
+#include "worksheet/sheet_definition.h"
 
 class QLabel;
 class QPushButton;
@@ -41,8 +41,8 @@ class PreviewPage : public QWidget {
   public:
     // `currentSpec` reads the window's options; `newSeed` gives the seed of each new sheet. Makes
     // nothing until Refresh.
-    PreviewPage(std::function<Result<SheetSpec>()> currentSpec, std::function<uint64_t()> newSeed,
-                QWidget* parent);
+    PreviewPage(std::function<Result<SheetDefinition>()> currentSpec,
+                std::function<uint64_t()> newSeed, QWidget* parent);
     ~PreviewPage() override;
 
     // Makes a new sheet of the window's current options, off the window's thread; the page shows
@@ -76,7 +76,7 @@ class PreviewPage : public QWidget {
     void PictureShown();
 
   private:
-    void StartSheet(const SheetSpec& spec);
+    void StartSheet(const SheetDefinition& spec);
     void AdoptSheet(const SheetAnswer& answer);
     void SetSheet(std::shared_ptr<const MadeSheet> made);
     void RequestPicture();
@@ -85,7 +85,7 @@ class PreviewPage : public QWidget {
     // The resolution that fits the sheet's paper into the picture, in device pixels.
     double DotsPerInch(const Worksheet& sheet) const;
 
-    std::function<Result<SheetSpec>()> currentSpec_;
+    std::function<Result<SheetDefinition>()> currentSpec_;
     std::function<uint64_t()> newSeed_;
     PreviewPicture* picture_ = nullptr;
     QPushButton* previous_ = nullptr;

@@ -346,38 +346,38 @@ std::string AsOptionMessage(const std::string& text) {
     return OneLine(line);
 }
 
-// The option a refusal of the sheet's spec points at.
-std::string_view OptionOfFault(SpecFault fault, bool inParts) {
+// The option a refusal of the sheet's definition points at.
+std::string_view OptionOfFault(DefinitionFault fault, bool inParts) {
     switch (fault) {
-        case SpecFault::kOperation:
+        case DefinitionFault::kOperation:
             // A sheet of one kind has addition unless the stored options say otherwise.
             if (!inParts) return "--settings";
             break;
-        case SpecFault::kProblems:
+        case DefinitionFault::kProblems:
             return "--problems";
-        case SpecFault::kInstruction:
+        case DefinitionFault::kInstruction:
             return kInstructionOption;
-        case SpecFault::kSets:
+        case DefinitionFault::kSets:
             return "--sets";
-        case SpecFault::kAudience:
+        case DefinitionFault::kAudience:
             return kGroupsOption;
-        case SpecFault::kNone:
-        case SpecFault::kParts:
+        case DefinitionFault::kNone:
+        case DefinitionFault::kParts:
             break;
     }
     return kPartOption;
 }
 
-// The spec of the sheet that `plan` and the numbers given describe, for `options`' audience.
-Result<SheetSpec> SpecOf(const settings::SheetPlan& plan, const CommandOptions& options,
-                         const ListNumbers& sheetNumbers,
-                         std::span<const ListNumbers> partNumbers = {}) {
-    SpecFault fault = SpecFault::kNone;
-    Result<SheetSpec> spec =
-        SheetSpecFrom(plan, options.spec.audience, sheetNumbers, partNumbers, &fault);
+// The definition of the sheet that `plan` and the numbers given describe, for `options`' audience.
+Result<SheetDefinition> DefinitionOf(const settings::SheetPlan& plan, const CommandOptions& options,
+                                     const ListNumbers& sheetNumbers,
+                                     std::span<const ListNumbers> partNumbers = {}) {
+    DefinitionFault fault = DefinitionFault::kNone;
+    Result<SheetDefinition> spec =
+        SheetDefinitionFrom(plan, options.spec.audience, sheetNumbers, partNumbers, &fault);
     if (spec.ok()) return spec;
     // Only a list of the stored options can lack an entry.
-    if (fault == SpecFault::kNone) return NotInSettings(spec.status());
+    if (fault == DefinitionFault::kNone) return NotInSettings(spec.status());
     return Status::Error(std::string(OptionOfFault(fault, !plan.parts.empty())) + ": " +
                          AsOptionMessage(spec.message()));
 }
@@ -476,7 +476,7 @@ Result<CommandOptions> ParseSheetInParts(const SheetArguments& split,
         plan.parts.push_back(std::move(part).value());
     }
     CommandOptions options = std::move(sheet.value().options);
-    Result<SheetSpec> spec = SpecOf(plan, options, sheet.value().numbers, numbers);
+    Result<SheetDefinition> spec = DefinitionOf(plan, options, sheet.value().numbers, numbers);
     if (!spec.ok()) return spec.status();
     options.spec = std::move(spec).value();
     return options;
@@ -513,7 +513,7 @@ Result<CommandOptions> ParseSheetFromPlan(const SheetArguments& split,
     const Result<settings::SheetPlan> plan = settings::ReadSheetPlan(*path);
     if (!plan.ok()) return Status::Error(std::string(kPlanOption) + ": " + OneLine(plan.message()));
     CommandOptions options = std::move(read.value().options);
-    Result<SheetSpec> spec = SheetSpecFrom(plan.value(), options.spec.audience);
+    Result<SheetDefinition> spec = SheetDefinitionFrom(plan.value(), options.spec.audience);
     if (!spec.ok()) {
         return Status::Error(std::string(kPlanOption) + ": " + *path + ": " +
                              OneLine(spec.message()));
@@ -583,7 +583,8 @@ Result<CommandOptions> ParseCommandOptions(Command command, const std::vector<st
     if (!generation.ok()) return NotInSettings(generation.status());
     options.generation = generation.value();
     if (generate) {
-        Result<SheetSpec> spec = SpecOf({.options = form, .parts = {}}, options, numbers);
+        Result<SheetDefinition> spec =
+            DefinitionOf({.options = form, .parts = {}}, options, numbers);
         if (!spec.ok()) return spec.status();
         options.spec = std::move(spec).value();
     }

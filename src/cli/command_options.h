@@ -11,7 +11,7 @@
 #include "model/generation_options.h"
 #include "settings/form_options.h"
 #include "worksheet/make_sheet.h"
-#include "worksheet/sheet_spec.h"
+#include "worksheet/sheet_definition.h"
 #include "worksheet/write_sheet.h"
 
 namespace dudedur::cli {
@@ -21,9 +21,9 @@ enum class Command { kCatalogue, kGenerate };
 struct CommandOptions {
     // What `catalogue` lists.
     GenerationOptions generation;
-    // The sheet `generate` makes, checked by SheetSpecFrom, and where it goes. A sheet made from
-    // its code (`--code`) has the draw the code holds.
-    SheetSpec spec;
+    // The sheet `generate` makes, checked by SheetDefinitionFrom, and where it goes. A sheet made
+    // from its code (`--code`) has the draw the code holds.
+    SheetDefinition spec;
     std::optional<SheetDraw> codedDraw;
     SheetOutput output;
     // Open the finished document in the desktop's viewer.

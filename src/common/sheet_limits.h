@@ -1,6 +1,6 @@
 // The limits of a sheet that every layer holds: the settings file and a sheet file read them,
-// the window's controls offer them, the command line states them, and the sheet's spec is
-// refused beyond them (worksheet/sheet_spec.h).
+// the window's controls offer them, the command line states them, and the sheet's definition is
+// refused beyond them (worksheet/sheet_definition.h).
 #pragma once
 
 #include <cstdint>

@@ -106,8 +106,8 @@ GenerationOptions OperationsOf(const settings::FormOptions& form) {
     return operations;
 }
 
-// A part's generation options, or, without an operation, only its operations: the spec's check
-// refuses it for that before a list without an entry is blamed.
+// A part's generation options, or, without an operation, only its operations: the definition's
+// check refuses it for that before a list without an entry is blamed.
 Result<GenerationOptions> PartGeneration(const settings::FormOptions& form,
                                          const ListNumbers& given) {
     const GenerationOptions operations = OperationsOf(form);
@@ -126,10 +126,10 @@ Result<SheetPart> MappedPart(const settings::PartOptions& part, const ListNumber
         .instruction = part.instruction.value_or(std::string(DefaultInstruction(form)))};
 }
 
-Result<SheetSpec> PlainSheet(const settings::FormOptions& form, const ListNumbers& given) {
+Result<SheetDefinition> PlainSheet(const settings::FormOptions& form, const ListNumbers& given) {
     Result<GenerationOptions> generation = PartGeneration(form, given);
     if (!generation.ok()) return generation.status();
-    SheetSpec draft;
+    SheetDefinition draft;
     if (generation.value().HasOperation()) {
         Result<WorksheetOptions> print = WorksheetOptionsFromForm(form, given);
         if (!print.ok()) return print.status();
@@ -142,9 +142,10 @@ Result<SheetSpec> PlainSheet(const settings::FormOptions& form, const ListNumber
     return draft;
 }
 
-Result<SheetSpec> SheetInParts(const settings::SheetPlan& plan, const ListNumbers& sheetNumbers,
-                               std::span<const ListNumbers> partNumbers) {
-    SheetSpec draft;
+Result<SheetDefinition> SheetInParts(const settings::SheetPlan& plan,
+                                     const ListNumbers& sheetNumbers,
+                                     std::span<const ListNumbers> partNumbers) {
+    SheetDefinition draft;
     draft.inParts = true;
     draft.parts.clear();
     int32_t rows = 0;
@@ -175,15 +176,18 @@ Result<SheetPart> SheetPartFrom(const settings::PartOptions& part, const ListNum
     return made;
 }
 
-Result<SheetSpec> SheetSpecFrom(const settings::SheetPlan& plan, const SheetAudience& audience,
-                                const ListNumbers& sheetNumbers,
-                                std::span<const ListNumbers> partNumbers, SpecFault* fault) {
-    if (fault != nullptr) *fault = SpecFault::kNone;
-    Result<SheetSpec> draft = plan.parts.empty() ? PlainSheet(plan.options, sheetNumbers)
-                                                 : SheetInParts(plan, sheetNumbers, partNumbers);
+Result<SheetDefinition> SheetDefinitionFrom(const settings::SheetPlan& plan,
+                                            const SheetAudience& audience,
+                                            const ListNumbers& sheetNumbers,
+                                            std::span<const ListNumbers> partNumbers,
+                                            DefinitionFault* fault) {
+    if (fault != nullptr) *fault = DefinitionFault::kNone;
+    Result<SheetDefinition> draft = plan.parts.empty()
+                                        ? PlainSheet(plan.options, sheetNumbers)
+                                        : SheetInParts(plan, sheetNumbers, partNumbers);
     if (!draft.ok()) return draft.status();
     draft.value().audience = audience;
-    return SheetSpecFrom(std::move(draft).value(), fault);
+    return SheetDefinitionFrom(std::move(draft).value(), fault);
 }
 
 }  // namespace dudedur

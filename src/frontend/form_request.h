@@ -1,5 +1,5 @@
 // The window's options, as its controls show them or as the settings file keeps them, turned
-// into a sheet's spec. The window, the command line and a sheet file share these conversions.
+// into a sheet's definition. The window, the command line and a sheet file share these conversions.
 #pragma once
 
 #include <cstdint>
@@ -12,8 +12,8 @@
 #include "model/generation_options.h"
 #include "settings/form_options.h"
 #include "settings/sheet_plan.h"
+#include "worksheet/sheet_definition.h"
 #include "worksheet/sheet_part.h"
-#include "worksheet/sheet_spec.h"
 #include "worksheet/worksheet_options.h"
 
 namespace dudedur {
@@ -39,21 +39,22 @@ Result<WorksheetOptions> WorksheetOptionsFromForm(const settings::FormOptions& f
 // written before the list keep the argument form, is the argument form.
 ExerciseForm FormOf(settings::FormOptions form);
 
-// One part of a sheet in parts as the spec would hold it, checked by CheckSheetPart: its
+// One part of a sheet in parts as the definition would hold it, checked by CheckSheetPart: its
 // generation options, form, problems and instruction (its own or its form's default).
 Result<SheetPart> SheetPartFrom(const settings::PartOptions& part, const ListNumbers& given = {});
 
-// The spec of a whole sheet, as the window holds it, a sheet file gives it or the command line
-// reads it: a sheet without parts is one part of its options; a sheet in parts has each part's
+// The definition of a whole sheet, as the window holds it, a sheet file gives it or the command
+// line reads it: a sheet without parts is one part of its options; a sheet in parts has each part's
 // options, problems and instruction (its own, or DefaultInstruction of its form when it has none;
 // the empty instruction prints no line), and the sheet's print options. `sheetNumbers` and
 // `partNumbers` (by the parts' places) stand in for list entries. The lists of a sheet or part
 // without an operation are not read, so that the refusal says what is missing. Every rule is the
-// core's SheetSpecFrom (worksheet/sheet_spec.h); the errors of this mapping name the list, and a
-// part's are led by its place ("Część 2: …"); `fault` is as the core's.
-Result<SheetSpec> SheetSpecFrom(const settings::SheetPlan& plan, const SheetAudience& audience = {},
-                                const ListNumbers& sheetNumbers = {},
-                                std::span<const ListNumbers> partNumbers = {},
-                                SpecFault* fault = nullptr);
+// core's SheetDefinitionFrom (worksheet/sheet_definition.h); the errors of this mapping name the
+// list, and a part's are led by its place ("Część 2: …"); `fault` is as the core's.
+Result<SheetDefinition> SheetDefinitionFrom(const settings::SheetPlan& plan,
+                                            const SheetAudience& audience = {},
+                                            const ListNumbers& sheetNumbers = {},
+                                            std::span<const ListNumbers> partNumbers = {},
+                                            DefinitionFault* fault = nullptr);
 
 }  // namespace dudedur

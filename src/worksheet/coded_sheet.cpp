@@ -6,7 +6,8 @@
 
 namespace dudedur {
 
-Result<std::string> SheetCodeOf(const SheetSpec& spec, const SheetDraw& draw, int32_t version) {
+Result<std::string> SheetCodeOf(const SheetDefinition& spec, const SheetDraw& draw,
+                                int32_t version) {
     SheetCode code;
     const WorksheetOptions& print = spec.print;
     code.setCount = print.setCount;
@@ -44,7 +45,7 @@ Result<CodedSheet> SheetFromCode(std::string_view text) {
     const Result<SheetCode> decoded = DecodeSheetCode(text);
     if (!decoded.ok()) return decoded.status();
     const SheetCode& code = decoded.value();
-    SheetSpec spec;
+    SheetDefinition spec;
     spec.print.setCount = code.setCount;
     spec.print.twoSetsPerPage = code.twoSetsPerPage;
     spec.print.pupilLine = code.pupilLine;
@@ -77,7 +78,7 @@ Result<CodedSheet> SheetFromCode(std::string_view text) {
                 .pupils = std::vector<std::string>(static_cast<std::size_t>(code.version) + 1)};
             break;
     }
-    Result<SheetSpec> checked = SheetSpecFrom(std::move(spec));
+    Result<SheetDefinition> checked = SheetDefinitionFrom(std::move(spec));
     if (!checked.ok()) return checked.status();
     const Result<std::string> printed = EncodeSheetCode(code);
     if (!printed.ok()) return printed.status();

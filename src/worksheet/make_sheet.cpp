@@ -13,7 +13,7 @@ uint64_t NewSheetSeed(RandomSource& random) {
     return static_cast<uint64_t>(random.NextUniform() * 4294967296.0);
 }
 
-SheetDraw DrawForRunSeed(const SheetSpec& spec, uint64_t runSeed) {
+SheetDraw DrawForRunSeed(const SheetDefinition& spec, uint64_t runSeed) {
     if (spec.audience.audience == Audience::kOnePerson) return {.seed = runSeed};
     RandomSource run(runSeed);
     return {.seed = NewSheetSeed(run)};
@@ -24,7 +24,7 @@ bool MadeSheet::RepeatsRanOut() const {
                        [](const Worksheet& version) { return version.repeatsRanOut; });
 }
 
-MadeSheet MakeSheet(const SheetSpec& spec, const SheetDraw& draw,
+MadeSheet MakeSheet(const SheetDefinition& spec, const SheetDraw& draw,
                     std::shared_ptr<const SheetCatalogues> catalogues, std::time_t documentTime) {
     const std::span<const PartSource> parts = catalogues->Parts();
     const SheetAudience& audience = spec.audience;

@@ -1,6 +1,6 @@
-// A sheet made from its spec and its draw: every version with the code that makes it again. The
-// draw is all the randomness a sheet has, so the same spec and draw make the same sheet in the
-// window, its preview, the command line and from a code.
+// A sheet made from its definition and its draw: every version with the code that makes it again.
+// The draw is all the randomness a sheet has, so the same definition and draw make the same sheet
+// in the window, its preview, the command line and from a code.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,7 @@
 
 #include "worksheet/row_redraw.h"
 #include "worksheet/sheet_catalogues.h"
-#include "worksheet/sheet_spec.h"
+#include "worksheet/sheet_definition.h"
 #include "worksheet/worksheet.h"
 
 namespace dudedur {
@@ -25,8 +25,8 @@ struct SheetDraw {
     uint64_t seed = 0;
     std::vector<RowRedraw> redraws = {};
     // Made again from a code: only that version (from 0) is made, and it carries that code,
-    // which may say more than the spec does (a part's own instruction, whose text no code holds).
-    // Every version otherwise.
+    // which may say more than the definition does (a part's own instruction, whose text no code
+    // holds). Every version otherwise.
     struct FromCode {
         int32_t version = 0;
         std::string code = {};
@@ -43,10 +43,10 @@ uint64_t NewSheetSeed(RandomSource& random);
 
 // The draw of a sheet made from a run's seed on the command line: one person's sheet is drawn
 // from that seed itself, as it always was; a class sheet from a seed drawn from it (NewSheetSeed).
-SheetDraw DrawForRunSeed(const SheetSpec& spec, uint64_t runSeed);
+SheetDraw DrawForRunSeed(const SheetDefinition& spec, uint64_t runSeed);
 
 struct MadeSheet {
-    SheetSpec spec;
+    SheetDefinition spec;
     // The redraws that changed an exercise: a redraw whose group has no other exercise is left
     // out, so that the codes hold only what matters.
     SheetDraw draw;
@@ -63,13 +63,13 @@ struct MadeSheet {
     bool RepeatsRanOut() const;
 };
 
-// Makes the sheet of `spec` and `draw` from `catalogues` (SheetCatalogues::Index of the same
-// spec), dated `documentTime`. The first version is drawn as MakeWorksheet draws a sheet from
+// Makes the sheet of `definition` and `draw` from `catalogues` (SheetCatalogues::Index of the same
+// definition), dated `documentTime`. The first version is drawn as MakeWorksheet draws a sheet from
 // RandomSource(draw.seed); its redraws are then drawn anew in order by RedrawRow from the same
 // source; then the other versions by MakeVersions from the same source, following the first. A
 // pupil's sheet always has the pupil line. Takes no other random number and touches no shared
 // state.
-MadeSheet MakeSheet(const SheetSpec& spec, const SheetDraw& draw,
+MadeSheet MakeSheet(const SheetDefinition& spec, const SheetDraw& draw,
                     std::shared_ptr<const SheetCatalogues> catalogues, std::time_t documentTime);
 
 }  // namespace dudedur

@@ -5,12 +5,12 @@
 #include "model/catalogue.h"
 #include "model/catalogue_index.h"
 #include "model/operation_fit.h"
+#include "worksheet/sheet_definition.h"
 #include "worksheet/sheet_fit.h"
-#include "worksheet/sheet_spec.h"
 
 namespace dudedur {
 
-Result<SheetCatalogues> SheetCatalogues::Index(const SheetSpec& spec,
+Result<SheetCatalogues> SheetCatalogues::Index(const SheetDefinition& spec,
                                                const SweepProgress& progress) {
     SheetCatalogues made;
     std::vector<const GenerationOptions*> indexed;

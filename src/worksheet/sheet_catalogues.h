@@ -1,5 +1,5 @@
 // The catalogues a sheet draws from: one for each different set of generation options among its
-// parts, each part paired with its own. Made once for a spec and shared, read-only, by every
+// parts, each part paired with its own. Made once for a definition and shared, read-only, by every
 // sheet made from it (a redraw in the preview, the versions of a class sheet), on any thread.
 #pragma once
 
@@ -14,14 +14,15 @@
 namespace dudedur {
 
 class Dudedur;
-struct SheetSpec;
+struct SheetDefinition;
 
 class SheetCatalogues {
   public:
-    // Indexes the catalogues of `spec`'s parts; `progress` moves once through all the sweeps.
+    // Indexes the catalogues of `definition`'s parts; `progress` moves once through all the sweeps.
     // Refuses when no exercise fits a part (kNoProblemFitsMessage, "Część 2: …" on a sheet in
     // parts), or none of a part's chosen operations (NoExerciseOf). Touches no shared state.
-    static Result<SheetCatalogues> Index(const SheetSpec& spec, const SweepProgress& progress = {});
+    static Result<SheetCatalogues> Index(const SheetDefinition& spec,
+                                         const SweepProgress& progress = {});
 
     // The parts in order with their catalogues, as MakeWorksheet takes them.
     std::span<const PartSource> Parts() const { return parts_; }

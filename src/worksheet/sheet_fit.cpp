@@ -1,7 +1,7 @@
 #include "worksheet/sheet_fit.h"
 
 #include "model/operation_fit.h"
-#include "worksheet/sheet_spec.h"
+#include "worksheet/sheet_definition.h"
 
 namespace dudedur {
 

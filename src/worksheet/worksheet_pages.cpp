@@ -112,9 +112,9 @@ void SetInstructionFont(PageCanvas& canvas, int32_t size) {
 }
 
 // An instruction's lines, in bold: in the rows' font size `rowSize` where two lines hold it,
-// else in the largest size down to kSmallestInstructionSize where they do. A checked spec
-// (SheetSpecFrom) has no instruction that two lines of that size do not hold; any other is cut
-// short.
+// else in the largest size down to kSmallestInstructionSize where they do. A checked definition
+// (SheetDefinitionFrom) has no instruction that two lines of that size do not hold; any other is
+// cut short.
 struct InstructionText {
     int32_t size = 0;
     std::vector<std::string> lines;

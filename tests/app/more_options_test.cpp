@@ -254,7 +254,7 @@ TEST_F(WindowTest, LargePrintOffersTenProblemsAtMostAndOneSetPerPage) {
     ASSERT_EQ(problems->count(), 1);
     EXPECT_EQ(problems->currentText().toStdString(), "10");
     EXPECT_EQ(window->ReadFormOptions().AdvComboBoxLiczbaZadan, 0);
-    const Result<SheetSpec> spec = window->CurrentSpec();
+    const Result<SheetDefinition> spec = window->CurrentSpec();
     ASSERT_TRUE(spec.ok()) << spec.message();
     EXPECT_TRUE(spec.value().print.largePrint);
     EXPECT_EQ(spec.value().print.problemsPerSet, 10);

@@ -331,7 +331,7 @@ TEST_F(PartsPageTest, WithoutPartsTheSettingsFileIsAsItWas) {
 }
 
 TEST_F(PartsPageTest, GenerateMakesTheSheetOfTheParts) {
-    std::vector<SheetSpec> requests;
+    std::vector<SheetDefinition> requests;
     WindowServices services = Services();
     services.writeSheet = [&requests](const MadeSheet& made, const SheetOutput&, TRolePDF&,
                                       std::time_t) -> Result<std::string> {
@@ -351,7 +351,7 @@ TEST_F(PartsPageTest, GenerateMakesTheSheetOfTheParts) {
     PartsControls(*window).problems->setValue(4);
     ui.AdvGlowButtonGen()->click();
     ASSERT_EQ(requests.size(), 2u);
-    const Result<SheetSpec> expected = SheetSpecFrom(window->CurrentPlan());
+    const Result<SheetDefinition> expected = SheetDefinitionFrom(window->CurrentPlan());
     ASSERT_TRUE(expected.ok());
     const std::vector<SheetPart>& made = requests[1].parts;
     ASSERT_EQ(made.size(), 3u);

@@ -71,7 +71,7 @@ TEST(SheetInParts, EachPartGetsTheOptionsAfterItsPart) {
                                                     "--instruction",
                                                     ""});
     ASSERT_TRUE(parsed.ok()) << parsed.message();
-    const SheetSpec& spec = parsed.value().spec;
+    const SheetDefinition& spec = parsed.value().spec;
     EXPECT_EQ(spec.print.setCount, 1);
     EXPECT_TRUE(spec.print.pupilLine);
     EXPECT_EQ(spec.print.problemsPerSet, 18) << "the parts together";

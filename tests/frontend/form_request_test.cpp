@@ -1,4 +1,4 @@
-// The window's options, a part's and a whole sheet's, turned into a sheet's spec.
+// The window's options, a part's and a whole sheet's, turned into a sheet's definition.
 #include "frontend/form_request.h"
 
 #include <gtest/gtest.h>
@@ -46,9 +46,9 @@ TEST(SheetPartFrom, TakesTheGenerationOptionsFormAndInstructionOfThePart) {
               37);
 }
 
-TEST(SheetSpecFrom, ASheetWithoutPartsIsOnePartWithoutInstruction) {
+TEST(SheetDefinitionFrom, ASheetWithoutPartsIsOnePartWithoutInstruction) {
     const settings::FormOptions options = {.CBMnozenie = true, .AdvComboBoxLiczbaZadan = 2};
-    const Result<SheetSpec> spec = SheetSpecFrom({.options = options, .parts = {}});
+    const Result<SheetDefinition> spec = SheetDefinitionFrom({.options = options, .parts = {}});
     ASSERT_TRUE(spec.ok()) << spec.message();
     EXPECT_FALSE(spec.value().inParts);
     ASSERT_EQ(spec.value().parts.size(), 1u);
@@ -59,22 +59,22 @@ TEST(SheetSpecFrom, ASheetWithoutPartsIsOnePartWithoutInstruction) {
 }
 
 // No operation is refused before a list is read, so a list without an entry does not hide it.
-TEST(SheetSpecFrom, NoOperationIsToldBeforeAListWithoutEntry) {
+TEST(SheetDefinitionFrom, NoOperationIsToldBeforeAListWithoutEntry) {
     const settings::FormOptions options = {.CBDodawanie = false,
                                            .ComboZakresDodawanie = settings::kNoEntry};
-    const Result<SheetSpec> spec = SheetSpecFrom({.options = options, .parts = {}});
+    const Result<SheetDefinition> spec = SheetDefinitionFrom({.options = options, .parts = {}});
     ASSERT_FALSE(spec.ok());
     EXPECT_EQ(spec.message(), kNoOperationMessage);
 }
 
-TEST(SheetSpecFrom, ASheetInPartsTakesThePrintOptionsOfTheSheet) {
+TEST(SheetDefinitionFrom, ASheetInPartsTakesThePrintOptionsOfTheSheet) {
     settings::SheetPlan plan;
     plan.options.AdvComboBoxLiczbaZestawow = 6;
     plan.options.AdvComboBoxLiczbaNaStronie = 0;
     plan.options.AdvOfficeCheckBoxLiniaUcznia = true;
     plan.options.AdvComboBoxLiczbaZadan = settings::kNoEntry;  // the parts say how many
     plan.parts = {Part(6), Part(7, [](settings::FormOptions& o) { o.CBMnozenie = true; })};
-    const Result<SheetSpec> spec = SheetSpecFrom(plan);
+    const Result<SheetDefinition> spec = SheetDefinitionFrom(plan);
     ASSERT_TRUE(spec.ok()) << spec.message();
     EXPECT_TRUE(spec.value().inParts);
     EXPECT_EQ(spec.value().print.setCount, 10);
@@ -86,7 +86,7 @@ TEST(SheetSpecFrom, ASheetInPartsTakesThePrintOptionsOfTheSheet) {
     EXPECT_TRUE(spec.value().parts[1].generation.multiplication);
 }
 
-TEST(SheetSpecFrom, RefusesWhatTheWorksheetCannotHold) {
+TEST(SheetDefinitionFrom, RefusesWhatTheWorksheetCannotHold) {
     const auto noOperation = [](settings::FormOptions& o) { o.CBDodawanie = false; };
     const struct {
         const char* name;
@@ -110,7 +110,7 @@ TEST(SheetSpecFrom, RefusesWhatTheWorksheetCannotHold) {
          "Część 1: Lista \"Dodawanie i odejmowanie w zakresie\" nie ma wybranej pozycji"},
     };
     for (const auto& c : cases) {
-        const Result<SheetSpec> spec = SheetSpecFrom({.options = {}, .parts = c.parts});
+        const Result<SheetDefinition> spec = SheetDefinitionFrom({.options = {}, .parts = c.parts});
         ASSERT_FALSE(spec.ok()) << c.name;
         EXPECT_EQ(spec.message(), c.message) << c.name;
     }
@@ -118,14 +118,14 @@ TEST(SheetSpecFrom, RefusesWhatTheWorksheetCannotHold) {
 
 // Large print comes from its box and holds a set to 10 problems, one list entry or the parts
 // together; without it the same sheets are taken.
-TEST(SheetSpecFrom, LargePrintHoldsASetToTenProblems) {
+TEST(SheetDefinitionFrom, LargePrintHoldsASetToTenProblems) {
     const settings::FormOptions large = {.AdvComboBoxLiczbaZadan = 0,
                                          .AdvOfficeCheckBoxDuzyDruk = true};
-    const Result<SheetSpec> ten = SheetSpecFrom({.options = large, .parts = {}});
+    const Result<SheetDefinition> ten = SheetDefinitionFrom({.options = large, .parts = {}});
     ASSERT_TRUE(ten.ok()) << ten.message();
     EXPECT_TRUE(ten.value().print.largePrint);
     EXPECT_EQ(ten.value().print.problemsPerSet, 10);
-    EXPECT_TRUE(SheetSpecFrom({.options = large, .parts = {Part(6), Part(4)}}).ok());
+    EXPECT_TRUE(SheetDefinitionFrom({.options = large, .parts = {Part(6), Part(4)}}).ok());
 
     const struct {
         const char* name;
@@ -142,13 +142,13 @@ TEST(SheetSpecFrom, LargePrintHoldsASetToTenProblems) {
          "liczbę zadań w częściach."},
     };
     for (const auto& c : cases) {
-        const Result<SheetSpec> spec = SheetSpecFrom(c.plan);
+        const Result<SheetDefinition> spec = SheetDefinitionFrom(c.plan);
         ASSERT_FALSE(spec.ok()) << c.name;
         EXPECT_TRUE(spec.status().IsRefusal()) << c.name;
         EXPECT_EQ(spec.message(), c.message) << c.name;
         settings::SheetPlan normal = c.plan;
         normal.options.AdvOfficeCheckBoxDuzyDruk = false;
-        EXPECT_TRUE(SheetSpecFrom(normal).ok()) << c.name;
+        EXPECT_TRUE(SheetDefinitionFrom(normal).ok()) << c.name;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "defined_sheet.h"
 #include "indexed_catalogue.h"
 #include "model/blank_position.h"
 #include "model/catalogue.h"
@@ -18,20 +19,19 @@
 #include "option_tables.h"
 #include "pdf/Pdfhdr.h"
 #include "pdf_text.h"
-#include "spec_sheet.h"
 #include "temp_folder.h"
 #include "worksheet/coded_sheet.h"
 #include "worksheet/make_sheet.h"
-#include "worksheet/sheet_spec.h"
+#include "worksheet/sheet_definition.h"
 #include "worksheet/sheet_versions.h"
 #include "worksheet/write_sheet.h"
 
 namespace dudedur {
 namespace {
 
+using testing::DefinedSheet;
 using testing::IndexedCatalogue;
 using testing::OperationsOnly;
-using testing::SpecSheet;
 
 using testing::PdfLine;
 using testing::PdfPage;
@@ -160,8 +160,8 @@ TEST(SheetVersionsTest, FewestOfAKindCountsTheSmallestKind) {
 }
 
 // A sheet of one part of every operation in the mixed form, for `audience`.
-SheetSpec MixedSpec(const SheetAudience& audience) {
-    SheetSpec spec;
+SheetDefinition MixedSpec(const SheetAudience& audience) {
+    SheetDefinition spec;
     spec.parts = {{.generation = OperationsOnly(true, true, true, true),
                    .form = ExerciseForm::kMixed,
                    .problems = 15}};
@@ -170,9 +170,9 @@ SheetSpec MixedSpec(const SheetAudience& audience) {
 }
 
 TEST(SheetVersionsTest, TheSameSeedMakesTheSameVersions) {
-    const Result<MadeSheet> made = SpecSheet(
+    const Result<MadeSheet> made = DefinedSheet(
         MixedSpec({.audience = Audience::kGroups, .groups = 4, .pupils = {}}), {.seed = 77});
-    const Result<MadeSheet> fewer = SpecSheet(
+    const Result<MadeSheet> fewer = DefinedSheet(
         MixedSpec({.audience = Audience::kGroups, .groups = 3, .pupils = {}}), {.seed = 77});
     ASSERT_TRUE(made.ok() && fewer.ok()) << made.message() << fewer.message();
     const std::vector<Worksheet>& all = made.value().versions;
@@ -194,11 +194,12 @@ TEST(SheetVersionsTest, TheSameSeedMakesTheSameVersions) {
 // other versions follow the first as it is after them, and every version's code holds them, so
 // that the code makes the version again.
 TEST(SheetVersionsTest, RedrawnExercisesAreFollowedAndKeptInTheCodes) {
-    const SheetSpec spec = MixedSpec({.audience = Audience::kGroups, .groups = 3, .pupils = {}});
+    const SheetDefinition spec =
+        MixedSpec({.audience = Audience::kGroups, .groups = 3, .pupils = {}});
     const std::vector<RowRedraw> redraws = {
         {.set = 0, .row = 2}, {.set = 1, .row = 14}, {.set = 0, .row = 2}};
-    const Result<MadeSheet> drawnSheet = SpecSheet(spec, {.seed = 77});
-    const Result<MadeSheet> redrawnSheet = SpecSheet(spec, {.seed = 77, .redraws = redraws});
+    const Result<MadeSheet> drawnSheet = DefinedSheet(spec, {.seed = 77});
+    const Result<MadeSheet> redrawnSheet = DefinedSheet(spec, {.seed = 77, .redraws = redraws});
     ASSERT_TRUE(drawnSheet.ok()) << drawnSheet.message();
     ASSERT_TRUE(redrawnSheet.ok()) << redrawnSheet.message();
     const std::vector<Worksheet>& drawn = drawnSheet.value().versions;
@@ -224,7 +225,7 @@ TEST(SheetVersionsTest, RedrawnExercisesAreFollowedAndKeptInTheCodes) {
         ASSERT_TRUE(coded.ok()) << coded.message();
         EXPECT_EQ(coded.value().draw.redraws, redraws);
         ASSERT_TRUE(coded.value().draw.fromCode.has_value());
-        const Result<MadeSheet> again = SpecSheet(coded.value().spec, coded.value().draw);
+        const Result<MadeSheet> again = DefinedSheet(coded.value().spec, coded.value().draw);
         ASSERT_TRUE(again.ok()) << again.message();
         const Worksheet& made = again.value().versions.back();
         for (std::size_t i = 0; i < 2; ++i) {
@@ -253,10 +254,10 @@ TEST(ClassSheetTest, FileNamesAreSafeAndRepeatedNamesNumbered) {
 
 class ClassSheetPagesTest : public ::testing::Test {
   protected:
-    // The sheet of `spec` and `draw` written in one document at `path`.
-    Result<std::string> Write(const SheetSpec& spec, const SheetDraw& draw,
+    // The sheet of `definition` and `draw` written in one document at `path`.
+    Result<std::string> Write(const SheetDefinition& spec, const SheetDraw& draw,
                               const std::string& path) {
-        const Result<MadeSheet> made = SpecSheet(spec, draw, kNow);
+        const Result<MadeSheet> made = DefinedSheet(spec, draw, kNow);
         if (!made.ok()) return made.status();
         return WriteSheet(made.value(), testing::AtPath(path), pdf_, kNow);
     }
@@ -280,7 +281,7 @@ std::string Shape(const std::string& compact) {
 // same shapes as the first group's with other numbers, then answers blocks headed by group and
 // set.
 TEST_F(ClassSheetPagesTest, GroupsFollowOneAnotherWithAlikeRowsAndOneKey) {
-    SheetSpec spec;
+    SheetDefinition spec;
     GenerationOptions& generation = spec.parts.front().generation;
     generation = OperationsOnly(true, true, true, true);
     generation.threeArguments = true;
@@ -338,7 +339,7 @@ TEST_F(ClassSheetPagesTest, GroupsFollowOneAnotherWithAlikeRowsAndOneKey) {
 // and the answers in blocks of
 // ten to a landscape page, each headed by the pupil's place and name.
 TEST_F(ClassSheetPagesTest, PupilsGetNamedSheetsAndTheKeyGoesOverPages) {
-    SheetSpec spec;
+    SheetDefinition spec;
     spec.print = {.setCount = 1, .problemsPerSet = 15, .twoSetsPerPage = true};
     spec.audience.audience = Audience::kPupils;
     for (int32_t p = 1; p <= 30; ++p)
@@ -371,7 +372,7 @@ TEST_F(ClassSheetPagesTest, PupilsGetNamedSheetsAndTheKeyGoesOverPages) {
 // A long name in a pupil line beside another set, and heading answers blocks: smaller, cut short
 // where it must be, and clear of its neighbours.
 TEST_F(ClassSheetPagesTest, ALongNameStaysInItsColumn) {
-    SheetSpec spec;
+    SheetDefinition spec;
     spec.parts.front().problems = 18;
     spec.print = {.setCount = 2, .problemsPerSet = 18, .twoSetsPerPage = true};
     spec.audience.audience = Audience::kPupils;

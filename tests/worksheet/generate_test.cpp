@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "common/build_info.h"
+#include "defined_sheet.h"
 #include "model/catalogue.h"
 #include "model/random.h"
 #include "model/sweep.h"
@@ -29,14 +30,13 @@
 #include "reference_sweep.h"
 #include "run_program.h"
 #include "scoped_environment.h"
-#include "spec_sheet.h"
 #include "temp_folder.h"
 #include "worksheet/coded_sheet.h"
 #include "worksheet/make_sheet.h"
 #include "worksheet/output_file.h"
 #include "worksheet/row_form.h"
 #include "worksheet/sheet_catalogues.h"
-#include "worksheet/sheet_spec.h"
+#include "worksheet/sheet_definition.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/worksheet_writer.h"
 #include "worksheet/write_sheet.h"
@@ -624,7 +624,7 @@ TEST_F(GenerateCommandTest, TheRulesOfEveryPageRunFromMarginToMargin) {
     }
 }
 
-// The pipeline itself, as the window's button runs it: the spec checked, the sheet made and
+// The pipeline itself, as the window's button runs it: the definition checked, the sheet made and
 // written to the documents folder, with a clock of the test's own.
 class GenerateActionTest : public ::testing::Test {
   protected:
@@ -643,8 +643,9 @@ class GenerateActionTest : public ::testing::Test {
         environment_.Set("PATH", bin + ":" + (path != nullptr ? path : ""));
     }
 
-    Result<std::string> Generate(SheetSpec draft = {}, uint64_t seed = 1) {
-        const Result<MadeSheet> made = testing::SpecSheet(std::move(draft), {.seed = seed}, now_);
+    Result<std::string> Generate(SheetDefinition draft = {}, uint64_t seed = 1) {
+        const Result<MadeSheet> made =
+            testing::DefinedSheet(std::move(draft), {.seed = seed}, now_);
         if (!made.ok()) return made.status();
         return WriteSheet(made.value(), testing::InFolder(documents_ + "/Dudedur/"), pdf_, now_);
     }
@@ -754,12 +755,12 @@ TEST_F(GenerateActionTest, WorksheetsAreThoseOfTheReferenceDraws) {
          {2, 18, true, ExerciseForm::kResult, false, RepeatScope::kWithinSheet}},
     };
     for (const auto& c : cases) {
-        SheetSpec spec;
+        SheetDefinition spec;
         spec.parts = {{.generation = c.generation,
                        .form = c.worksheet.form,
                        .problems = c.worksheet.problemsPerSet}};
         spec.print = c.worksheet;
-        const Result<MadeSheet> made = testing::SpecSheet(spec, {.seed = c.seed}, now_);
+        const Result<MadeSheet> made = testing::DefinedSheet(spec, {.seed = c.seed}, now_);
         ASSERT_TRUE(made.ok()) << c.name << ": " << made.message();
         const Result<std::string> written =
             WriteSheet(made.value(), testing::AtPath(home_ / "indexed.pdf"), pdf_, now_);
@@ -794,13 +795,13 @@ TEST_F(GenerateActionTest, WorksheetsAreThoseOfTheReferenceDraws) {
 }
 
 TEST_F(GenerateActionTest, RefusalsBeginNoDocument) {
-    SheetSpec none;
+    SheetDefinition none;
     none.parts.front().generation.addition = false;
     const Result<std::string> noOperation = Generate(none);
     ASSERT_FALSE(noOperation.ok());
     EXPECT_EQ(noOperation.message(), kNoOperationMessage);
 
-    SheetSpec empty;
+    SheetDefinition empty;
     GenerationOptions& generation = empty.parts.front().generation;
     generation.addition = false;
     generation.division = true;

@@ -1,17 +1,17 @@
 // A part's instruction on the problem pages: wrapped across its set's column in at most two lines,
 // the rows below it making room for the second line only when there is one, and refused by the
-// sheet's spec where two lines do not hold it, the page and the check measuring alike.
+// sheet's definition where two lines do not hold it, the page and the check measuring alike.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "defined_sheet.h"
 #include "font_measured_canvas.h"
 #include "long_texts.h"
 #include "pdf/Pdfhdr.h"
-#include "spec_sheet.h"
 #include "worksheet/make_sheet.h"
-#include "worksheet/sheet_spec.h"
+#include "worksheet/sheet_definition.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/worksheet_pages.h"
 
@@ -25,8 +25,8 @@ using testing::Prefix;
 using testing::Repeated;
 
 // A sheet in parts of two parts, the second with `instruction`.
-SheetSpec TwoParts(const WorksheetOptions& print, const std::string& instruction) {
-    SheetSpec spec;
+SheetDefinition TwoParts(const WorksheetOptions& print, const std::string& instruction) {
+    SheetDefinition spec;
     spec.inParts = true;
     spec.print = print;
     spec.parts = {
@@ -35,10 +35,10 @@ SheetSpec TwoParts(const WorksheetOptions& print, const std::string& instruction
     return spec;
 }
 
-// The first problem page of the sheet of `spec`, measured with the installed fonts as the
+// The first problem page of the sheet of `definition`, measured with the installed fonts as the
 // instruction check measures.
-std::vector<DrawCall> FirstPage(const SheetSpec& spec) {
-    const Result<MadeSheet> made = testing::SpecSheet(spec, {.seed = 4}, 1733749507);
+std::vector<DrawCall> FirstPage(const SheetDefinition& spec) {
+    const Result<MadeSheet> made = testing::DefinedSheet(spec, {.seed = 4}, 1733749507);
     EXPECT_TRUE(made.ok()) << made.message();
     if (!made.ok()) return {};
     const Worksheet& sheet = made.value().versions.front();
@@ -98,11 +98,12 @@ TEST(InstructionLinesTest, TwoLinesHoldTheLongestAcceptedAndOneMoreCharacterIsRe
             for (const DrawCall& line : lines) EXPECT_GE(line.font.size, 12) << where;
 
             const std::string tooLong = Prefix(text, CharacterCount(longest) + 1);
-            SpecFault fault = SpecFault::kNone;
-            const Result<SheetSpec> refused = SheetSpecFrom(TwoParts(print.print, tooLong), &fault);
+            DefinitionFault fault = DefinitionFault::kNone;
+            const Result<SheetDefinition> refused =
+                SheetDefinitionFrom(TwoParts(print.print, tooLong), &fault);
             ASSERT_FALSE(refused.ok()) << where;
             EXPECT_TRUE(refused.status().IsRefusal()) << where;
-            EXPECT_EQ(fault, SpecFault::kInstruction) << where;
+            EXPECT_EQ(fault, DefinitionFault::kInstruction) << where;
             // At most 60 characters of it are quoted.
             const std::string quoted =
                 "„" + (CharacterCount(tooLong) > 60 ? Prefix(tooLong, 60) + "…" : tooLong) + "”";
@@ -136,9 +137,9 @@ TEST(InstructionLinesTest, TheSentencesThatRanOverNowWrapOrAreRefused) {
     EXPECT_EQ(lines[1].text + " " + lines[2].text, sentence);
 
     const std::string sixtyW = Repeated("W", 60);
-    SpecFault fault = SpecFault::kNone;
-    EXPECT_FALSE(SheetSpecFrom(TwoParts(twoToAPage, sixtyW), &fault).ok());
-    EXPECT_EQ(fault, SpecFault::kInstruction);
+    DefinitionFault fault = DefinitionFault::kNone;
+    EXPECT_FALSE(SheetDefinitionFrom(TwoParts(twoToAPage, sixtyW), &fault).ok());
+    EXPECT_EQ(fault, DefinitionFault::kInstruction);
     const std::vector<DrawCall> onePerPage =
         InstructionLines(FirstPage(TwoParts({.twoSetsPerPage = false}, sixtyW)));
     ASSERT_EQ(onePerPage.size(), 3u);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "recording_pdf.h"
-#include "worksheet/sheet_spec.h"
+#include "worksheet/sheet_definition.h"
 
 namespace dudedur::testing {
 
@@ -26,15 +26,16 @@ inline std::string Repeated(const std::string& pattern, int32_t characters) {
     return Prefix(text, characters);
 }
 
-// The longest beginning of `text` that SheetSpecFrom accepts as the instruction of part `place`
-// of `spec`.
-inline std::string LongestInstruction(SheetSpec spec, std::size_t place, const std::string& text) {
+// The longest beginning of `text` that SheetDefinitionFrom accepts as the instruction of part
+// `place` of `definition`.
+inline std::string LongestInstruction(SheetDefinition spec, std::size_t place,
+                                      const std::string& text) {
     int32_t accepted = 0;
     int32_t refused = CharacterCount(text) + 1;
     while (refused - accepted > 1) {
         const int32_t middle = (accepted + refused) / 2;
         spec.parts[place].instruction = Prefix(text, middle);
-        (SheetSpecFrom(spec).ok() ? accepted : refused) = middle;
+        (SheetDefinitionFrom(spec).ok() ? accepted : refused) = middle;
     }
     return Prefix(text, accepted);
 }

@@ -1,5 +1,5 @@
-// A sheet made first and written later: the catalogues a spec indexes, the sheet made from them,
-// the writing of a made sheet, and one exercise drawn anew in a made sheet.
+// A sheet made first and written later: the catalogues a definition indexes, the sheet made from
+// them, the writing of a made sheet, and one exercise drawn anew in a made sheet.
 #include "worksheet/make_sheet.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "defined_sheet.h"
 #include "indexed_catalogue.h"
 #include "model/blank_position.h"
 #include "model/catalogue.h"
@@ -19,12 +20,11 @@
 #include "model/sweep.h"
 #include "pdf/Pdfhdr.h"
 #include "pdf_text.h"
-#include "spec_sheet.h"
 #include "temp_folder.h"
 #include "worksheet/output_file.h"
 #include "worksheet/row_redraw.h"
 #include "worksheet/sheet_catalogues.h"
-#include "worksheet/sheet_spec.h"
+#include "worksheet/sheet_definition.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/worksheet_writer.h"
 #include "worksheet/write_sheet.h"
@@ -32,9 +32,9 @@
 namespace dudedur {
 namespace {
 
+using testing::DefinedSheet;
 using testing::PdfPage;
 using testing::ReadPdfPages;
-using testing::SpecSheet;
 using testing::TempFolder;
 
 // The exercises of a sheet, row by row: catalogue group, index and blank.
@@ -51,8 +51,8 @@ std::vector<std::vector<RowKey>> Rows(const Worksheet& worksheet) {
 }
 
 // A sheet of one part, 3 sets of 10 rows, two to a page.
-SheetSpec Spec(bool addition, bool multiplication) {
-    SheetSpec spec;
+SheetDefinition Definition(bool addition, bool multiplication) {
+    SheetDefinition spec;
     spec.parts.front().generation.addition = addition;
     spec.parts.front().generation.multiplication = multiplication;
     spec.parts.front().problems = 10;
@@ -61,9 +61,9 @@ SheetSpec Spec(bool addition, bool multiplication) {
 }
 
 TEST(MakeSheetTest, DrawsTheSheetMakeWorksheetDrawsFromTheSameSeed) {
-    SheetSpec spec = Spec(true, true);
+    SheetDefinition spec = Definition(true, true);
     spec.parts.front().form = ExerciseForm::kArgument;
-    const Result<MadeSheet> made = SpecSheet(spec, {.seed = 11}, 1234);
+    const Result<MadeSheet> made = DefinedSheet(spec, {.seed = 11}, 1234);
     ASSERT_TRUE(made.ok()) << made.message();
     ASSERT_EQ(made.value().versions.size(), 1u);
     const Worksheet& sheet = made.value().versions.front();
@@ -84,7 +84,7 @@ TEST(MakeSheetTest, DrawsTheSheetMakeWorksheetDrawsFromTheSameSeed) {
 }
 
 TEST(SheetCataloguesTest, PartsWithTheSameOptionsShareACatalogue) {
-    SheetSpec spec = Spec(true, false);
+    SheetDefinition spec = Definition(true, false);
     const GenerationOptions sums = spec.parts.front().generation;
     GenerationOptions products;
     products.addition = false;
@@ -107,9 +107,11 @@ TEST(SheetCataloguesTest, PartsWithTheSameOptionsShareACatalogue) {
 }
 
 TEST(SheetCataloguesTest, RefuseAsTheSpecDoes) {
-    EXPECT_EQ(SheetCatalogues::Index(Spec(false, false)).status().message(), kNoOperationMessage);
-    EXPECT_EQ(SheetSpecFrom(Spec(false, false)).status().message(), kNoOperationMessage);
-    SheetSpec empty = Spec(false, false);
+    EXPECT_EQ(SheetCatalogues::Index(Definition(false, false)).status().message(),
+              kNoOperationMessage);
+    EXPECT_EQ(SheetDefinitionFrom(Definition(false, false)).status().message(),
+              kNoOperationMessage);
+    SheetDefinition empty = Definition(false, false);
     GenerationOptions& generation = empty.parts.front().generation;
     generation.division = true;
     generation.mulRange = 1;
@@ -119,8 +121,8 @@ TEST(SheetCataloguesTest, RefuseAsTheSpecDoes) {
 
 class WriteSheetTest : public ::testing::Test {
   protected:
-    MadeSheet Made(const SheetSpec& spec) {
-        Result<MadeSheet> made = SpecSheet(spec, {.seed = 5}, 1000);
+    MadeSheet Made(const SheetDefinition& spec) {
+        Result<MadeSheet> made = DefinedSheet(spec, {.seed = 5}, 1000);
         EXPECT_TRUE(made.ok()) << made.message();
         return std::move(made).value();
     }
@@ -130,7 +132,7 @@ class WriteSheetTest : public ::testing::Test {
 };
 
 TEST_F(WriteSheetTest, WritesTheSameExercisesUnderTheNewTime) {
-    const MadeSheet made = Made(Spec(true, true));
+    const MadeSheet made = Made(Definition(true, true));
     const std::string out = folder.path() + "/out/";
 
     const Result<std::string> written = WriteSheet(made, testing::InFolder(out), pdf, 1733749507);
@@ -163,7 +165,7 @@ TEST_F(WriteSheetTest, RefusesAPathThatMayNotBeWrittenAndWritesNothing) {
     const std::string path = folder.path() + "/a folder";
     std::filesystem::create_directory(path);
     const Result<std::string> written =
-        WriteSheet(Made(Spec(true, false)), testing::AtPath(path), pdf, 0);
+        WriteSheet(Made(Definition(true, false)), testing::AtPath(path), pdf, 0);
     ASSERT_FALSE(written.ok());
     EXPECT_TRUE(written.status().IsRefusal());
     EXPECT_TRUE(std::filesystem::is_empty(path));
@@ -264,7 +266,7 @@ TEST(RedrawRowTest, LeavesAGroupOfOneProblemAndRowsThatDoNotExist) {
 TEST(RedrawRowTest, KeepsASheetWithoutRepeatsFreeOfThemRowAfterRow) {
     // Sheets in two parts, the second with the missing argument; the first and the third part
     // share a catalogue and so the scope.
-    SheetSpec draft = Spec(true, false);
+    SheetDefinition draft = Definition(true, false);
     const GenerationOptions sums = draft.parts.front().generation;
     GenerationOptions mixed = sums;
     mixed.subtraction = true;
@@ -274,7 +276,7 @@ TEST(RedrawRowTest, KeepsASheetWithoutRepeatsFreeOfThemRowAfterRow) {
                    {.generation = mixed, .form = ExerciseForm::kArgument, .problems = 5},
                    {.generation = sums, .problems = 5}};
     draft.print = {.setCount = 4, .repeats = RepeatScope::kWithinSheet};
-    const Result<SheetSpec> spec = SheetSpecFrom(draft);
+    const Result<SheetDefinition> spec = SheetDefinitionFrom(draft);
     ASSERT_TRUE(spec.ok()) << spec.message();
     Result<SheetCatalogues> catalogues = SheetCatalogues::Index(spec.value());
     ASSERT_TRUE(catalogues.ok());

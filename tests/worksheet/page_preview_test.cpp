@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "defined_sheet.h"
 #include "model/random.h"
 #include "pdf/Pdfhdr.h"
 #include "pdf_text.h"
-#include "spec_sheet.h"
 #include "temp_folder.h"
 #include "worksheet/make_sheet.h"
-#include "worksheet/sheet_spec.h"
+#include "worksheet/sheet_definition.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/worksheet_pages.h"
 #include "worksheet/worksheet_writer.h"
@@ -29,8 +29,8 @@ using testing::PdfPage;
 using testing::ReadPdfPages;
 using testing::TempFolder;
 
-Worksheet Sheet(const SheetSpec& spec) {
-    const Result<MadeSheet> made = testing::SpecSheet(spec, {.seed = 3}, 1733749507);
+Worksheet Sheet(const SheetDefinition& spec) {
+    const Result<MadeSheet> made = testing::DefinedSheet(spec, {.seed = 3}, 1733749507);
     EXPECT_TRUE(made.ok()) << made.message();
     return made.ok() ? made.value().versions.front() : Worksheet{};
 }
@@ -50,7 +50,7 @@ TEST(ProblemRowPlacesTest, AgreeWithThePrintedRowsOnEveryLayout) {
          {Layout{"one per page", 15, false, false}, Layout{"two per page, 18", 18, true, false},
           Layout{"two per page, in parts", 12, true, true}}) {
         SCOPED_TRACE(layout.name);
-        SheetSpec spec;
+        SheetDefinition spec;
         spec.parts.front().problems = layout.problems;
         spec.print = {
             .setCount = 3, .problemsPerSet = layout.problems, .twoSetsPerPage = layout.twoPerPage};

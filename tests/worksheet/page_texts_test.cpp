@@ -9,13 +9,13 @@
 #include <tuple>
 #include <vector>
 
+#include "defined_sheet.h"
 #include "font_measured_canvas.h"
 #include "long_texts.h"
 #include "pdf/Pdfhdr.h"
 #include "recording_pdf.h"
-#include "spec_sheet.h"
 #include "worksheet/make_sheet.h"
-#include "worksheet/sheet_spec.h"
+#include "worksheet/sheet_definition.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/worksheet_pages.h"
 
@@ -121,9 +121,9 @@ const std::string kLongInstructions[] = {
     Repeated("Wpiszznakwkażdeokienko", 300),
 };
 
-// `spec` with each part's instruction the longest beginning of its long text that a sheet
+// `definition` with each part's instruction the longest beginning of its long text that a sheet
 // accepts.
-SheetSpec WithLongestInstructions(SheetSpec spec) {
+SheetDefinition WithLongestInstructions(SheetDefinition spec) {
     for (std::size_t p = 0; p < spec.parts.size(); ++p) {
         spec.parts[p].instruction = testing::LongestInstruction(
             spec, p, kLongInstructions[p % std::size(kLongInstructions)]);
@@ -226,7 +226,7 @@ TEST(PageTextsTest, NoTextOverlapsAnotherOrLeavesThePage) {
                 if (inParts && form != ExerciseForm::kResult) continue;
                 for (const Reader& audience : audiences) {
                     for (const bool pupilLine : {false, true}) {
-                        SheetSpec spec;
+                        SheetDefinition spec;
                         spec.print.setCount = layout.sets;
                         spec.print.twoSetsPerPage = layout.twoSetsPerPage;
                         spec.print.largePrint = layout.largePrint;
@@ -253,7 +253,8 @@ TEST(PageTextsTest, NoTextOverlapsAnotherOrLeavesThePage) {
                                                   (inParts ? ", four parts" : "") + ", form " +
                                                   std::to_string(static_cast<int>(form)) + ", " +
                                                   audience.name + (pupilLine ? ", pupil line" : "");
-                        Result<MadeSheet> made = testing::SpecSheet(spec, {.seed = 9}, 1733749507);
+                        Result<MadeSheet> made =
+                            testing::DefinedSheet(spec, {.seed = 9}, 1733749507);
                         ASSERT_TRUE(made.ok()) << where << ": " << made.message();
                         std::vector<Worksheet> versions = std::move(made).value().versions;
                         MakeWidest(versions);
@@ -268,11 +269,11 @@ TEST(PageTextsTest, NoTextOverlapsAnotherOrLeavesThePage) {
 
 // The sheet in which the answers page first ran an operator into a bracket: "35 +(100 : 10)".
 TEST(PageTextsTest, AnOperatorKeepsClearOfABracketOnTheAnswersPage) {
-    SheetSpec spec;
+    SheetDefinition spec;
     spec.print.setCount = 10;
     spec.parts = {
         {.generation = EveryOperation(true), .form = ExerciseForm::kMixed, .problems = 18}};
-    const Result<MadeSheet> made = testing::SpecSheet(spec, {.seed = 2}, 1733749507);
+    const Result<MadeSheet> made = testing::DefinedSheet(spec, {.seed = 2}, 1733749507);
     ASSERT_TRUE(made.ok()) << made.message();
     FontMeasuredCanvas fonts;
     ExpectClearTexts(fonts, made.value().versions, "the sheet of seed 2");

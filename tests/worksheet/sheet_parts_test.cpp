@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "defined_sheet.h"
 #include "indexed_catalogue.h"
 #include "model/catalogue.h"
 #include "model/catalogue_index.h"
@@ -15,11 +16,10 @@
 #include "option_tables.h"
 #include "pdf/Pdfhdr.h"
 #include "pdf_text.h"
-#include "spec_sheet.h"
 #include "temp_folder.h"
 #include "worksheet/make_sheet.h"
 #include "worksheet/sheet_catalogues.h"
-#include "worksheet/sheet_spec.h"
+#include "worksheet/sheet_definition.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/write_sheet.h"
 
@@ -116,10 +116,10 @@ TEST(SheetPartsTest, OnePartDrawsAsTheSheetOfOnePart) {
 
 class SheetPartsPagesTest : public ::testing::Test {
   protected:
-    // The sheet of `spec` in parts drawn from `seed`, written.
-    Result<std::string> Generate(SheetSpec spec, uint64_t seed = 1) {
+    // The sheet of `definition` in parts drawn from `seed`, written.
+    Result<std::string> Generate(SheetDefinition spec, uint64_t seed = 1) {
         spec.inParts = true;
-        const Result<MadeSheet> made = testing::SpecSheet(std::move(spec), {.seed = seed}, kNow);
+        const Result<MadeSheet> made = testing::DefinedSheet(std::move(spec), {.seed = seed}, kNow);
         if (!made.ok()) return made.status();
         return WriteSheet(made.value(), testing::AtPath(home_ / "czesci.pdf"), pdf_, kNow);
     }
@@ -134,7 +134,7 @@ class SheetPartsPagesTest : public ::testing::Test {
 // part's operation, every line clear of the next and above the footer. The answers page lists the
 // 18 rows of each set.
 TEST_F(SheetPartsPagesTest, InstructionsStandAboveTheirRowsNumberedThroughTheSet) {
-    SheetSpec spec;
+    SheetDefinition spec;
     spec.print.setCount = 2;
     spec.parts = {
         {OperationsOnly(true, false, false, false), ExerciseForm::kResult, 5, "Oblicz."},
@@ -215,7 +215,7 @@ TEST_F(SheetPartsPagesTest, InstructionsStandAboveTheirRowsNumberedThroughTheSet
 }
 
 TEST_F(SheetPartsPagesTest, ARefusedPartIsNamed) {
-    SheetSpec spec;
+    SheetDefinition spec;
     spec.parts = {{OperationsOnly(true, false, false, false), ExerciseForm::kResult, 5, "Oblicz."},
                   {OperationsOnly(false, false, false, false), ExerciseForm::kResult, 5, "Pusto."}};
     const Result<std::string> noOperation = Generate(spec);

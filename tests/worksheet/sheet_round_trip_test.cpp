@@ -1,6 +1,6 @@
-// Every sheet's code makes its version again: sheets made over a table of specs, each version read
-// back from its code and made again, and the codes of one person's sheets beside those of class
-// sheets, which keep the format they were printed in.
+// Every sheet's code makes its version again: sheets made over a table of definitions, each version
+// read back from its code and made again, and the codes of one person's sheets beside those of
+// class sheets, which keep the format they were printed in.
 //
 // A version made again is compared as a value, field by field: every page, the answers included,
 // is drawn from the Worksheet alone (worksheet.h), so the same value prints the same pages and the
@@ -14,23 +14,23 @@
 #include <string_view>
 #include <vector>
 
+#include "defined_sheet.h"
 #include "option_tables.h"
-#include "spec_sheet.h"
 #include "worksheet/coded_sheet.h"
 #include "worksheet/exercise_form.h"
 #include "worksheet/make_sheet.h"
 #include "worksheet/sheet_code.h"
-#include "worksheet/sheet_spec.h"
+#include "worksheet/sheet_definition.h"
 #include "worksheet/worksheet.h"
 
 namespace dudedur {
 namespace {
 
+using testing::DefinedSheet;
 using testing::Filtered;
 using testing::Operations;
 using testing::OperationsOnly;
 using testing::Options;
-using testing::SpecSheet;
 using testing::Tables;
 
 constexpr std::time_t kTime = 1733749507;
@@ -51,25 +51,25 @@ SheetAudience Class(int32_t count) {
 }
 
 // A sheet of one kind of exercise: `problems` rows in `form` in every set.
-SheetSpec Plain(const GenerationOptions& generation, ExerciseForm form, int32_t problems,
-                const SheetAudience& audience = {}) {
-    SheetSpec spec;
+SheetDefinition Plain(const GenerationOptions& generation, ExerciseForm form, int32_t problems,
+                      const SheetAudience& audience = {}) {
+    SheetDefinition spec;
     spec.parts = {{.generation = generation, .form = form, .problems = problems}};
     spec.audience = audience;
     return spec;
 }
 
-SheetSpec InParts(std::vector<SheetPart> parts, const SheetAudience& audience = {}) {
-    SheetSpec spec;
+SheetDefinition InParts(std::vector<SheetPart> parts, const SheetAudience& audience = {}) {
+    SheetDefinition spec;
     spec.inParts = true;
     spec.parts = std::move(parts);
     spec.audience = audience;
     return spec;
 }
 
-// `spec` with its print options changed by `change`.
+// `definition` with its print options changed by `change`.
 template <typename Change>
-SheetSpec Printed(SheetSpec spec, Change change) {
+SheetDefinition Printed(SheetDefinition spec, Change change) {
     change(spec.print);
     return spec;
 }
@@ -78,7 +78,7 @@ std::string Default(ExerciseForm form) { return std::string(DefaultInstruction(f
 
 struct RoundTripCase {
     const char* name;
-    SheetSpec spec;  // a draft, through SheetSpecFrom
+    SheetDefinition spec;  // a draft, through SheetDefinitionFrom
     SheetDraw draw;
 };
 
@@ -92,7 +92,7 @@ std::vector<RoundTripCase> RoundTripCases() {
     GenerationOptions onlyOnePlusOne = Options({.add = true}, false, false, false, 2, 20);
     onlyOnePlusOne.minArgument = 1;
     return {
-        {"the first run's sheet, one person", SheetSpec{}, {.seed = 1}},
+        {"the first run's sheet, one person", SheetDefinition{}, {.seed = 1}},
         {"argument form, three arguments with brackets, groups 3",
          Plain(Options(testing::kAllOperations, true, true, false, 20, 30), ExerciseForm::kArgument,
                15, Groups(3)),
@@ -267,9 +267,9 @@ std::vector<std::string> Differences(const Worksheet& made, const Worksheet& aga
     return differences;
 }
 
-// What differs between the spec a sheet was made of and the spec read from its code, but for
-// whom it is for (a code names one version) and the text of an own instruction.
-std::vector<std::string> SpecDifferences(const SheetSpec& made, const SheetSpec& read) {
+// What differs between the definition a sheet was made of and the definition read from its code,
+// but for whom it is for (a code names one version) and the text of an own instruction.
+std::vector<std::string> SpecDifferences(const SheetDefinition& made, const SheetDefinition& read) {
     std::vector<std::string> differences;
     const auto differ = [&differences](bool same, const std::string& what) {
         if (!same) differences.push_back(what);
@@ -298,7 +298,7 @@ std::vector<std::string> SpecDifferences(const SheetSpec& made, const SheetSpec&
 
 TEST(SheetRoundTripTest, EveryVersionIsMadeAgainFromItsCode) {
     for (const RoundTripCase& c : RoundTripCases()) {
-        const Result<MadeSheet> made = SpecSheet(c.spec, c.draw, kTime);
+        const Result<MadeSheet> made = DefinedSheet(c.spec, c.draw, kTime);
         ASSERT_TRUE(made.ok()) << c.name << ": " << made.message();
         const MadeSheet& sheet = made.value();
         const bool forClass = sheet.spec.audience.audience != Audience::kOnePerson;
@@ -335,7 +335,7 @@ TEST(SheetRoundTripTest, EveryVersionIsMadeAgainFromItsCode) {
             ASSERT_TRUE(coded.ok()) << where << ": " << code << ": " << coded.message();
             EXPECT_EQ(SpecDifferences(sheet.spec, coded.value().spec), std::vector<std::string>{})
                 << where << ": " << code;
-            // The version is among the spec's, as it was among the sheet's.
+            // The version is among the definition's, as it was among the sheet's.
             EXPECT_GT(coded.value().spec.audience.VersionCount(), static_cast<int32_t>(v)) << where;
             EXPECT_EQ(coded.value().draw.seed, c.draw.seed) << where;
             EXPECT_EQ(coded.value().draw.redraws, sheet.draw.redraws) << where;
@@ -344,7 +344,7 @@ TEST(SheetRoundTripTest, EveryVersionIsMadeAgainFromItsCode) {
             EXPECT_EQ(coded.value().draw.fromCode->code, code) << where;
 
             const Result<MadeSheet> again =
-                SpecSheet(coded.value().spec, coded.value().draw, kTime);
+                DefinedSheet(coded.value().spec, coded.value().draw, kTime);
             ASSERT_TRUE(again.ok()) << where << ": " << again.message();
             ASSERT_EQ(again.value().versions.size(), 1u) << where;
             EXPECT_EQ(again.value().codes, std::vector<std::string>{code}) << where;
@@ -361,12 +361,12 @@ TEST(SheetRoundTripTest, ARedrawThatChangesNothingIsLeftOutOfTheCode) {
     GenerationOptions onlyOnePlusOne = OperationsOnly(true, false, false, false);
     onlyOnePlusOne.addRange = 2;
     onlyOnePlusOne.minArgument = 1;
-    const SheetSpec spec =
+    const SheetDefinition spec =
         InParts({{onlyOnePlusOne, ExerciseForm::kResult, 3, ""},
                  {OperationsOnly(true, true, false, false), ExerciseForm::kResult, 5, ""}},
                 Groups(2));
-    const Result<MadeSheet> made = SpecSheet(spec, {.seed = 3, .redraws = {{0, 1}, {1, 6}}});
-    const Result<MadeSheet> without = SpecSheet(spec, {.seed = 3, .redraws = {{1, 6}}});
+    const Result<MadeSheet> made = DefinedSheet(spec, {.seed = 3, .redraws = {{0, 1}, {1, 6}}});
+    const Result<MadeSheet> without = DefinedSheet(spec, {.seed = 3, .redraws = {{1, 6}}});
     ASSERT_TRUE(made.ok() && without.ok()) << made.message() << without.message();
     ASSERT_EQ(made.value().catalogues->Catalogues().front()->ProblemCount(), 1);
     EXPECT_EQ(made.value().draw.redraws, (std::vector<RowRedraw>{{1, 6}}));
@@ -382,7 +382,8 @@ TEST(SheetRoundTripTest, ARedrawThatChangesNothingIsLeftOutOfTheCode) {
 TEST(SheetRoundTripTest, ASheetNoCodeHoldsHasNone) {
     SheetDraw draw{.seed = 4};
     for (int32_t r = 0; r <= kMaxCodedRedraws; ++r) draw.redraws.push_back({r % 2, r % 15});
-    const Result<MadeSheet> made = SpecSheet(Plain({}, ExerciseForm::kResult, 15, Groups(2)), draw);
+    const Result<MadeSheet> made =
+        DefinedSheet(Plain({}, ExerciseForm::kResult, 15, Groups(2)), draw);
     ASSERT_TRUE(made.ok()) << made.message();
     EXPECT_EQ(made.value().versions.size(), 2u);
     EXPECT_TRUE(made.value().codes.empty());
@@ -392,9 +393,9 @@ TEST(SheetRoundTripTest, ASheetNoCodeHoldsHasNone) {
 // One person's sheet has a code of its own format, 2, from which it is made again as one
 // person's.
 TEST(SheetCodeFormatTest, OnePersonsSheetHasACodeOfFormat2) {
-    const SheetSpec spec =
-        SheetSpecFrom(Plain(OperationsOnly(true, true, false, false), ExerciseForm::kArgument, 12))
-            .value();
+    const SheetDefinition spec = SheetDefinitionFrom(Plain(OperationsOnly(true, true, false, false),
+                                                           ExerciseForm::kArgument, 12))
+                                     .value();
     const Result<std::string> code = SheetCodeOf(spec, {.seed = 123456789}, 0);
     ASSERT_TRUE(code.ok()) << code.message();
     EXPECT_TRUE(code.value().starts_with("2")) << code.value();
@@ -415,7 +416,8 @@ TEST(SheetCodeFormatTest, APrintedClassCodeReadsAsBefore) {
     const std::string printed = "1D13-SYTD-ZGPP-R0NB";
     const Result<CodedSheet> coded = SheetFromCode(printed);
     ASSERT_TRUE(coded.ok()) << coded.message();
-    const SheetSpec groups = SheetSpecFrom(Plain({}, ExerciseForm::kResult, 15, Groups(2))).value();
+    const SheetDefinition groups =
+        SheetDefinitionFrom(Plain({}, ExerciseForm::kResult, 15, Groups(2))).value();
     EXPECT_EQ(SpecDifferences(groups, coded.value().spec), std::vector<std::string>{});
     EXPECT_EQ(coded.value().spec.audience.groups, 2);
     EXPECT_EQ(coded.value().draw,
@@ -424,8 +426,8 @@ TEST(SheetCodeFormatTest, APrintedClassCodeReadsAsBefore) {
                          .fromCode = SheetDraw::FromCode{.version = 0, .code = printed}}));
 
     // It makes group A of that sheet, and a class sheet made now still prints it.
-    const Result<MadeSheet> again = SpecSheet(coded.value().spec, coded.value().draw, kTime);
-    const Result<MadeSheet> sheet = SpecSheet(groups, {.seed = 123456789}, kTime);
+    const Result<MadeSheet> again = DefinedSheet(coded.value().spec, coded.value().draw, kTime);
+    const Result<MadeSheet> sheet = DefinedSheet(groups, {.seed = 123456789}, kTime);
     ASSERT_TRUE(again.ok() && sheet.ok()) << again.message() << sheet.message();
     EXPECT_EQ(sheet.value().codes.front(), printed);
     EXPECT_EQ(Differences(sheet.value().versions.front(), again.value().versions.front()),

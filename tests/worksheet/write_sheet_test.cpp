@@ -8,8 +8,8 @@
 #include <set>
 #include <string>
 
+#include "defined_sheet.h"
 #include "pdf/Pdfhdr.h"
-#include "spec_sheet.h"
 #include "temp_folder.h"
 #include "worksheet/make_sheet.h"
 
@@ -30,9 +30,9 @@ std::set<std::string> NamesIn(const std::string& folder) {
 }
 
 MadeSheet ClassSheet(std::vector<std::string> pupils) {
-    SheetSpec draft;
+    SheetDefinition draft;
     draft.audience = {.audience = Audience::kPupils, .groups = kLeastGroups, .pupils = pupils};
-    const Result<MadeSheet> made = testing::SpecSheet(draft, {.seed = 3}, kSameSecond);
+    const Result<MadeSheet> made = testing::DefinedSheet(draft, {.seed = 3}, kSameSecond);
     EXPECT_TRUE(made.ok()) << made.message();
     return made.value();
 }

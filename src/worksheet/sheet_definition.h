@@ -1,6 +1,7 @@
-// A sheet's spec: what it holds (its parts), how it prints and who it is for. Every front end
-// makes its spec through SheetSpecFrom, the one place that normalises and checks one; the spec is
-// then made into a sheet with a draw (make_sheet.h) and the sheet written (write_sheet.h).
+// A sheet's definition: what it holds (its parts), how it prints and who it is for. Every front end
+// makes its definition through SheetDefinitionFrom, the one place that normalises and checks one;
+// the definition is then made into a sheet with a draw (make_sheet.h) and the sheet written
+// (write_sheet.h).
 #pragma once
 
 #include <cstddef>
@@ -16,7 +17,7 @@
 
 namespace dudedur {
 
-struct SheetSpec {
+struct SheetDefinition {
     // In order: 1 to kMaxSheetParts, their rows together at most MaxRowsPerSet(print.largePrint).
     std::vector<SheetPart> parts = {SheetPart{}};
     // A sheet made in parts prints each part under its instruction line. A sheet of one kind of
@@ -33,13 +34,13 @@ struct SheetSpec {
 Status ForPart(const Status& status, std::size_t place);
 
 // The refusal of `part` as a part of a sheet in parts, before it joins one: no operation
-// (kNoOperationMessage), or its rows not from 1 to kMaxRowsPerSet. SheetSpecFrom refuses it for
-// the same.
+// (kNoOperationMessage), or its rows not from 1 to kMaxRowsPerSet. SheetDefinitionFrom refuses it
+// for the same.
 Status CheckSheetPart(const SheetPart& part);
 
-// What a refusal of SheetSpecFrom is about, so that a front end can point at its own control or
-// option; the text says the rest.
-enum class SpecFault : uint8_t {
+// What a refusal of SheetDefinitionFrom is about, so that a front end can point at its own control
+// or option; the text says the rest.
+enum class DefinitionFault : uint8_t {
     kNone,
     kParts,        // no part, or too many
     kOperation,    // a part without an operation
@@ -59,6 +60,7 @@ enum class SpecFault : uint8_t {
 // brackets only with three arguments, no instruction on a sheet not in parts, and the print
 // options' problems and form from the parts.
 // `fault`, when given, is set to what a refusal is about (kNone on success).
-Result<SheetSpec> SheetSpecFrom(SheetSpec draft, SpecFault* fault = nullptr);
+Result<SheetDefinition> SheetDefinitionFrom(SheetDefinition draft,
+                                            DefinitionFault* fault = nullptr);
 
 }  // namespace dudedur

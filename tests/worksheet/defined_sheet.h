@@ -1,5 +1,5 @@
-// A sheet made as every front end makes one: its spec checked, its catalogues indexed and every
-// version drawn from them; and where it is written.
+// A sheet made as every front end makes one: its definition checked, its catalogues indexed and
+// every version drawn from them; and where it is written.
 #pragma once
 
 #include <ctime>
@@ -10,16 +10,16 @@
 #include "common/status.h"
 #include "worksheet/make_sheet.h"
 #include "worksheet/sheet_catalogues.h"
-#include "worksheet/sheet_spec.h"
+#include "worksheet/sheet_definition.h"
 #include "worksheet/write_sheet.h"
 
 namespace dudedur::testing {
 
-// The sheet of `draft` (through SheetSpecFrom) and `draw`, dated `documentTime`; or the refusal of
-// the spec or of its catalogues.
-inline Result<MadeSheet> SpecSheet(SheetSpec draft, const SheetDraw& draw = {},
-                                   std::time_t documentTime = 0) {
-    Result<SheetSpec> spec = SheetSpecFrom(std::move(draft));
+// The sheet of `draft` (through SheetDefinitionFrom) and `draw`, dated `documentTime`; or the
+// refusal of the definition or of its catalogues.
+inline Result<MadeSheet> DefinedSheet(SheetDefinition draft, const SheetDraw& draw = {},
+                                      std::time_t documentTime = 0) {
+    Result<SheetDefinition> spec = SheetDefinitionFrom(std::move(draft));
     if (!spec.ok()) return spec.status();
     Result<SheetCatalogues> catalogues = SheetCatalogues::Index(spec.value());
     if (!catalogues.ok()) return catalogues.status();

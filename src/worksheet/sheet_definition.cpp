@@ -1,4 +1,4 @@
-#include "worksheet/sheet_spec.h"
+#include "worksheet/sheet_definition.h"
 
 #include <memory>
 #include <string>
@@ -23,7 +23,7 @@ Status CheckPart(const SheetPart& part, bool inParts) {
     return Status::Ok();
 }
 
-Status CheckRows(const SheetSpec& spec, int32_t rows) {
+Status CheckRows(const SheetDefinition& spec, int32_t rows) {
     const bool large = spec.print.largePrint;
     const int32_t most = MaxRowsPerSet(large);
     if (rows <= most && rows >= 1) return Status::Ok();
@@ -61,7 +61,7 @@ std::string Quoted(std::string_view text) {
 
 // The first instruction of a sheet in parts that its pages have no room for, measured as the
 // pages measure it; made without a document, on a canvas that only measures.
-Status CheckInstructions(const SheetSpec& spec, std::size_t& place) {
+Status CheckInstructions(const SheetDefinition& spec, std::size_t& place) {
     std::unique_ptr<PangoCanvas> canvas;
     for (place = 0; place < spec.parts.size(); ++place) {
         const std::string& instruction = spec.parts[place].instruction;
@@ -109,31 +109,34 @@ Status ForPart(const Status& status, std::size_t place) {
     return status.IsRefusal() ? Status::Refusal(text) : Status::Error(text);
 }
 
-Result<SheetSpec> SheetSpecFrom(SheetSpec draft, SpecFault* fault) {
-    SpecFault ignored = SpecFault::kNone;
-    SpecFault& at = fault != nullptr ? *fault : ignored;
-    const auto refuse = [&at](SpecFault kind, const Status& why) {
+Result<SheetDefinition> SheetDefinitionFrom(SheetDefinition draft, DefinitionFault* fault) {
+    DefinitionFault ignored = DefinitionFault::kNone;
+    DefinitionFault& at = fault != nullptr ? *fault : ignored;
+    const auto refuse = [&at](DefinitionFault kind, const Status& why) {
         at = kind;
         return why;
     };
-    at = SpecFault::kNone;
+    at = DefinitionFault::kNone;
     if (draft.parts.empty()) {
-        return refuse(SpecFault::kParts, Refused("Arkusz w częściach nie ma żadnej części."));
+        return refuse(DefinitionFault::kParts, Refused("Arkusz w częściach nie ma żadnej części."));
     }
     if (draft.parts.size() > static_cast<std::size_t>(kMaxSheetParts)) {
-        return refuse(SpecFault::kParts, Refused("Arkusz może mieć najwyżej " +
-                                                 std::to_string(kMaxSheetParts) + " części."));
+        return refuse(
+            DefinitionFault::kParts,
+            Refused("Arkusz może mieć najwyżej " + std::to_string(kMaxSheetParts) + " części."));
     }
     // A front end's fault, not the user's: a sheet of one kind is one part.
     if (!draft.inParts && draft.parts.size() > 1) {
-        return refuse(SpecFault::kParts, Status::Error("Arkusz bez części ma jeden rodzaj zadań."));
+        return refuse(DefinitionFault::kParts,
+                      Status::Error("Arkusz bez części ma jeden rodzaj zadań."));
     }
     int32_t rows = 0;
     for (std::size_t place = 0; place < draft.parts.size(); ++place) {
         SheetPart& part = draft.parts[place];
         if (const Status checked = CheckPart(part, draft.inParts); !checked.ok()) {
-            const SpecFault kind =
-                part.generation.HasOperation() ? SpecFault::kProblems : SpecFault::kOperation;
+            const DefinitionFault kind = part.generation.HasOperation()
+                                             ? DefinitionFault::kProblems
+                                             : DefinitionFault::kOperation;
             return refuse(kind, draft.inParts ? ForPart(checked, place) : checked);
         }
         // Brackets are only in force with three arguments.
@@ -142,20 +145,21 @@ Result<SheetSpec> SheetSpecFrom(SheetSpec draft, SpecFault* fault) {
         rows += part.problems;
     }
     if (const Status checked = CheckRows(draft, rows); !checked.ok()) {
-        return refuse(SpecFault::kProblems, checked);
+        return refuse(DefinitionFault::kProblems, checked);
     }
     if (draft.inParts) {
         std::size_t place = 0;
         if (const Status checked = CheckInstructions(draft, place); !checked.ok()) {
-            return refuse(SpecFault::kInstruction, ForPart(checked, place));
+            return refuse(DefinitionFault::kInstruction, ForPart(checked, place));
         }
     }
     if (draft.print.setCount < 1) {
-        return refuse(SpecFault::kSets, Refused("Arkusz ma przynajmniej jeden zestaw, a nie " +
-                                                std::to_string(draft.print.setCount) + "."));
+        return refuse(DefinitionFault::kSets,
+                      Refused("Arkusz ma przynajmniej jeden zestaw, a nie " +
+                              std::to_string(draft.print.setCount) + "."));
     }
     if (const Status checked = CheckAudience(draft.audience); !checked.ok()) {
-        return refuse(SpecFault::kAudience, checked);
+        return refuse(DefinitionFault::kAudience, checked);
     }
     draft.print.problemsPerSet = rows;
     draft.print.form = draft.parts.front().form;

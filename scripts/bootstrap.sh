@@ -13,7 +13,8 @@ packages=(
     poppler-utils qpdf mupdf-tools
     xvfb xauth x11-utils
     dpkg-dev file lintian desktop-file-utils appstream
-    hyperfine time
+    hyperfine time wrk
+    libcpp-httplib-dev chromium chromium-driver python3-selenium
 )
 
 missing=()

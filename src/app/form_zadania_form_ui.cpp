@@ -249,7 +249,7 @@ void FormZadaniaForm::CreateGroupBoxes() {
     AdvGroupBox5 = AddGroupBox(AdvOfficePageWiecej, "AdvGroupBox5", "  Liczby w zadaniach  ",
                                {12, 200, 545, 130});
     // Below AdvGroupBox5.
-    AdvGroupBox6 = AddGroupBox(AdvOfficePageWiecej, "AdvGroupBox6", "  Druk  ", {12, 340, 545, 52});
+    AdvGroupBox6 = AddGroupBox(AdvOfficePageWiecej, "AdvGroupBox6", "  Druk  ", {12, 340, 545, 79});
     // The class list and its buttons go below it when the page is first opened.
     AdvGroupBox7 =
         AddGroupBox(AdvOfficePageKlasa, "AdvGroupBox7", "  Arkusz dla klasy  ", {12, 12, 545, 84});

@@ -226,8 +226,8 @@ TEST_F(SettingsCommandTest, HelpCountsTheOptionsItPrints) {
     const ProgramRun help = Run({"settings", "--help"});
     ASSERT_EQ(help.exitStatus, 0) << help.err;
     constexpr std::string_view kCount =
-        "(sekcje [Form], [Dodatkowe], [Zadania], [Druk], [Klasa] i [PusteMiejsca], liczba "
-        "opcji: ";
+        "(sekcje [Form], [Dodatkowe], [Zadania], [Druk], [Klasa] i [PusteMiejsca],\n"
+        "liczba opcji: ";
     const std::size_t at = help.out.find(kCount);
     ASSERT_NE(at, std::string::npos) << help.out;
     const std::size_t counted = std::stoul(help.out.substr(at + kCount.size()));

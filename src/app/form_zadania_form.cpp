@@ -376,7 +376,11 @@ void TFormZadaniaForm::ShowForm(const FormOptions& options) {
 void TFormZadaniaForm::AdvOfficePager1Change() {
     const bool help = ui_.AdvOfficePager1->currentWidget() == ui_.AdvOfficePage1;
     if (help) ShowHelpPageOnce();
-    if (ui_.AdvOfficePager1->currentWidget() == ui_.AdvOfficePageCzesci) ShowPartsPageOnce();
+    if (ui_.AdvOfficePager1->currentWidget() == ui_.AdvOfficePageCzesci) {
+        ShowPartsPageOnce();
+        // The forms' own instructions follow large print and the blanks, set on other pages.
+        partsPage_->ShowParts();
+    }
     if (ui_.AdvOfficePager1->currentWidget() == ui_.AdvOfficePageKlasa) ShowClassPageOnce();
     if (ui_.AdvOfficePager1->currentWidget() == ui_.AdvOfficePagePodglad) ShowPreviewPageOnce();
     // Shown on both options pages, hidden on the help page.

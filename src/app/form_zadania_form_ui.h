@@ -60,6 +60,7 @@ struct FormZadaniaForm {
     // The help page's labels: made by SetupHelpPage, when the page is first shown.
     QLabel* HTMLabel3 = nullptr;
     QLabel* HTMLabel4 = nullptr;
+    QLabel* HTMLabelStrony = nullptr;  // what each page is for
     QLabel* HTMLabelNowaWersja = nullptr;
 
     // Builds every control on `form`, the help page's labels aside, in their first state: the

@@ -150,7 +150,7 @@ void PartsPage::ShowParts() {
         const QSignalBlocker blocker(list_);
         list_->clear();
         for (std::size_t place = 0; place < parts_.size(); ++place) {
-            const QString line = Text(PartSummary(place, parts_[place]));
+            const QString line = Text(PartSummary(place, parts_[place], DrawnBlanks()));
             auto* item = new QListWidgetItem(line, list_);
             item->setToolTip(line);
         }
@@ -190,7 +190,7 @@ void PartsPage::ShowSelection() {
                 std::clamp(std::max(part.problems, kMaxRowsPerSet - RowsOfOthers(selected)), 1,
                            kMaxRowsPerSet));
             problems_->setValue(part.problems);
-            instruction_->setText(Text(PartInstruction(part)));
+            instruction_->setText(Text(PartInstructionOf(part, DrawnBlanks())));
         } else {
             problems_->setMaximum(kMaxRowsPerSet);
             problems_->setValue(kDefaultPartProblems);
@@ -206,6 +206,8 @@ void PartsPage::ShowSelection() {
                   .arg(kMaxRowsPerSet));
 }
 
+BlankStyle PartsPage::DrawnBlanks() const { return DrawnBlanksOf(host_.readOptions()); }
+
 int32_t PartsPage::RowsOfOthers(int place) const {
     return Rows(parts_) - parts_[static_cast<std::size_t>(place)].problems;
 }
@@ -214,7 +216,7 @@ bool PartsPage::MakePart(int32_t problems, PartOptions& part) {
     part.options = settings::WithPartOptions(host_.readOptions(), settings::FormOptions{});
     part.problems = problems;
     // The refusals of a part that the sheet would refuse, before it joins the sheet.
-    const Result<SheetPart> checked = SheetPartFrom(part);
+    const Result<SheetPart> checked = SheetPartFrom(part, DrawnBlanks());
     if (!checked.ok()) {
         host_.showMessage(checked.message());
         return false;
@@ -296,8 +298,9 @@ void PartsPage::InstructionEdited(const QString& text) {
     // The form's own instruction, typed again, follows the form once more.
     part.instruction.reset();
     const std::string typed = text.toStdString();
-    if (typed != PartInstruction(part)) part.instruction = typed;
-    list_->item(selected)->setText(Text(PartSummary(static_cast<std::size_t>(selected), part)));
+    if (typed != PartInstructionOf(part, DrawnBlanks())) part.instruction = typed;
+    list_->item(selected)->setText(
+        Text(PartSummary(static_cast<std::size_t>(selected), part, DrawnBlanks())));
     list_->item(selected)->setToolTip(list_->item(selected)->text());
     Changed();
 }

@@ -179,7 +179,7 @@ std::string SettingsHelp() {
     return "Użycie: dudedur settings [--tsv]\n"
            "Wypisuje ścieżkę pliku ustawień i każdą zapisaną opcję okna\n"
            "(sekcje " +
-           sections + ", liczba opcji: " + std::to_string(settings::kOptions.size()) +
+           sections + ",\nliczba opcji: " + std::to_string(settings::kOptions.size()) +
            ").\n"
            "  --tsv   dla skryptów: wiersz klucz<TAB>wartość na każdą opcję\n";
 }

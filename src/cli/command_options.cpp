@@ -597,6 +597,9 @@ namespace {
 std::string PartsHelp() {
     const std::string parts = std::to_string(kMaxSheetParts);
     const std::string rows = std::to_string(kMaxRowsPerSet);
+    const auto instruction = [](ExerciseForm form, BlankStyle blanks) {
+        return "\"" + std::string(DefaultInstruction(form, blanks)) + "\"";
+    };
     return "Arkusz w częściach (najwyżej " + parts + " części, razem najwyżej " + rows +
            " zadań w zestawie):\n" +
            HelpLine(kPartOption,
@@ -609,10 +612,12 @@ std::string PartsHelp() {
                                         std::to_string(kDefaultPartProblems) + ")") +
            HelpLine(std::string(kInstructionOption) + " TEKST",
                     "w części: polecenie nad jej zadaniami (domyślnie według\n"
-                    "formy, np. \"" +
-                        std::string(DefaultInstruction(ExerciseForm::kResult)) + "\", \"" +
-                        std::string(DefaultInstruction(ExerciseForm::kArgument)) +
-                        "\");\npusty TEKST: bez polecenia") +
+                    "formy, np. " +
+                        instruction(ExerciseForm::kResult, BlankStyle::kLines) + ", " +
+                        instruction(ExerciseForm::kArgument, BlankStyle::kLines) +
+                        ", z okienkami\n" +
+                        instruction(ExerciseForm::kArgument, BlankStyle::kBoxes) +
+                        ");\npusty TEKST: bez polecenia") +
            HelpLine(std::string(kPlanOption) + " PLIK",
                     "arkusz z pliku arkusza (INI w UTF-8 z kluczami pliku\n"
                     "ustawień i sekcjami [" +

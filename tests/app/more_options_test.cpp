@@ -27,6 +27,7 @@ TEST_F(WindowTest, MoreOptionsStartAtTheirDefaultsAndLeaveTheSettingsFileAsItWas
     EXPECT_TRUE(text.starts_with("[Form]\n")) << text;
     EXPECT_EQ(text.find("Dodatkowe"), std::string::npos) << text;
     EXPECT_EQ(text.find("Druk"), std::string::npos) << text;
+    EXPECT_EQ(text.find("PusteMiejsca"), std::string::npos) << text;
 }
 
 TEST_F(WindowTest, MoreOptionsAreSavedInTheirOwnSectionAndLoadedBack) {
@@ -233,6 +234,51 @@ TEST_F(WindowTest, LargePrintHasAGroupOfItsOwnOnMoreOptions) {
     EXPECT_GT(group->y(), ui.AdvGroupBox5()->geometry().bottom());
     EXPECT_LE(box->geometry().bottom(), group->height());
     EXPECT_LE(group->geometry().bottom(), ui.AdvOfficePageWiecej()->height());
+}
+
+// "Puste miejsca" stands under large print in its group, "kreski" at first. Picking "okienka"
+// gives a sheet with boxes, kept in a section of its own and loaded back; back at "kreski" the
+// file keeps the section, as the other sections are kept.
+TEST_F(WindowTest, BlanksAreLinesOrBoxesKeptInASectionOfTheirOwn) {
+    {
+        const auto window = MakeWindow();
+        const Controls ui(*window);
+        QComboBox* blanks = ui.AdvComboBoxPusteMiejsca();
+        ASSERT_NE(blanks, nullptr);
+        EXPECT_EQ(blanks->parentWidget(), ui.AdvGroupBox6());
+        EXPECT_GT(blanks->y(), ui.AdvOfficeCheckBoxDuzyDruk()->geometry().bottom());
+        EXPECT_LE(blanks->geometry().bottom(), ui.AdvGroupBox6()->height());
+        EXPECT_LE(ui.AdvGroupBox6()->geometry().bottom(), ui.AdvOfficePageWiecej()->height());
+        const auto* label =
+            window->findChild<QLabel*>(QStringLiteral("AdvComboBoxPusteMiejscaLabel"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text().toStdString(), "Puste miejsca");
+        EXPECT_EQ(label->buddy(), blanks);
+        QStringList entries;
+        for (int i = 0; i < blanks->count(); ++i) entries << blanks->itemText(i);
+        EXPECT_EQ(entries, QStringList({"kreski", "okienka"}));
+        EXPECT_EQ(blanks->currentText().toStdString(), "kreski");
+        Result<SheetDefinition> spec = window->CurrentSpec();
+        ASSERT_TRUE(spec.ok()) << spec.message();
+        EXPECT_EQ(spec.value().print.blanks, BlankStyle::kLines);
+
+        blanks->setCurrentIndex(1);
+        spec = window->CurrentSpec();
+        ASSERT_TRUE(spec.ok()) << spec.message();
+        EXPECT_EQ(spec.value().print.blanks, BlankStyle::kBoxes);
+        window->close();
+    }
+    std::string text = testing::ReadFile(SettingsFile());
+    EXPECT_TRUE(text.ends_with("\n[PusteMiejsca]\nAdvComboBoxPusteMiejsca=1\n")) << text;
+    EXPECT_EQ(text.find("[Druk]"), std::string::npos) << text;
+    {
+        const auto again = MakeWindow();
+        EXPECT_EQ(Controls(*again).AdvComboBoxPusteMiejsca()->currentIndex(), 1);
+        Controls(*again).AdvComboBoxPusteMiejsca()->setCurrentIndex(0);
+        again->close();
+    }
+    text = testing::ReadFile(SettingsFile());
+    EXPECT_TRUE(text.ends_with("\n[PusteMiejsca]\nAdvComboBoxPusteMiejsca=0\n")) << text;
 }
 
 // Ticking large print leaves "10" the only number of problems, a larger choice becoming "10",

@@ -135,8 +135,7 @@ TEST_F(PartsPageTest, CurrentOptionsBecomePartsThatAreEditedMovedAndRemoved) {
     EXPECT_EQ(parts.Lines(),
               (std::vector<std::string>{
                   "1. Dodawanie, do 20, z przekraczaniem – 6 zadań – „Oblicz.”",
-                  "2. Mnożenie, do 20, przez 3, 4, brakujący argument – 6 zadań – „Uzupełnij "
-                  "okienka.”",
+                  "2. Mnożenie, do 20, przez 3, 4, brakujący argument – 6 zadań – „Uzupełnij.”",
                   "3. Dodawanie i odejmowanie, do 20, porównanie – 6 zadań – „Wpisz znak <, > lub "
                   "=.”"}));
     // A part keeps only the options of a part: the sheet's stay at their defaults.
@@ -355,7 +354,7 @@ TEST_F(PartsPageTest, GenerateMakesTheSheetOfTheParts) {
     ASSERT_TRUE(expected.ok());
     const std::vector<SheetPart>& made = requests[1].parts;
     ASSERT_EQ(made.size(), 3u);
-    const std::vector<std::string> instructions = {"Oblicz.", "Uzupełnij okienka.",
+    const std::vector<std::string> instructions = {"Oblicz.", "Uzupełnij.",
                                                    "Wpisz znak <, > lub =."};
     for (std::size_t i = 0; i < made.size(); ++i) {
         EXPECT_EQ(made[i].problems, expected.value().parts[i].problems);
@@ -365,6 +364,35 @@ TEST_F(PartsPageTest, GenerateMakesTheSheetOfTheParts) {
     EXPECT_EQ(made[0].problems, 4);
     EXPECT_TRUE(made[1].generation.multiplication);
     EXPECT_EQ(requests[1].print.problemsPerSet, 16);
+}
+
+// A part without an instruction of its own shows its form's, which names boxes only where the
+// sheet draws them: with "Puste miejsca: okienka" or in large print.
+TEST_F(PartsPageTest, TheFormsOwnInstructionFollowsTheBlanks) {
+    const auto window = OpenPartsPage();
+    const Controls ui(*window);
+    const PartsControls parts(*window);
+    ShowForm(*window, 1);
+    parts.add->click();
+    ASSERT_EQ(window->Parts().size(), 1u);
+    const auto shown = [&] {
+        ui.AdvOfficePager1()->setCurrentWidget(ui.AdvOfficePageWiecej());
+        ui.AdvOfficePager1()->setCurrentWidget(ui.AdvOfficePageCzesci());
+        parts.list->setCurrentRow(0);
+        return parts.instruction->text().toStdString();
+    };
+    EXPECT_EQ(shown(), "Uzupełnij.");
+    ui.AdvComboBoxPusteMiejsca()->setCurrentIndex(1);
+    EXPECT_EQ(shown(), "Uzupełnij okienka.");
+    EXPECT_TRUE(parts.Lines().front().ends_with("„Uzupełnij okienka.”")) << parts.Lines().front();
+    Result<SheetDefinition> spec = window->CurrentSpec();
+    ASSERT_TRUE(spec.ok()) << spec.message();
+    EXPECT_EQ(spec.value().parts[0].instruction, "Uzupełnij okienka.");
+    ui.AdvComboBoxPusteMiejsca()->setCurrentIndex(0);
+    EXPECT_EQ(shown(), "Uzupełnij.");
+    ui.AdvOfficeCheckBoxDuzyDruk()->click();
+    EXPECT_EQ(shown(), "Uzupełnij okienka.");
+    EXPECT_FALSE(window->Parts()[0].instruction.has_value()) << "still the form's own";
 }
 
 TEST_F(PartsPageTest, PreviewFollowsTheParts) {
@@ -386,7 +414,7 @@ TEST_F(PartsPageTest, PreviewFollowsTheParts) {
     AddThreeParts(*window);
     ASSERT_TRUE(settled());
     ASSERT_EQ(preview->Sheet()->parts.size(), 3u);
-    EXPECT_EQ(preview->Sheet()->parts[1].instruction, "Uzupełnij okienka.");
+    EXPECT_EQ(preview->Sheet()->parts[1].instruction, "Uzupełnij.");
     parts.list->setCurrentRow(2);
     parts.problems->setValue(3);
     ASSERT_TRUE(settled());
@@ -477,7 +505,8 @@ TEST_F(PartsPageTest, NewControlsAreNamedAndInTabOrder) {
 
 TEST(PartSummary, NamesTheOptionsThatNarrowAPart) {
     PartOptions part;
-    EXPECT_EQ(PartSummary(0, part), "1. Dodawanie, do 10 – 6 zadań – „Oblicz.”");
+    EXPECT_EQ(PartSummary(0, part, BlankStyle::kLines),
+              "1. Dodawanie, do 10 – 6 zadań – „Oblicz.”");
     part.options.CBDodawanie = false;
     part.options.CBMnozenie = true;
     part.options.CBDzielenie = true;
@@ -487,12 +516,12 @@ TEST(PartSummary, NamesTheOptionsThatNarrowAPart) {
     part.options.AdvSpinEditNajmniejszyWynik = 10;
     part.problems = 1;
     part.instruction = "";
-    EXPECT_EQ(PartSummary(3, part),
+    EXPECT_EQ(PartSummary(3, part, BlankStyle::kLines),
               "4. Mnożenie i dzielenie, do 20, trzy argumenty z nawiasami, liczby od 2, wyniki od "
               "10 – 1 zadanie – bez polecenia");
     part.options.CBDodawanie = true;
     part.options.ComboZakresDodawanie = 6;
-    EXPECT_NE(PartSummary(0, part).find("do 100 i 20"), std::string::npos);
+    EXPECT_NE(PartSummary(0, part, BlankStyle::kLines).find("do 100 i 20"), std::string::npos);
     EXPECT_EQ(ProblemCount(12), "12 zadań");
     EXPECT_EQ(ProblemCount(22), "22 zadania");
 }

@@ -75,6 +75,9 @@ class Controls {
         return Find<QComboBox>("AdvComboBoxPrzekraczanie");
     }
     QComboBox* AdvComboBoxPowtorzenia() const { return Find<QComboBox>("AdvComboBoxPowtorzenia"); }
+    QComboBox* AdvComboBoxPusteMiejsca() const {
+        return Find<QComboBox>("AdvComboBoxPusteMiejsca");
+    }
     QCheckBox* AdvOfficeCheckBoxLiniaUcznia() const {
         return Find<QCheckBox>("AdvOfficeCheckBoxLiniaUcznia");
     }
@@ -101,6 +104,7 @@ class Controls {
     QPushButton* AdvGlowButton1() const { return Find<QPushButton>("AdvGlowButton1"); }
     QLabel* HTMLabel3() const { return Find<QLabel>("HTMLabel3"); }
     QLabel* HTMLabel4() const { return Find<QLabel>("HTMLabel4"); }
+    QLabel* HTMLabelStrony() const { return Find<QLabel>("HTMLabelStrony"); }
     QLabel* HTMLabelNowaWersja() const { return Find<QLabel>("HTMLabelNowaWersja"); }
 
     // The controls of `names` in the order the window's focus chain reaches them, once around from

@@ -251,6 +251,29 @@ TEST_F(WindowTest, HelpPageHasItsTexts) {
     }
 }
 
+// "Pomoc" describes every page: each tab's title, in Polish quotation marks, leads a line of its
+// own below the program's page and above the update link, within the page.
+TEST_F(WindowTest, HelpPageDescribesEveryPage) {
+    const auto window = MakeWindow();
+    const Controls ui(*window);
+    Show(*window);
+    ui.AdvOfficePager1()->setCurrentWidget(ui.AdvOfficePage1());
+    const QLabel* pages = ui.HTMLabelStrony();
+    ASSERT_NE(pages, nullptr);
+    EXPECT_TRUE(pages->isVisible());
+    EXPECT_EQ(pages->font().family(), window->font().family());
+    const std::string text = "\n" + PlainText(pages);
+    for (int tab = 0; tab < ui.AdvOfficePager1()->count(); ++tab) {
+        const std::string title = Str(ui.AdvOfficePager1()->tabText(tab).remove('&').trimmed());
+        EXPECT_NE(text.find("\n„" + title + "” – "), std::string::npos) << title << " in " << text;
+    }
+    EXPECT_EQ(pages->x(), 12);
+    EXPECT_EQ(pages->width(), 545);
+    EXPECT_GT(pages->y(), ui.HTMLabel4()->geometry().bottom());
+    EXPECT_LT(pages->geometry().bottom(), ui.HTMLabelNowaWersja()->y());
+    EXPECT_GE(pages->height(), pages->heightForWidth(pages->width())) << "no line cut off";
+}
+
 TEST_F(WindowTest, LinksOpenTheirTargetsInTheDesktopsBrowser) {
     EXPECT_NE(UpdatePageUrl().find("/update.php?id="), std::string::npos);
     EXPECT_TRUE(UpdatePageUrl().ends_with("&ver=2.0.0.0"));

@@ -195,7 +195,7 @@ TEST_F(CommandLineTest, ASheetInPartsIsWrittenFromTheCommandLineAndFromASheetFil
     EXPECT_EQ(texts, setTexts(fromPlan));
     ASSERT_GE(texts.size(), 15u);
     EXPECT_EQ(texts[0].rfind("Oblicz.", 0), 0u) << texts[0];
-    EXPECT_EQ(texts[7].rfind("Uzupełnij okienka.", 0), 0u) << texts[7];
+    EXPECT_EQ(texts[7].rfind("Uzupełnij.", 0), 0u) << texts[7];
     for (int32_t row = 1; row <= 13; ++row) {
         const std::string& text = texts[row <= 6 ? row : row + 1];
         EXPECT_EQ(text.rfind(std::to_string(row) + ")", 0), 0u) << text;

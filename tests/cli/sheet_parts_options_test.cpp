@@ -96,7 +96,7 @@ TEST(SheetInParts, EachPartGetsTheOptionsAfterItsPart) {
     EXPECT_EQ(multiplying.generation.crossing, TenCrossing::kAny);
     EXPECT_EQ(multiplying.form, ExerciseForm::kArgument);
     EXPECT_EQ(multiplying.problems, 7);
-    EXPECT_EQ(multiplying.instruction, "Uzupełnij okienka.") << "the form's own";
+    EXPECT_EQ(multiplying.instruction, "Uzupełnij.") << "the form's own, under lines";
 
     const SheetPart& subtracting = spec.parts[2];
     EXPECT_TRUE(subtracting.generation.subtraction);
@@ -255,7 +255,7 @@ TEST_F(SheetFromPlan, GivesTheSheetOfTheFileAndGoesWithWhereItIsWritten) {
     EXPECT_EQ(options.spec.parts[0].instruction, "Oblicz.");
     EXPECT_TRUE(options.spec.parts[1].generation.multiplication);
     EXPECT_EQ(options.spec.parts[1].form, ExerciseForm::kArgument);
-    EXPECT_EQ(options.spec.parts[1].instruction, "Uzupełnij okienka.");
+    EXPECT_EQ(options.spec.parts[1].instruction, "Uzupełnij.");
 
     // A file without parts is the one-part sheet it describes.
     const Result<CommandOptions> single =

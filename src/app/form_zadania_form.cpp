@@ -38,6 +38,7 @@
 #include "worksheet/coded_sheet.h"
 #include "worksheet/make_sheet.h"
 #include "worksheet/sheet_fit.h"
+#include "worksheet/sheet_promises.h"
 #include "worksheet/sheet_versions.h"
 #include "worksheet/write_sheet.h"
 
@@ -268,6 +269,12 @@ void TFormZadaniaForm::MakeAndWrite(const SheetDefinition& spec, const SheetDraw
 }
 
 void TFormZadaniaForm::WriteSheetAndOpen(const MadeSheet& made) {
+    if (const std::string broken = BrokenPromises(made); !broken.empty()) {
+        const bool anyway = services_.askToWriteAnyway(this, broken);
+        // Back from the box as from any other of the program's.
+        FormActivate();
+        if (!anyway) return;
+    }
     lastSheet_ = std::make_shared<const MadeSheet>(made);
     DocumentTime = std::time(nullptr);
     const Result<std::string> written =

@@ -202,6 +202,8 @@ bool TFormZadaniaForm::event(QEvent* event) {
     // The window becomes the program's active window when it is first shown and when it takes
     // the focus back from another window of the program; coming back from another program (the
     // PDF viewer, the browser of a link) leaves its page and place as the user left them.
+    // The pages are laid out once shown: a long count lies over the one shown.
+    if (event->type() == QEvent::Show) ui_.LabelPasujace->Place();
     if (event->type() == QEvent::WindowActivate) {
         if (!focusLeftProgram_) RunGuarded([this] { FormActivate(); });
         focusLeftProgram_ = false;
@@ -389,6 +391,7 @@ void TFormZadaniaForm::AdvOfficePager1Change() {
     // Shown on both options pages, hidden on the help page.
     ui_.AdvGlowButtonGen->setVisible(!help);
     ui_.LabelPasujace->setVisible(!help);
+    ui_.LabelPasujace->Place();
 }
 
 void TFormZadaniaForm::ShowHelpPageOnce() {

@@ -191,7 +191,8 @@ void FormZadaniaForm::FitCountLabel() {
     tabs->ensurePolished();
     const QRect place = LabelPasujace->geometry();
     const int left = std::max(place.left(), kTabStripMargin + tabs->sizeHint().width() + kGap);
-    LabelPasujace->setGeometry(left, place.top(), place.right() + 1 - left, place.height());
+    LabelPasujace->SetRooms({left, place.top(), place.right() + 1 - left, place.height()},
+                            AdvOfficePager1);
 }
 
 void FormZadaniaForm::CreateForm(QWidget* form) {

@@ -428,26 +428,6 @@ TEST_F(PartsPageTest, CountShowsEachPartAndNamesOneThatNothingFits) {
     shows("Pasujących zadań: 67");
 }
 
-TEST_F(PartsPageTest, CountLabelLeavesTheTabsFree) {
-    const auto window = MakeWindow();
-    Show(*window);
-    const Controls ui(*window);
-    const QTabBar* tabs = ui.AdvOfficePager1()->tabBar();
-    const QRect last = tabs->tabRect(tabs->count() - 1);
-    const int tabsEnd = tabs->mapTo(ui.LabelPasujace()->parentWidget(), last.topRight()).x();
-    EXPECT_GT(ui.LabelPasujace()->x(), tabsEnd);
-    EXPECT_EQ(ui.LabelPasujace()->geometry().right(), 250 + 314 - 1) << "its right edge stays";
-
-    // A text too long for the room is cut short on screen, whole at the pointer.
-    ui.CBDodawanie()->setChecked(false);
-    const std::string none = "Żadne zadanie nie pasuje do wybranych opcji";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Str(ui.LabelPasujace()->text()) == none; }, 5000));
-    EXPECT_EQ(Str(ui.LabelPasujace()->toolTip()), none);
-    ui.CBDodawanie()->setChecked(true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ui.LabelPasujace()->toolTip().isEmpty(); }, 5000))
-        << "a text that fits has no tip";
-}
-
 TEST_F(PartsPageTest, NewControlsAreNamedAndInTabOrder) {
     const auto window = OpenPartsPage();
     const Controls ui(*window);

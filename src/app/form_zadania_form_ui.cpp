@@ -174,6 +174,7 @@ void FormZadaniaForm::SetupUi(QWidget* form) {
     CreatePages();
     CreateGroupBoxes();
     CreateOptionControls();
+    CreatePartsNote();
     CreateProgressBar();
     CreateBottomBar();
     CreateCountLabel();
@@ -274,6 +275,17 @@ void FormZadaniaForm::CreateOptionControls() {
     // What the layout itself holds; the settings store overrides both before the window shows.
     CheckBox(&settings::FormOptions::AdvOfficeCheckBoxPominZeroIJeden)->setChecked(true);
     PickList(&settings::FormOptions::ComboZakresDodawanie)->setCurrentIndex(1);
+}
+
+void FormZadaniaForm::CreatePartsNote() {
+    // Right of the problems list, the one option the parts decide.
+    const QRect list = RectOf(settings::OptionOf(&settings::FormOptions::AdvComboBoxLiczbaZadan));
+    constexpr int kGap = 8;
+    LabelDecydujaCzesci = new QLabel(AdvGroupBox3);
+    LabelDecydujaCzesci->setObjectName(QStringLiteral("LabelDecydujaCzesci"));
+    const int left = list.right() + 1 + kGap;
+    LabelDecydujaCzesci->setGeometry(left, list.y(), AdvGroupBox3->width() - kGap - left,
+                                     list.height());
 }
 
 void FormZadaniaForm::CreateProgressBar() {

@@ -10,9 +10,10 @@
 namespace dudedur::app {
 
 // The line of the part at `place` (from 0) in the list, such as
-// "1. Dodawanie, do 20, z przekraczaniem – 6 zadań – „Oblicz.”": its operations, ranges and the
-// options that narrow its exercises, its form unless it asks for the result, its number of
-// problems and its instruction ("bez polecenia" when it has none).
+// "1. Dodawanie, do 20, z przekraczaniem – 6 zadań – „Oblicz.”": its operations, ranges and
+// every other option of a part (settings::BelongsToPart) in which it differs from the defaults,
+// its form unless it asks for the result, its number of problems and its instruction ("bez
+// polecenia" when it has none).
 std::string PartSummary(std::size_t place, const settings::PartOptions& part);
 
 // The instruction the part prints: its own, or the default of its form.

@@ -10,9 +10,9 @@ namespace {
 // The page's margin above its first group box, where only a row of controls may stand.
 constexpr int kTopBand = 12;
 constexpr int kSideMargin = 12;
-// Fill and border of the line under the tabs: the page's own blue.
+constexpr int kTextPadding = 6;
+// The fill of the line under the tabs: the top of the page's own gradient.
 constexpr QRgb kLineFill = 0xDAEAFD;
-constexpr QRgb kLineBorder = 0x8DB2E3;
 
 // Where the page's contents begin below the controls that stand in its top band (the preview's
 // buttons); 0 when its first box begins the page.
@@ -43,7 +43,9 @@ void CountLabel::ShowText(const QString& text) {
 }
 
 void CountLabel::Place() {
-    if (fontMetrics().horizontalAdvance(text()) <= besideTabs_.width() || pages_ == nullptr) {
+    const int advance = fontMetrics().horizontalAdvance(text());
+    beside_ = advance <= besideTabs_.width() || pages_ == nullptr;
+    if (beside_) {
         setWordWrap(false);
         setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         setGeometry(besideTabs_);
@@ -51,22 +53,20 @@ void CountLabel::Place() {
     }
     const QWidget* page = pages_->currentWidget();
     const QPoint origin = page->mapTo(parentWidget(), QPoint(0, BelowTopRow(page)));
-    const int width = page->width() - 2 * kSideMargin;
-    setWordWrap(true);
-    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // A pixel above the border line.
-    const int height = heightForWidth(width) + 2;
-    setGeometry(origin.x() + kSideMargin, origin.y(), width, height);
+    const int full = page->width() - 2 * kSideMargin;
+    const int right = origin.x() + kSideMargin + full;
+    // On one line it keeps to the right, clear of the group boxes' captions at the left; a
+    // longer text wraps across the page.
+    const bool oneLine = advance + kTextPadding <= full;
+    setWordWrap(!oneLine);
+    setAlignment((oneLine ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    const int width = oneLine ? advance + kTextPadding : full;
+    setGeometry(right - width, origin.y(), width, heightForWidth(width));
     raise();
 }
 
 void CountLabel::paintEvent(QPaintEvent* event) {
-    if (!BesideTabs()) {
-        QPainter painter(this);
-        painter.fillRect(rect(), QColor(kLineFill));
-        painter.setPen(QColor(kLineBorder));
-        painter.drawLine(rect().bottomLeft(), rect().bottomRight());
-    }
+    if (!beside_) QPainter(this).fillRect(rect(), QColor(kLineFill));
     QLabel::paintEvent(event);
 }
 

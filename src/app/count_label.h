@@ -1,7 +1,7 @@
 // The label that tells how many exercises fit the options, and its warnings. A text that fits
-// the room right of the tabs stands there; a longer one is never cut: it wraps on a line of its
-// own under the tabs, across the page, below any control in the page's top band, drawn over the
-// page's margin.
+// the room right of the tabs stands there; a longer one is never cut: it stands on a line of its
+// own under the tabs, over the page's top margin and below any control in it, at the right while
+// it fits one line, wrapped across the page when not.
 #pragma once
 
 #include <QLabel>
@@ -24,13 +24,14 @@ class CountLabel : public QLabel {
     // Places the text again, over the page now shown.
     void Place();
     // Whether the text stands right of the tabs, not under them.
-    bool BesideTabs() const { return !wordWrap(); }
+    bool BesideTabs() const { return beside_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     QRect besideTabs_;
+    bool beside_ = true;
     const QTabWidget* pages_ = nullptr;
 };
 

@@ -38,6 +38,7 @@
 #include "worksheet/coded_sheet.h"
 #include "worksheet/make_sheet.h"
 #include "worksheet/sheet_fit.h"
+#include "worksheet/sheet_promises.h"
 #include "worksheet/sheet_versions.h"
 #include "worksheet/write_sheet.h"
 
@@ -69,6 +70,7 @@ TFormZadaniaForm::TFormZadaniaForm(WindowServices services, QWidget* parent)
     ShowFormOptions(shown);
     AdvOfficeCheckBoxTrzSkladnikiClick();
     parts_ = PartsAsShown(prepared.parts);
+    ShowWhatPartsDecide();
     classListText_ = services_.loadClassList(settings::ClassListPath(SettingsFolder));
     loadedClassListText_ = classListText_;
     ShowAudience();
@@ -107,7 +109,9 @@ FormOptions TFormZadaniaForm::ReadFormOptions() const {
 }
 
 void TFormZadaniaForm::ShowFormOptions(const FormOptions& options) {
-    // Every entry offered while the positions are set, then those large print allows.
+    // Every entry offered while the positions are set, then those large print allows; a choice
+    // held for ordinary print is the shown options' own.
+    problemsBeforeLargePrint_ = -1;
     OfferPrintChoices(false);
     // setChecked does not emit clicked, so no handler runs.
     for (const std::size_t index : settings::kReadOrder) {
@@ -201,6 +205,8 @@ bool TFormZadaniaForm::event(QEvent* event) {
     // The window becomes the program's active window when it is first shown and when it takes
     // the focus back from another window of the program; coming back from another program (the
     // PDF viewer, the browser of a link) leaves its page and place as the user left them.
+    // The pages are laid out once shown: a long count lies over the one shown.
+    if (event->type() == QEvent::Show) ui_.LabelPasujace->Place();
     if (event->type() == QEvent::WindowActivate) {
         if (!focusLeftProgram_) RunGuarded([this] { FormActivate(); });
         focusLeftProgram_ = false;
@@ -268,6 +274,12 @@ void TFormZadaniaForm::MakeAndWrite(const SheetDefinition& spec, const SheetDraw
 }
 
 void TFormZadaniaForm::WriteSheetAndOpen(const MadeSheet& made) {
+    if (const std::string broken = BrokenPromises(made); !broken.empty()) {
+        const bool anyway = services_.askToWriteAnyway(this, broken);
+        // Back from the box as from any other of the program's.
+        FormActivate();
+        if (!anyway) return;
+    }
     lastSheet_ = std::make_shared<const MadeSheet>(made);
     DocumentTime = std::time(nullptr);
     const Result<std::string> written =
@@ -348,6 +360,8 @@ void TFormZadaniaForm::AdvComboBoxFormaZadaniaChange(int32_t position) {
 
 void TFormZadaniaForm::AdvOfficeCheckBoxDuzyDrukClick() {
     OfferPrintChoices(ui_.CheckBox(&FormOptions::AdvOfficeCheckBoxDuzyDruk)->isChecked());
+    // The parts' room in a set follows the print.
+    if (partsPage_ != nullptr) partsPage_->ShowParts();
 }
 
 void TFormZadaniaForm::OfferPrintChoices(bool largePrint) {
@@ -355,15 +369,36 @@ void TFormZadaniaForm::OfferPrintChoices(bool largePrint) {
     const std::span<const std::string_view> entries = settings::kProblemsPerSetEntries;
     const int offered =
         largePrint ? settings::kLargePrintProblemsPosition + 1 : static_cast<int>(entries.size());
-    if (problems->currentIndex() >= offered) problems->setCurrentIndex(offered - 1);
+    if (problems->currentIndex() >= offered) {
+        problemsBeforeLargePrint_ = problems->currentIndex();
+        problems->setCurrentIndex(offered - 1);
+    }
     while (problems->count() > offered) problems->removeItem(problems->count() - 1);
     for (int i = problems->count(); i < offered; ++i) {
         const std::string_view entry = entries[static_cast<std::size_t>(i)];
         problems->addItem(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
     }
+    // Ordinary print again: the teacher's choice comes back (large print offered no other).
+    if (!largePrint && problemsBeforeLargePrint_ >= 0) {
+        problems->setCurrentIndex(problemsBeforeLargePrint_);
+        problemsBeforeLargePrint_ = -1;
+    }
     const settings::Option& perPage = settings::OptionOf(&FormOptions::AdvComboBoxLiczbaNaStronie);
     ui_.PickList(perPage)->setEnabled(!largePrint);
     ui_.Label(perPage)->setEnabled(!largePrint);
+}
+
+void TFormZadaniaForm::ShowWhatPartsDecide() {
+    int32_t rows = 0;
+    for (const settings::PartOptions& part : parts_) rows += part.problems;
+    for (const settings::Option& option : settings::kOptions) {
+        if (!settings::DecidedByParts(option)) continue;
+        ui_.options[static_cast<std::size_t>(&option - settings::kOptions.data())]->setEnabled(
+            parts_.empty());
+        if (QLabel* label = ui_.Label(option)) label->setEnabled(parts_.empty());
+    }
+    ui_.LabelDecydujaCzesci->setText(
+        parts_.empty() ? QString() : QStringLiteral("ustalają części arkusza: %1").arg(rows));
 }
 
 void TFormZadaniaForm::ShowForm(const FormOptions& options) {
@@ -386,6 +421,7 @@ void TFormZadaniaForm::AdvOfficePager1Change() {
     // Shown on both options pages, hidden on the help page.
     ui_.AdvGlowButtonGen->setVisible(!help);
     ui_.LabelPasujace->setVisible(!help);
+    ui_.LabelPasujace->Place();
 }
 
 void TFormZadaniaForm::ShowHelpPageOnce() {
@@ -442,6 +478,7 @@ void TFormZadaniaForm::ShowPartsPageOnce() {
     host.showOptions = [this](const FormOptions& options) { ShowChangedOptions(options); };
     host.turnToOptions = [this] { ui_.AdvOfficePager1->setCurrentWidget(ui_.AdvOfficePagerTesty); };
     host.partsChanged = [this] {
+        ShowWhatPartsDecide();
         UpdateCount();
         RefreshPreview();
     };

@@ -186,6 +186,7 @@ void FormZadaniaForm::SetupUi(QWidget* form) {
     CreatePages();
     CreateGroupBoxes();
     CreateOptionControls();
+    CreatePartsNote();
     CreateProgressBar();
     CreateBottomBar();
     CreateCountLabel();
@@ -203,7 +204,8 @@ void FormZadaniaForm::FitCountLabel() {
     tabs->ensurePolished();
     const QRect place = LabelPasujace->geometry();
     const int left = std::max(place.left(), kTabStripMargin + tabs->sizeHint().width() + kGap);
-    LabelPasujace->setGeometry(left, place.top(), place.right() + 1 - left, place.height());
+    LabelPasujace->SetRooms({left, place.top(), place.right() + 1 - left, place.height()},
+                            AdvOfficePager1);
 }
 
 void FormZadaniaForm::CreateForm(QWidget* form) {
@@ -285,6 +287,17 @@ void FormZadaniaForm::CreateOptionControls() {
     // What the layout itself holds; the settings store overrides both before the window shows.
     CheckBox(&settings::FormOptions::AdvOfficeCheckBoxPominZeroIJeden)->setChecked(true);
     PickList(&settings::FormOptions::ComboZakresDodawanie)->setCurrentIndex(1);
+}
+
+void FormZadaniaForm::CreatePartsNote() {
+    // Right of the problems list, the one option the parts decide.
+    const QRect list = RectOf(settings::OptionOf(&settings::FormOptions::AdvComboBoxLiczbaZadan));
+    constexpr int kGap = 8;
+    LabelDecydujaCzesci = new QLabel(AdvGroupBox3);
+    LabelDecydujaCzesci->setObjectName(QStringLiteral("LabelDecydujaCzesci"));
+    const int left = list.right() + 1 + kGap;
+    LabelDecydujaCzesci->setGeometry(left, list.y(), AdvGroupBox3->width() - kGap - left,
+                                     list.height());
 }
 
 void FormZadaniaForm::CreateProgressBar() {

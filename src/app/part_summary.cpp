@@ -84,6 +84,7 @@ std::string PartSummary(std::size_t place, const settings::PartOptions& part,
         items.push_back(o.AdvOfficeCheckBoxNawiasy ? "trzy argumenty z nawiasami"
                                                    : "trzy argumenty");
     }
+    if (o.AdvOfficeCheckBoxPominZeroIJeden) items.push_back("pomiń 0 i 1");
     if (o.AdvComboBoxPrzekraczanie > 0)
         items.push_back(Entry(&FormOptions::AdvComboBoxPrzekraczanie, o));
     if (mulOrDiv && o.AdvOfficeCheckGroupTabliczka != settings::kAllTimesTables) {

@@ -11,10 +11,10 @@
 namespace dudedur::app {
 
 // The line of the part at `place` (from 0) in the list, such as
-// "1. Dodawanie, do 20, z przekraczaniem – 6 zadań – „Oblicz.”": its operations, ranges and the
-// options that narrow its exercises, its form unless it asks for the result, its number of
-// problems and its instruction ("bez polecenia" when it has none) on a sheet whose blanks look as
-// `drawnBlanks`.
+// "1. Dodawanie, do 20, z przekraczaniem – 6 zadań – „Oblicz.”": its operations, ranges and
+// every other option of a part (settings::BelongsToPart) in which it differs from the defaults,
+// its form unless it asks for the result, its number of problems and its instruction ("bez
+// polecenia" when it has none) on a sheet whose blanks look as `drawnBlanks`.
 std::string PartSummary(std::size_t place, const settings::PartOptions& part,
                         BlankStyle drawnBlanks);
 

@@ -47,6 +47,19 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, QWid
     return label;
 }
 
+// Why a part's number of problems stops at `maximum`, the others having `others` of a set's
+// `most`.
+QString LimitReason(int32_t maximum, int32_t others, int32_t most, bool largePrint) {
+    if (others > 0) {
+        return QStringLiteral("najwyżej %1: pozostałe części mają %2 z %3 zadań zestawu")
+            .arg(maximum)
+            .arg(others)
+            .arg(most);
+    }
+    return largePrint ? QStringLiteral("najwyżej %1 w dużym druku").arg(maximum)
+                      : QStringLiteral("najwyżej %1 w zestawie").arg(maximum);
+}
+
 int32_t Rows(const std::vector<PartOptions>& parts) {
     return std::accumulate(
         parts.begin(), parts.end(), int32_t{0},
@@ -115,6 +128,10 @@ void PartsPage::BuildControls() {
     SetSpinBoxColours(problems_);
     AddLabel(group, "SpinLiczbaZadanCzesciLabel", QStringLiteral("Liczba zadań w części"),
              problems_, 184);
+    // Why the number stops where it does.
+    limit_ = new QLabel(group);
+    limit_->setObjectName(QStringLiteral("LabelLimitCzesci"));
+    limit_->setGeometry(kControlX + 78, 184, 533 - kControlX - 78, 21);
 
     instruction_ = new QLineEdit(group);
     instruction_->setObjectName(QStringLiteral("EditPolecenie"));
@@ -180,30 +197,35 @@ void PartsPage::ShowSelection() {
     remove_->setEnabled(any);
     problems_->setEnabled(any);
     instruction_->setEnabled(any);
+    const bool largePrint = host_.readOptions().AdvOfficeCheckBoxDuzyDruk;
+    const int32_t most = MaxRowsPerSet(largePrint);
     {
         const QSignalBlocker spinBlocker(problems_);
         if (any) {
             const PartOptions& part = parts_[static_cast<std::size_t>(selected)];
-            // The room the other parts leave; a settings file edited by hand may leave less
-            // than the part has, which may then only shrink.
+            // The room the other parts leave; a settings file edited by hand, or large print
+            // ticked later, may leave less than the part has, which may then only shrink.
+            const int32_t others = RowsOfOthers(selected);
             problems_->setMaximum(
-                std::clamp(std::max(part.problems, kMaxRowsPerSet - RowsOfOthers(selected)), 1,
-                           kMaxRowsPerSet));
+                std::clamp(std::max(part.problems, most - others), 1, kMaxRowsPerSet));
             problems_->setValue(part.problems);
             instruction_->setText(Text(PartInstructionOf(part, DrawnBlanks())));
+            limit_->setText(LimitReason(problems_->maximum(), others, most, largePrint));
         } else {
-            problems_->setMaximum(kMaxRowsPerSet);
+            problems_->setMaximum(most);
             problems_->setValue(kDefaultPartProblems);
             instruction_->clear();
+            limit_->clear();
         }
     }
     rows_->setText(
         parts_.empty()
             ? QStringLiteral("Bez części arkusz ma zadania jednego rodzaju, z opcji pozostałych "
                              "stron.")
-            : QStringLiteral("Zadań w zestawie: %1 z najwyżej %2.")
+            : QStringLiteral("Zadań w zestawie: %1 z najwyżej %2%3.")
                   .arg(Rows(parts_))
-                  .arg(kMaxRowsPerSet));
+                  .arg(most)
+                  .arg(largePrint ? QStringLiteral(" w dużym druku") : QString()));
 }
 
 BlankStyle PartsPage::DrawnBlanks() const { return DrawnBlanksOf(host_.readOptions()); }
@@ -230,11 +252,13 @@ void PartsPage::AddCurrent() {
                           " części, najwięcej, ile może mieć.");
         return;
     }
-    const int32_t free = kMaxRowsPerSet - Rows(parts_);
+    const bool largePrint = host_.readOptions().AdvOfficeCheckBoxDuzyDruk;
+    const int32_t free = MaxRowsPerSet(largePrint) - Rows(parts_);
     if (free < 1) {
-        host_.showMessage("Części mają już razem " + std::to_string(kMaxRowsPerSet) +
-                          " zadań, najwięcej, ile mieści zestaw. Zmniejsz liczbę zadań "
-                          "którejś części.");
+        host_.showMessage("Części mają już razem " + std::to_string(Rows(parts_)) +
+                          " zadań, najwięcej, ile mieści zestaw" +
+                          (largePrint ? " w dużym druku" : "") +
+                          ". Zmniejsz liczbę zadań którejś części.");
         return;
     }
     PartOptions part;

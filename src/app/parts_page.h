@@ -87,6 +87,7 @@ class PartsPage : public QWidget {
     QPushButton* down_ = nullptr;
     QPushButton* remove_ = nullptr;
     QSpinBox* problems_ = nullptr;
+    QLabel* limit_ = nullptr;
     QLineEdit* instruction_ = nullptr;
     QLabel* rows_ = nullptr;
     QPushButton* save_ = nullptr;

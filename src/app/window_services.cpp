@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "app/error_box.h"
+#include "app/promise_box.h"
 #include "platform/desktop_opener.h"
 #include "settings/class_list.h"
 
@@ -54,6 +55,7 @@ WindowServices DefaultWindowServices() {
     };
     services.showMessage = ShowMessageBox;
     services.showError = ShowErrorBox;
+    services.askToWriteAnyway = AskToWriteAnyway;
     services.chooseSheetFile = ChooseSheetFile;
     services.chooseClassListFile = ChooseClassListFile;
     services.askSheetCode = AskSheetCode;

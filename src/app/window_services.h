@@ -40,6 +40,9 @@ struct WindowServices {
     // user gives none.
     std::function<std::string(QWidget* parent, SheetFileChoice, const std::string& folder)>
         chooseSheetFile;
+    // Asks whether to write a sheet that breaks a promise of its options, telling `warning`
+    // (BrokenPromises): true to write it anyway.
+    std::function<bool(QWidget* parent, const std::string& warning)> askToWriteAnyway;
     // Asks for a class list file to read, starting in `folder`; the empty text when the user
     // gives none.
     std::function<std::string(QWidget* parent, const std::string& folder)> chooseClassListFile;

@@ -20,6 +20,7 @@
 #include "settings/settings_report.h"
 #include "settings/settings_store.h"
 #include "worksheet/make_sheet.h"
+#include "worksheet/sheet_promises.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/worksheet_pictures.h"
 #include "worksheet/write_sheet.h"
@@ -135,19 +136,15 @@ int RunGenerate(const std::vector<std::string>& args) {
             return kExitRefused;
         }
     }
+    // The window asks before such a sheet; a script gets it with the warning.
+    if (const std::string broken = BrokenPromises(made); !broken.empty()) {
+        std::cerr << broken << '\n';
+    }
     TRolePDF pdf;
     const Result<std::string> written = WriteSheet(made, output, pdf, now);
     if (!written.ok()) {
         std::cerr << written.message() << '\n';
         return kExitRefused;
-    }
-    if (made.RepeatsRanOut()) {
-        int64_t exercises = 0;
-        for (const auto& catalogue : made.catalogues->Catalogues()) {
-            exercises += catalogue->ProblemCount();
-        }
-        std::cerr << "dudedur: opcje dają tylko " << exercises
-                  << " różnych zadań, za mało, by się nie powtarzały; niektóre się powtarzają\n";
     }
     std::cout << written.value() << '\n';
     if (options.open) {

@@ -283,7 +283,7 @@ TEST_F(WindowTest, BlanksAreLinesOrBoxesKeptInASectionOfTheirOwn) {
 
 // Ticking large print leaves "10" the only number of problems, a larger choice becoming "10",
 // and disables the sets-per-page list, which large print does not follow; clearing it offers
-// every number again, "10" still chosen, and the list again with its choice.
+// every number again with the teacher's choice back, and the list again with its choice.
 TEST_F(WindowTest, LargePrintOffersTenProblemsAtMostAndOneSetPerPage) {
     const auto window = MakeWindow();
     const Controls ui(*window);
@@ -309,10 +309,21 @@ TEST_F(WindowTest, LargePrintOffersTenProblemsAtMostAndOneSetPerPage) {
     QStringList entries;
     for (int i = 0; i < problems->count(); ++i) entries << problems->itemText(i);
     EXPECT_EQ(entries, QStringList({"10", "15", "18"}));
-    EXPECT_EQ(problems->currentIndex(), 0);
+    EXPECT_EQ(problems->currentText().toStdString(), "18");
     EXPECT_TRUE(perPage->isEnabled());
     EXPECT_TRUE(perPageLabel->isEnabled());
     EXPECT_EQ(perPage->currentIndex(), 1);
+
+    // And again: "15" comes back as "18" did; a choice of "10" was never taken away.
+    problems->setCurrentIndex(1);
+    ui.AdvOfficeCheckBoxDuzyDruk()->click();
+    EXPECT_EQ(problems->currentText().toStdString(), "10");
+    ui.AdvOfficeCheckBoxDuzyDruk()->click();
+    EXPECT_EQ(problems->currentText().toStdString(), "15");
+    problems->setCurrentIndex(0);
+    ui.AdvOfficeCheckBoxDuzyDruk()->click();
+    ui.AdvOfficeCheckBoxDuzyDruk()->click();
+    EXPECT_EQ(problems->currentText().toStdString(), "10");
 }
 
 // A file that keeps large print with 18 problems (written by hand) shows "10", and is saved so;

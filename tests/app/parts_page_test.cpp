@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTabBar>
 #include <QTest>
 #include <fstream>
 #include <map>
@@ -456,26 +455,6 @@ TEST_F(PartsPageTest, CountShowsEachPartAndNamesOneThatNothingFits) {
     shows("Pasujących zadań: 67");
 }
 
-TEST_F(PartsPageTest, CountLabelLeavesTheTabsFree) {
-    const auto window = MakeWindow();
-    Show(*window);
-    const Controls ui(*window);
-    const QTabBar* tabs = ui.AdvOfficePager1()->tabBar();
-    const QRect last = tabs->tabRect(tabs->count() - 1);
-    const int tabsEnd = tabs->mapTo(ui.LabelPasujace()->parentWidget(), last.topRight()).x();
-    EXPECT_GT(ui.LabelPasujace()->x(), tabsEnd);
-    EXPECT_EQ(ui.LabelPasujace()->geometry().right(), 250 + 314 - 1) << "its right edge stays";
-
-    // A text too long for the room is cut short on screen, whole at the pointer.
-    ui.CBDodawanie()->setChecked(false);
-    const std::string none = "Żadne zadanie nie pasuje do wybranych opcji";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Str(ui.LabelPasujace()->text()) == none; }, 5000));
-    EXPECT_EQ(Str(ui.LabelPasujace()->toolTip()), none);
-    ui.CBDodawanie()->setChecked(true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ui.LabelPasujace()->toolTip().isEmpty(); }, 5000))
-        << "a text that fits has no tip";
-}
-
 TEST_F(PartsPageTest, NewControlsAreNamedAndInTabOrder) {
     const auto window = OpenPartsPage();
     const Controls ui(*window);
@@ -500,6 +479,95 @@ TEST_F(PartsPageTest, NewControlsAreNamedAndInTabOrder) {
         ASSERT_NE(control, nullptr) << Str(name);
         EXPECT_EQ(Str(control->accessibleName()), Str(text));
         EXPECT_EQ(control->font().family(), window->font().family()) << Str(name);
+    }
+}
+
+// With parts, the problems of a set are theirs: the list is disabled and says so, and comes back
+// with the teacher's choice when the parts are gone.
+TEST_F(PartsPageTest, OptionsThePartsDecideAreShownAsTheirs) {
+    const auto window = OpenPartsPage();
+    const Controls ui(*window);
+    const PartsControls parts(*window);
+    const auto* problemsLabel =
+        window->findChild<QLabel*>(QStringLiteral("AdvComboBoxLiczbaZadanLabel"));
+    const auto* decided = window->findChild<QLabel*>(QStringLiteral("LabelDecydujaCzesci"));
+    ASSERT_NE(problemsLabel, nullptr);
+    ASSERT_NE(decided, nullptr);
+    EXPECT_TRUE(ui.AdvComboBoxLiczbaZadan()->isEnabled());
+    EXPECT_TRUE(decided->text().isEmpty());
+
+    parts.add->click();
+    parts.add->click();
+    parts.problems->setValue(4);
+    EXPECT_FALSE(ui.AdvComboBoxLiczbaZadan()->isEnabled());
+    EXPECT_FALSE(problemsLabel->isEnabled());
+    EXPECT_EQ(Str(decided->text()), "ustalają części arkusza: 10");
+    EXPECT_EQ(Str(ui.AdvComboBoxLiczbaZadan()->currentText()), "15");
+
+    parts.remove->click();
+    parts.remove->click();
+    EXPECT_TRUE(ui.AdvComboBoxLiczbaZadan()->isEnabled());
+    EXPECT_TRUE(problemsLabel->isEnabled());
+    EXPECT_TRUE(decided->text().isEmpty());
+}
+
+// The page's limits follow large print, and the number of a part's problems says why it stops.
+TEST_F(PartsPageTest, LimitsFollowLargePrintAndSayWhyTheyStop) {
+    const auto window = OpenPartsPage();
+    const Controls ui(*window);
+    const PartsControls parts(*window);
+    const auto* total = window->findChild<QLabel*>(QStringLiteral("LabelRazem"));
+    const auto* limit = window->findChild<QLabel*>(QStringLiteral("LabelLimitCzesci"));
+    ASSERT_NE(total, nullptr);
+    ASSERT_NE(limit, nullptr);
+    parts.add->click();
+    EXPECT_EQ(Str(total->text()), "Zadań w zestawie: 6 z najwyżej 18.");
+    EXPECT_EQ(parts.problems->maximum(), 18);
+    EXPECT_EQ(Str(limit->text()), "najwyżej 18 w zestawie");
+    parts.add->click();
+    EXPECT_EQ(parts.problems->maximum(), 12);
+    EXPECT_EQ(Str(limit->text()), "najwyżej 12: pozostałe części mają 6 z 18 zadań zestawu");
+
+    ui.AdvOfficeCheckBoxDuzyDruk()->click();
+    EXPECT_EQ(Str(total->text()), "Zadań w zestawie: 12 z najwyżej 10 w dużym druku.");
+    // Over the room already: the part may only shrink.
+    EXPECT_EQ(parts.problems->maximum(), 6);
+    parts.problems->setValue(4);
+    EXPECT_EQ(parts.problems->maximum(), 4);
+    EXPECT_EQ(Str(limit->text()), "najwyżej 4: pozostałe części mają 6 z 10 zadań zestawu");
+    parts.remove->click();
+    EXPECT_EQ(Str(total->text()), "Zadań w zestawie: 6 z najwyżej 10 w dużym druku.");
+    EXPECT_EQ(parts.problems->maximum(), 10);
+    EXPECT_EQ(Str(limit->text()), "najwyżej 10 w dużym druku");
+
+    ui.AdvOfficeCheckBoxDuzyDruk()->click();
+    EXPECT_EQ(Str(total->text()), "Zadań w zestawie: 6 z najwyżej 18.");
+    EXPECT_EQ(parts.problems->maximum(), 18);
+}
+
+// A part's line tells every option of a part in which it differs from the first run's options:
+// each one changed alone changes the line. Multiplication and three arguments are ticked, so
+// that the times tables and the brackets count.
+TEST(PartSummary, NamesEveryOptionOfAPartThatDiffersFromTheDefaults) {
+    PartOptions base;
+    base.options.CBMnozenie = true;
+    base.options.AdvOfficeCheckBoxTrzSkladniki = true;
+    const std::string baseLine = PartSummary(0, base, BlankStyle::kLines);
+    for (const std::size_t index : settings::kPartOptionIndices) {
+        const settings::Option& option = settings::kOptions[index];
+        PartOptions part = base;
+        FormOptions& o = part.options;
+        if (option.tick != nullptr) {
+            o.*option.tick = !(o.*option.tick);
+        } else if (option.number != nullptr) {
+            o.*option.number = o.*option.number == option.most ? option.least : option.most;
+        } else if (option.numbers != nullptr) {
+            o.*option.numbers = static_cast<settings::NumberSet>(o.*option.numbers & ~(1u << 5));
+        } else {
+            o.*option.position =
+                (o.*option.position + 1) % static_cast<int32_t>(option.entries.size());
+        }
+        EXPECT_NE(PartSummary(0, part, BlankStyle::kLines), baseLine) << option.key;
     }
 }
 

@@ -149,6 +149,11 @@ class WindowTest : public ::testing::Test {
             errors.push_back(message);
         };
         services.openTarget = [this](const std::string& target) { opened.push_back(target); };
+        // The box that asks before a broken promise answers with `writeAnyway`.
+        services.askToWriteAnyway = [this](QWidget*, const std::string& warning) {
+            asked.push_back(warning);
+            return writeAnyway;
+        };
         // The file dialog answers with `chosenFile`, as if the user had picked it.
         services.chooseSheetFile = [this](QWidget*, SheetFileChoice, const std::string&) {
             return chosenFile;
@@ -195,6 +200,8 @@ class WindowTest : public ::testing::Test {
     std::vector<std::string> messages;
     std::vector<std::string> errors;
     std::vector<std::string> opened;
+    std::vector<std::string> asked;
+    bool writeAnyway = true;
     std::string chosenFile;
     std::string givenCode;
 };

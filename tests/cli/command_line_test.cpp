@@ -121,28 +121,48 @@ TEST_F(CommandLineTest, StoredSettingsWithAPickListWithoutEntryAreUsable) {
 namespace dudedur::cli {
 namespace {
 
-// Products with 0 and 1 skipped within 20 are 27 exercises: enough for a set of 18 without
-// repeats, too few for a worksheet of ten such sets, which is then still written.
-TEST_F(CommandLineTest, TooFewExercisesForNoRepeatsAreSaidOnStderr) {
+// A sheet that breaks a promise of its options is still written, with the warning the window
+// asks with on stderr. Products with 0 and 1 skipped within 20 are 27 exercises: enough for a set
+// of 18 without repeats, too few for ten such sets; additions within 10 of numbers from 5 are
+// 5 + 5 alone; from 4 with results from 9, five exercises for six groups.
+TEST_F(CommandLineTest, ABrokenPromiseIsSaidOnStderrAndTheSheetWritten) {
+    const auto products = [](std::vector<std::string> scope) {
+        std::vector<std::string> options = {"--mul", "--skip-zero-one", "--sets",
+                                            "10",    "--problems",      "18"};
+        options.insert(options.end(), scope.begin(), scope.end());
+        return options;
+    };
     const struct {
-        std::vector<std::string> scope;
-        bool warned;
+        const char* name;
+        std::vector<std::string> options;
+        std::string warning;  // none when empty
     } cases[] = {
-        {{}, false},
-        {{"--no-repeats", "set"}, false},
-        {{"--no-repeats", "sheet"}, true},
+        {"repeats allowed", products({}), ""},
+        {"no repeats in a set", products({"--no-repeats", "set"}), ""},
+        {"no repeats in the sheet", products({"--no-repeats", "sheet"}),
+         "Niektóre zadania się powtórzą, choć wybrano „bez powtórzeń w arkuszu”: opcje dają tylko "
+         "27 różnych zadań."},
+        {"one exercise",
+         {"--add", "--min-argument", "5"},
+         "Do wybranych opcji pasuje tylko jedno zadanie, więc każdy wiersz będzie taki sam."},
+        {"six groups over five exercises",
+         {"--add", "--min-argument", "4", "--min-result", "9", "--groups", "6"},
+         "Niektóre wersje arkusza (6) będą miały w tym samym wierszu to samo zadanie"},
     };
     for (const auto& c : cases) {
-        std::vector<std::string> args = {
-            "generate", "--mul", "--skip-zero-one",   "--sets", "10", "--problems", "18", "--seed",
-            "3",        "-o",    home_ / "arkusz.pdf"};
-        args.insert(args.end(), c.scope.begin(), c.scope.end());
+        const std::string pdf = home_ / "arkusz.pdf";
+        std::filesystem::remove(pdf);
+        std::vector<std::string> args = {"generate", "--seed", "3", "-o", pdf};
+        args.insert(args.end(), c.options.begin(), c.options.end());
         const ProgramRun run = RunDudedur(args, Environment());
-        const std::string scope = c.scope.empty() ? "repeats allowed" : c.scope[1];
-        EXPECT_EQ(run.exitStatus, 0) << scope << ": " << run.err;
-        EXPECT_EQ(run.err.find("tylko 27 różnych zadań") != std::string::npos, c.warned)
-            << scope << ": " << run.err;
-        EXPECT_TRUE(std::filesystem::exists(home_ / "arkusz.pdf")) << scope;
+        EXPECT_EQ(run.exitStatus, 0) << c.name << ": " << run.err;
+        if (c.warning.empty()) {
+            EXPECT_EQ(run.err.find("Aby tego uniknąć"), std::string::npos)
+                << c.name << ": " << run.err;
+        } else {
+            EXPECT_NE(run.err.find(c.warning), std::string::npos) << c.name << ": " << run.err;
+        }
+        EXPECT_TRUE(std::filesystem::exists(pdf)) << c.name;
     }
 }
 

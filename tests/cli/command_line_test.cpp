@@ -235,6 +235,40 @@ TEST_F(CommandLineTest, ABadSheetOrSheetFileIsOneLineNamingWhatIsAtFault) {
     }
 }
 
+// A sheet file is read whole or refused at the line it cannot read, which the message quotes
+// without a raw control byte; nothing of it is left out in silence.
+TEST_F(CommandLineTest, ASheetFileLineThatCannotBeReadIsRefused) {
+    const std::string head = "[Form]\nCBDodawanie=1\n";
+    const struct {
+        std::string text;
+        std::string named;
+    } cases[] = {
+        {head + "[Czesc 1]\nCBMnozenie=1\n", "wiersz 3: „[Czesc 1]”: nieznana sekcja"},
+        {head + "[CZĘŚĆ 1]\nCBMnozenie=1\n", "wiersz 3: „[CZĘŚĆ 1]”: nieznana sekcja"},
+        {head + "[Foo]\nCBMnozenie=1\n", "wiersz 3: „[Foo]”: nieznana sekcja"},
+        {head + "[Cz\xEA\x9C\xE6 1]\nCBMnozenie=1\n", "wiersz 3: „[Cz\uFFFD\uFFFD\uFFFD 1]”"},
+        {head + "CBMnozenie: 1\n", "wiersz 3: „CBMnozenie: 1”"},
+        {"[Form]\rCBDodawanie=0\rCBMnozenie=1\rCBDzielenie: 1\r", "wiersz 4: „CBDzielenie: 1”"},
+        {"[Część 1]\nCBDodawanie=1\n[Część 99999999999]\nCBMnozenie=1\n",
+         "wiersz 3: „[Część 99999999999]”"},
+        {head + "CBMnozenie=1" + std::string(1, '\0') + "\n",
+         "wiersz 3: CBMnozenie: oczekiwano 0 albo 1, podano „1␀”"},
+    };
+    const std::string plan = home_ / "arkusz.ini";
+    for (const auto& c : cases) {
+        std::ofstream(plan, std::ios::binary) << c.text;
+        const ProgramRun run = RunDudedur({"generate", "--plan", plan}, Environment());
+        EXPECT_EQ(run.exitStatus, 2) << c.named;
+        EXPECT_EQ(run.out, "") << c.named;
+        EXPECT_NE(run.err.find("--plan: Plik arkusza " + plan + ", " + c.named), std::string::npos)
+            << run.err;
+        EXPECT_EQ(std::count_if(run.err.begin(), run.err.end(),
+                                [](char ch) { return static_cast<unsigned char>(ch) < 0x20; }),
+                  1)
+            << "one line, no control byte: " << run.err;
+    }
+}
+
 // Class sheets from the command line: a document for the pupils of a list, and one file per
 // version with --split; bad values are one line naming the option, and nothing is written.
 TEST_F(CommandLineTest, ClassSheetsForPupilsAndGroups) {

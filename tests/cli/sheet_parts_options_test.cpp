@@ -290,7 +290,7 @@ TEST_F(SheetFromPlan, RefusalsNameTheOptionOrTheLineAndKey) {
         {{"--plan", good, "--seed", "x"}, "--seed: oczekiwano liczby naturalnej, podano \"x\""},
         {{"--plan", Plan("[Form]\nCBDodawanie=1\n\n[Część 1]\nCBMnozenie=tak\n")},
          "--plan: Plik arkusza " + folder_ / "arkusz.ini" +
-             ", wiersz 5: CBMnozenie: oczekiwano 0 albo 1, podano \"tak\""},
+             ", wiersz 5: CBMnozenie: oczekiwano 0 albo 1, podano „tak”"},
     };
     for (const auto& c : cases) {
         const Result<CommandOptions> parsed = Generate(c.args);

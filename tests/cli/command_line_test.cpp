@@ -1,6 +1,8 @@
 // The command line as a whole, run as a program: what it says about subcommands it does not
 // know, and that output that cannot be written is a failure with a reason.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -233,6 +235,40 @@ TEST_F(CommandLineTest, ABadSheetOrSheetFileIsOneLineNamingWhatIsAtFault) {
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
     }
+}
+
+// A home folder the user may not write in: the message names the folder that stops the sheet and
+// why, in Polish, rather than the "No such file or directory" of writing into a missing folder.
+TEST_F(CommandLineTest, AnUnwritableHomeFolderIsNamedWithTheReason) {
+    const bool root = geteuid() == 0;
+    ASSERT_EQ(chmod(home_.path().c_str(), root ? 0755 : 0555), 0);
+    std::vector<std::string> program;
+    if (root) program = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    program.push_back(DudedurBinary());
+    const std::string home = home_.path().substr(0, home_.path().size() - 1);  // without its '/'
+    const std::string noPermission = "Nie można utworzyć folderu " + home_ / "Dokumenty/Dudedur/" +
+                                     ": brak uprawnień do zapisu w folderze " + home;
+    const struct {
+        std::vector<std::string> args;
+        std::string reason;
+    } cases[] = {
+        {{"generate"}, noPermission},
+        {{"generate", "--groups", "2", "--split"}, noPermission},
+        {{"generate", "-o", home_ / "nowy/arkusz.pdf"},
+         "folder " + home_ / "nowy" + " nie istnieje"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> argv = program;
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        const ProgramRun run = RunProgram(argv, Environment());
+        if (run.exitStatus == 126 || run.exitStatus == 127) {
+            GTEST_SKIP() << "user 65534 cannot run the program here: " << run.err;
+        }
+        EXPECT_EQ(run.exitStatus, 1) << c.reason;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("No such file"), std::string::npos) << run.err;
+    }
+    ASSERT_EQ(chmod(home_.path().c_str(), 0700), 0);
 }
 
 // A sheet file is read whole or refused at the line it cannot read, which the message quotes

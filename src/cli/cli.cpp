@@ -17,6 +17,7 @@
 #include "platform/desktop_opener.h"
 #include "platform/user_folders.h"
 #include "settings/form_options.h"
+#include "settings/message_quote.h"
 #include "settings/settings_report.h"
 #include "settings/settings_store.h"
 #include "worksheet/make_sheet.h"
@@ -193,7 +194,7 @@ int RunSettings(const std::vector<std::string>& args) {
             std::cout << SettingsHelp();
             return Finish();
         } else {
-            return BadInput(arg + ": nieznana opcja (zobacz --help)");
+            return BadInput(settings::ShownInput(arg) + ": nieznana opcja (zobacz --help)");
         }
     }
     const std::string path = settings::SettingsFile();
@@ -225,7 +226,8 @@ int RunCommandLine(int argc, char** argv) {
         std::cout << "Dudedur " << kProgramVersion << '\n';
         return Finish();
     }
-    return BadInput("\"" + command + "\": nieznane polecenie (zobacz dudedur --help)");
+    return BadInput(settings::QuotedInput(command) +
+                    ": nieznane polecenie (zobacz dudedur --help)");
 }
 
 }  // namespace dudedur::cli

@@ -61,15 +61,17 @@ class CommandLineTest : public ::testing::Test {
 };
 
 TEST_F(CommandLineTest, AnUnknownSubcommandIsOneLineOfError) {
-    for (const std::string command : {"frobnicate", "", "Generate", "-x"}) {
+    for (const std::string command : {"frobnicate", "", "Generate", "-x", "\x1B[2J"}) {
         const ProgramRun run = RunDudedur({command}, Environment());
         EXPECT_EQ(run.exitStatus, 2) << '"' << command << '"';
         EXPECT_EQ(run.out, "") << '"' << command << '"';
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1)
             << '"' << command << "\": " << run.err;
         EXPECT_TRUE(run.err.ends_with("\n")) << '"' << command << "\": " << run.err;
-        EXPECT_NE(run.err.find("\"" + command + "\""), std::string::npos)
+        const std::string shown = command == "\x1B[2J" ? "␛[2J" : command;
+        EXPECT_NE(run.err.find("„" + shown + "”: nieznane polecenie"), std::string::npos)
             << '"' << command << "\": " << run.err;
+        EXPECT_EQ(run.err.find('\x1B'), std::string::npos) << run.err;
     }
 }
 

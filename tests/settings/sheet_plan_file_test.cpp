@@ -28,6 +28,10 @@ SheetPlan PlanInThreeParts() {
     plan.options.AdvComboBoxLiczbaZestawow = 0;
     plan.options.AdvComboBoxPowtorzenia = 2;
     plan.options.AdvOfficeCheckBoxLiniaUcznia = true;
+    // Every section of the sheet is written: [Druk] and the window's [Klasa] too.
+    plan.options.AdvOfficeCheckBoxDuzyDruk = true;
+    plan.options.AdvComboBoxArkuszDla = 1;
+    plan.options.AdvSpinEditLiczbaGrup = 3;
     PartOptions adding;
     adding.options.ComboZakresDodawanie = 1;
     adding.options.AdvComboBoxPrzekraczanie = 2;
@@ -52,6 +56,7 @@ TEST(SheetPlanFile, WhatIsWrittenReadsBack) {
         ASSERT_TRUE(WriteSheetPlan(path, plan).ok());
         const std::string text = ReadFile(path);
         EXPECT_TRUE(text.starts_with("[Form]\nCBDodawanie=")) << text;
+        EXPECT_EQ(text.find("[Klasa]") != std::string::npos, !plan.parts.empty()) << text;
         const Result<SheetPlan> read = ReadSheetPlan(path);
         ASSERT_TRUE(read.ok()) << read.message() << "\n" << text;
         EXPECT_EQ(read.value(), plan) << text;

@@ -15,6 +15,7 @@
 #include "model/sweep.h"
 #include "pdf/Pdfhdr.h"
 #include "platform/desktop_opener.h"
+#include "platform/system_reason.h"
 #include "platform/user_folders.h"
 #include "settings/form_options.h"
 #include "settings/message_quote.h"
@@ -53,7 +54,7 @@ int Finish() {
     std::cout.flush();
     if (std::cout.good() && std::fflush(stdout) == 0 && !std::ferror(stdout)) return kExitOk;
     const int error = errno != 0 ? errno : EIO;
-    std::cerr << "dudedur: nie można wypisać wyniku: " << std::strerror(error) << '\n';
+    std::cerr << "dudedur: nie można wypisać wyniku: " << platform::SystemReason(error) << '\n';
     return kExitRefused;
 }
 

@@ -38,7 +38,7 @@ class CommandLineTest : public ::testing::Test {
     }
 
     // Runs the program with its standard output on /dev/full, where every write fails with
-    // "No space left on device".
+    // ENOSPC.
     ProgramRun RunIntoFullDevice(const std::vector<std::string>& args) const {
         std::vector<std::string> argv = {"sh", "-c", "exec \"$0\" \"$@\" >/dev/full",
                                          DudedurBinary()};
@@ -93,7 +93,8 @@ TEST_F(CommandLineTest, OutputThatCannotBeWrittenFailsWithAReason) {
     for (const auto& c : cases) {
         const ProgramRun run = RunIntoFullDevice(c.args);
         EXPECT_EQ(run.exitStatus, 1) << c.name << ": " << run.err;
-        EXPECT_NE(run.err.find("dudedur: nie można wypisać wyniku: "), std::string::npos)
+        EXPECT_NE(run.err.find("dudedur: nie można wypisać wyniku: brak miejsca na dysku\n"),
+                  std::string::npos)
             << c.name << ": " << run.err;
     }
     // The worksheet itself was written: only the printing of its path failed.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -280,6 +281,57 @@ TEST(SheetPlanFile, ABadFileNamesTheLineAndTheKey) {
         EXPECT_EQ(parsed.message(), "Plik arkusza, wiersz " + c.fault) << c.name;
         EXPECT_FALSE(HasControlByte(parsed.message())) << c.name;
     }
+}
+
+// Whatever bytes a file holds, its refusal is one short line that quotes at most 60 characters and
+// holds no raw control byte: files made from a saved one by inserting, overwriting or cutting
+// bytes, runs of one byte among them.
+TEST(SheetPlanFile, AnyRefusalIsOneShortSafeLine) {
+    const TempFolder folder;
+    ASSERT_TRUE(WriteSheetPlan(folder / "a.ini", PlanInThreeParts()).ok());
+    const std::string saved = ReadFile(folder / "a.ini");
+    std::mt19937 random(23);
+    const auto below = [&](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
+    int32_t refused = 0;
+    for (int32_t round = 0; round < 3000; ++round) {
+        std::string text = saved;
+        for (std::size_t edits = 1 + below(3); edits > 0; --edits) {
+            const std::size_t at = below(text.size());
+            const auto byte = static_cast<char>(below(256));
+            switch (below(4)) {
+                case 0:
+                    text.insert(at, 1, byte);
+                    break;
+                case 1:
+                    text[at] = byte;
+                    break;
+                case 2:
+                    text.erase(at, 1 + below(8));
+                    break;
+                default:
+                    text.insert(at, std::string(1 + below(3000), byte));
+            }
+        }
+        const Result<SheetPlan> read = ParseSheetPlan(text);
+        if (read.ok()) continue;
+        ++refused;
+        const std::string& message = read.message();
+        EXPECT_FALSE(HasControlByte(message)) << message;
+        EXPECT_LT(message.size(), 600u) << message;
+        for (std::size_t open = message.find("„"); open != std::string::npos;
+             open = message.find("„", open + 1)) {
+            const std::size_t close = message.find("”", open);
+            ASSERT_NE(close, std::string::npos) << message;
+            const std::string_view quoted(message.data() + open, close - open);
+            const auto characters = std::count_if(quoted.begin(), quoted.end(), [](char c) {
+                return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+            });
+            EXPECT_LE(characters, 1 + 60 + 1) << message;  // „, 60 characters and …
+        }
+    }
+    EXPECT_GT(refused, 1000) << "the edits should break most files";
 }
 
 TEST(SheetPlanFile, WhatIsNoSheetFileIsRefused) {

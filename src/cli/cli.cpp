@@ -15,8 +15,10 @@
 #include "model/sweep.h"
 #include "pdf/Pdfhdr.h"
 #include "platform/desktop_opener.h"
+#include "platform/system_reason.h"
 #include "platform/user_folders.h"
 #include "settings/form_options.h"
+#include "settings/message_quote.h"
 #include "settings/settings_report.h"
 #include "settings/settings_store.h"
 #include "worksheet/make_sheet.h"
@@ -53,7 +55,7 @@ int Finish() {
     std::cout.flush();
     if (std::cout.good() && std::fflush(stdout) == 0 && !std::ferror(stdout)) return kExitOk;
     const int error = errno != 0 ? errno : EIO;
-    std::cerr << "dudedur: nie można wypisać wyniku: " << std::strerror(error) << '\n';
+    std::cerr << "dudedur: nie można wypisać wyniku: " << platform::SystemReason(error) << '\n';
     return kExitRefused;
 }
 
@@ -190,7 +192,7 @@ int RunSettings(const std::vector<std::string>& args) {
             std::cout << SettingsHelp();
             return Finish();
         } else {
-            return BadInput(arg + ": nieznana opcja (zobacz --help)");
+            return BadInput(settings::ShownInput(arg) + ": nieznana opcja (zobacz --help)");
         }
     }
     const std::string path = settings::SettingsFile();
@@ -222,7 +224,8 @@ int RunCommandLine(int argc, char** argv) {
         std::cout << "Dudedur " << kProgramVersion << '\n';
         return Finish();
     }
-    return BadInput("\"" + command + "\": nieznane polecenie (zobacz dudedur --help)");
+    return BadInput(settings::QuotedInput(command) +
+                    ": nieznane polecenie (zobacz dudedur --help)");
 }
 
 }  // namespace dudedur::cli

@@ -10,6 +10,7 @@
 #include "cli/sheet_arguments.h"
 #include "frontend/form_request.h"
 #include "settings/class_list.h"
+#include "settings/message_quote.h"
 #include "settings/option_keys.h"
 #include "settings/sheet_plan.h"
 #include "settings/sheet_plan_file.h"
@@ -145,7 +146,8 @@ Status NotInSettings(const Status& failure) {
 }
 
 Status BadValue(const std::string& option, const std::string& accepts, const std::string& given) {
-    return Status::Error(option + ": oczekiwano " + accepts + ", podano \"" + given + "\"");
+    return Status::Error(option + ": oczekiwano " + accepts + ", podano " +
+                         settings::QuotedInput(given));
 }
 
 // What the arguments say, before the window's conversions.
@@ -304,7 +306,7 @@ Result<ParsedArguments> ParseArguments(Command command, const std::vector<std::s
             }
             options.pngFolder = *folder;
         } else {
-            return Status::Error(arg + ": nieznana opcja (zobacz --help)");
+            return Status::Error(settings::ShownInput(arg) + ": nieznana opcja (zobacz --help)");
         }
     }
 

@@ -32,9 +32,11 @@ Result<WorksheetFile> DocumentFile(const SheetOutput& output, std::time_t docume
     std::string path = output.path;
     const bool timeStamped = path.empty();
     if (timeStamped) {
-        // A failure shows when the file is written, with the system's reason.
-        static_cast<void>(platform::CreateFolderWithParents(output.folder));
         path = output.folder + DocumentFileName(documentTime);
+        // The file could not be written either; the folder's own failure tells why.
+        if (const Status made = platform::CreateFolderWithParents(output.folder); !made.ok()) {
+            return Status::Error(WriteFailedMessage(path, made.message()));
+        }
     }
     // Whatever stands at a kept document's name stays untouched: the document takes the next
     // free name instead.

@@ -270,18 +270,33 @@ TEST_F(PartsPageTest, BadSheetFileShowsItsLineAndChangesNothing) {
     parts.add->click();
     const settings::SheetPlan before = window->CurrentPlan();
     chosenFile = home / "zły.ini";
-    std::ofstream(chosenFile) << "[Form]\nCBDodawanie=1\n[Część 1]\nCBMnozenie=2\n";
-    parts.open->click();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], settings::ReadSheetPlan(chosenFile).message());
-    EXPECT_NE(messages[0].find("CBMnozenie"), std::string::npos) << messages[0];
-    EXPECT_EQ(window->CurrentPlan(), before);
+    // Each a file that would give another sheet than it describes if its bad line were passed over.
+    const struct {
+        std::string text;
+        std::string named;
+    } files[] = {
+        {"[Form]\nCBDodawanie=1\n[Część 1]\nCBMnozenie=2\n", "wiersz 4: CBMnozenie"},
+        {"[Form]\nCBDodawanie=1\n[Czesc 1]\nCBMnozenie=1\n", "wiersz 3: „[Czesc 1]”"},
+        {"[Część 1]\rCBMnozenie=1\rCBDodawanie: 0\r", "wiersz 3: „CBDodawanie: 0”"},
+        {"[Część 1]\nCBMnozenie=1\n\x1B[2J=1\n", "wiersz 3: „␛[2J”: nieznany klucz"},
+    };
+    for (const auto& file : files) {
+        std::ofstream(chosenFile, std::ios::binary) << file.text;
+        messages.clear();
+        parts.open->click();
+        ASSERT_EQ(messages.size(), 1u) << file.named;
+        EXPECT_EQ(messages[0], settings::ReadSheetPlan(chosenFile).message());
+        EXPECT_NE(messages[0].find(file.named), std::string::npos) << messages[0];
+        EXPECT_EQ(messages[0].find('\x1B'), std::string::npos) << messages[0];
+        EXPECT_EQ(window->CurrentPlan(), before) << file.named;
+    }
+    messages.clear();
 
     // A file that cannot be written is explained too.
     chosenFile = home / "brak/arkusz.ini";
     Controls(*window).AdvOfficePager1()->setCurrentWidget(Controls(*window).AdvOfficePageCzesci());
     parts.save->click();
-    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages.size(), 1u);
 }
 
 TEST_F(PartsPageTest, PartsAreKeptAtCloseAndRestoredAtStartUp) {

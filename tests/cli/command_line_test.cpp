@@ -1,6 +1,8 @@
 // The command line as a whole, run as a program: what it says about subcommands it does not
 // know, and that output that cannot be written is a failure with a reason.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -36,7 +38,7 @@ class CommandLineTest : public ::testing::Test {
     }
 
     // Runs the program with its standard output on /dev/full, where every write fails with
-    // "No space left on device".
+    // ENOSPC.
     ProgramRun RunIntoFullDevice(const std::vector<std::string>& args) const {
         std::vector<std::string> argv = {"sh", "-c", "exec \"$0\" \"$@\" >/dev/full",
                                          DudedurBinary()};
@@ -59,15 +61,17 @@ class CommandLineTest : public ::testing::Test {
 };
 
 TEST_F(CommandLineTest, AnUnknownSubcommandIsOneLineOfError) {
-    for (const std::string command : {"frobnicate", "", "Generate", "-x"}) {
+    for (const std::string command : {"frobnicate", "", "Generate", "-x", "\x1B[2J"}) {
         const ProgramRun run = RunDudedur({command}, Environment());
         EXPECT_EQ(run.exitStatus, 2) << '"' << command << '"';
         EXPECT_EQ(run.out, "") << '"' << command << '"';
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1)
             << '"' << command << "\": " << run.err;
         EXPECT_TRUE(run.err.ends_with("\n")) << '"' << command << "\": " << run.err;
-        EXPECT_NE(run.err.find("\"" + command + "\""), std::string::npos)
+        const std::string shown = command == "\x1B[2J" ? "␛[2J" : command;
+        EXPECT_NE(run.err.find("„" + shown + "”: nieznane polecenie"), std::string::npos)
             << '"' << command << "\": " << run.err;
+        EXPECT_EQ(run.err.find('\x1B'), std::string::npos) << run.err;
     }
 }
 
@@ -89,7 +93,8 @@ TEST_F(CommandLineTest, OutputThatCannotBeWrittenFailsWithAReason) {
     for (const auto& c : cases) {
         const ProgramRun run = RunIntoFullDevice(c.args);
         EXPECT_EQ(run.exitStatus, 1) << c.name << ": " << run.err;
-        EXPECT_NE(run.err.find("dudedur: nie można wypisać wyniku: "), std::string::npos)
+        EXPECT_NE(run.err.find("dudedur: nie można wypisać wyniku: brak miejsca na dysku\n"),
+                  std::string::npos)
             << c.name << ": " << run.err;
     }
     // The worksheet itself was written: only the printing of its path failed.
@@ -252,6 +257,74 @@ TEST_F(CommandLineTest, ABadSheetOrSheetFileIsOneLineNamingWhatIsAtFault) {
         EXPECT_EQ(run.out, "") << c.named;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
+    }
+}
+
+// A home folder the user may not write in: the message names the folder that stops the sheet and
+// why, in Polish, rather than the "No such file or directory" of writing into a missing folder.
+TEST_F(CommandLineTest, AnUnwritableHomeFolderIsNamedWithTheReason) {
+    const bool root = geteuid() == 0;
+    ASSERT_EQ(chmod(home_.path().c_str(), root ? 0755 : 0555), 0);
+    std::vector<std::string> program;
+    if (root) program = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    program.push_back(DudedurBinary());
+    const std::string home = home_.path().substr(0, home_.path().size() - 1);  // without its '/'
+    const std::string noPermission = "Nie można utworzyć folderu " + home_ / "Dokumenty/Dudedur/" +
+                                     ": brak uprawnień do zapisu w folderze " + home;
+    const struct {
+        std::vector<std::string> args;
+        std::string reason;
+    } cases[] = {
+        {{"generate"}, noPermission},
+        {{"generate", "--groups", "2", "--split"}, noPermission},
+        {{"generate", "-o", home_ / "nowy/arkusz.pdf"},
+         "folder " + home_ / "nowy" + " nie istnieje"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> argv = program;
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        const ProgramRun run = RunProgram(argv, Environment());
+        if (run.exitStatus == 126 || run.exitStatus == 127) {
+            GTEST_SKIP() << "user 65534 cannot run the program here: " << run.err;
+        }
+        EXPECT_EQ(run.exitStatus, 1) << c.reason;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("No such file"), std::string::npos) << run.err;
+    }
+    ASSERT_EQ(chmod(home_.path().c_str(), 0700), 0);
+}
+
+// A sheet file is read whole or refused at the line it cannot read, which the message quotes
+// without a raw control byte; nothing of it is left out in silence.
+TEST_F(CommandLineTest, ASheetFileLineThatCannotBeReadIsRefused) {
+    const std::string head = "[Form]\nCBDodawanie=1\n";
+    const struct {
+        std::string text;
+        std::string named;
+    } cases[] = {
+        {head + "[Czesc 1]\nCBMnozenie=1\n", "wiersz 3: „[Czesc 1]”: nieznana sekcja"},
+        {head + "[CZĘŚĆ 1]\nCBMnozenie=1\n", "wiersz 3: „[CZĘŚĆ 1]”: nieznana sekcja"},
+        {head + "[Foo]\nCBMnozenie=1\n", "wiersz 3: „[Foo]”: nieznana sekcja"},
+        {head + "[Cz\xEA\x9C\xE6 1]\nCBMnozenie=1\n", "wiersz 3: „[Cz\uFFFD\uFFFD\uFFFD 1]”"},
+        {head + "CBMnozenie: 1\n", "wiersz 3: „CBMnozenie: 1”"},
+        {"[Form]\rCBDodawanie=0\rCBMnozenie=1\rCBDzielenie: 1\r", "wiersz 4: „CBDzielenie: 1”"},
+        {"[Część 1]\nCBDodawanie=1\n[Część 99999999999]\nCBMnozenie=1\n",
+         "wiersz 3: „[Część 99999999999]”"},
+        {head + "CBMnozenie=1" + std::string(1, '\0') + "\n",
+         "wiersz 3: CBMnozenie: oczekiwano 0 albo 1, podano „1␀”"},
+    };
+    const std::string plan = home_ / "arkusz.ini";
+    for (const auto& c : cases) {
+        std::ofstream(plan, std::ios::binary) << c.text;
+        const ProgramRun run = RunDudedur({"generate", "--plan", plan}, Environment());
+        EXPECT_EQ(run.exitStatus, 2) << c.named;
+        EXPECT_EQ(run.out, "") << c.named;
+        EXPECT_NE(run.err.find("--plan: Plik arkusza " + plan + ", " + c.named), std::string::npos)
+            << run.err;
+        EXPECT_EQ(std::count_if(run.err.begin(), run.err.end(),
+                                [](char ch) { return static_cast<unsigned char>(ch) < 0x20; }),
+                  1)
+            << "one line, no control byte: " << run.err;
     }
 }
 

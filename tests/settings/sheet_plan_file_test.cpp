@@ -156,8 +156,8 @@ TEST(SheetPlanFile, APartsNumbersAndTablesReadAsWritten) {
 }
 
 const std::string kKnownSections =
-    "; plik arkusza ma sekcje [Form], [Dodatkowe], [Zadania], [Druk], [Klasa] i [Część 1] do "
-    "[Część 4]";
+    "; plik arkusza ma sekcje [Form], [Dodatkowe], [Zadania], [Druk], [Klasa], [PusteMiejsca] i "
+    "[Część 1] do [Część 4]";
 
 bool HasControlByte(std::string_view text) {
     return std::any_of(text.begin(), text.end(),

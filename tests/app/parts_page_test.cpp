@@ -201,7 +201,8 @@ TEST_F(PartsPageTest, PartsAndRowsStayWithinTheirLimitsAndRefusalsAreExplained) 
     EXPECT_TRUE(window->Parts().empty());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], kNoOperationMessage);
-    ui.AdvOfficePager1()->setCurrentWidget(ui.AdvOfficePageCzesci());
+    // After the message the window is still on the parts page.
+    EXPECT_EQ(ui.AdvOfficePager1()->currentWidget(), ui.AdvOfficePageCzesci());
     ui.CBDodawanie()->setChecked(true);
 
     for (int i = 0; i < 3; ++i) parts.add->click();
@@ -212,7 +213,7 @@ TEST_F(PartsPageTest, PartsAndRowsStayWithinTheirLimitsAndRefusalsAreExplained) 
     EXPECT_EQ(messages[1],
               "Części mają już razem 18 zadań, najwięcej, ile mieści zestaw. Zmniejsz liczbę "
               "zadań którejś części.");
-    ui.AdvOfficePager1()->setCurrentWidget(ui.AdvOfficePageCzesci());
+    EXPECT_EQ(ui.AdvOfficePager1()->currentWidget(), ui.AdvOfficePageCzesci());
 
     // A part is not given more problems than the set has room for.
     parts.list->setCurrentRow(0);

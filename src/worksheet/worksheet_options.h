@@ -23,6 +23,8 @@ struct WorksheetOptions {
 
     // Whether two sets share a landscape page: large print always has a page to each set.
     bool TwoSetsOnAPage() const { return twoSetsPerPage && !largePrint; }
+
+    friend bool operator==(const WorksheetOptions&, const WorksheetOptions&) = default;
 };
 
 }  // namespace dudedur

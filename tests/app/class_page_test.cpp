@@ -334,6 +334,7 @@ TEST_F(ClassPageTest, ACodeMakesItsVersionAgainAndABadOneIsRefused) {
     EXPECT_EQ(messages.front().find('\n'), std::string::npos) << messages.front();
     EXPECT_EQ(codeBoxTexts, (std::vector<std::string>{"", mistyped}));
     EXPECT_EQ(ui.AdvOfficePager1()->currentWidget(), ui.AdvOfficePageKlasa());
+    ASSERT_EQ(OutputFiles().size(), 1u);
     EXPECT_EQ(SheetCodes(WrittenPages()), std::vector<std::string>{codes[2]});
     std::filesystem::remove(OutputFiles().front());
 

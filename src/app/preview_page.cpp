@@ -11,6 +11,7 @@
 #include <ctime>
 #include <exception>
 
+#include "app/focus_handover.h"
 #include "app/page_picture.h"
 #include "app/preview_picture.h"
 #include "app/preview_zoom.h"
@@ -272,13 +273,9 @@ void PreviewPage::ShowPageNumber() {
     pageNumber_->setText(text);
     const bool back = count > 0 && page_ > 1;
     const bool on = count > 0 && page_ < count;
-    // A button that turns grey would hand the focus on to the next in the chain, "Losuj
-    // ponownie", where the next Space draws a new sheet: it goes to the other page button, or to
-    // the picture, instead.
-    if (!on && next_->hasFocus()) (back ? previous_ : static_cast<QWidget*>(picture_))->setFocus();
-    if (!back && previous_->hasFocus()) (on ? next_ : static_cast<QWidget*>(picture_))->setFocus();
-    previous_->setEnabled(back);
-    next_->setEnabled(on);
+    // ">" turning grey at the last page would hand the focus to "Losuj ponownie".
+    EnableKeepingFocus({{previous_, back, on ? static_cast<QWidget*>(next_) : picture_},
+                        {next_, on, back ? static_cast<QWidget*>(previous_) : picture_}});
 }
 
 void PreviewPage::TurnPage(int32_t step) {

@@ -221,8 +221,13 @@ void TFormZadaniaForm::closeEvent(QCloseEvent* event) {
 
 void TFormZadaniaForm::FormActivate() {
     AdvOfficeCheckBoxTrzSkladnikiClick();
-    // raises AdvOfficePager1Change
-    ui_.AdvOfficePager1->setCurrentWidget(ui_.AdvOfficePagerTesty);
+    // The settings page when first shown; back from a box or a dialog of the program, the page
+    // stays as the teacher left it, so that the next click lands where it was aimed.
+    if (!shownOnce_ && isVisible()) {
+        // raises AdvOfficePager1Change
+        ui_.AdvOfficePager1->setCurrentWidget(ui_.AdvOfficePagerTesty);
+        shownOnce_ = true;
+    }
     constexpr int kTopEdge = 40;
     move(x(), kTopEdge);
 }
@@ -298,14 +303,19 @@ Result<SheetDefinition> TFormZadaniaForm::CurrentSpec() const {
 }
 
 void TFormZadaniaForm::AdvGlowButtonArkuszZKoduClick() {
-    const std::string code = services_.askSheetCode(this);
-    if (code.empty()) return;
-    const Result<CodedSheet> coded = SheetFromCode(code);
-    if (!coded.ok()) {
+    // A refused code comes back in the box after the message, to be corrected, not typed again.
+    std::string typed;
+    while (true) {
+        const std::string code = services_.askSheetCode(this, typed);
+        if (code.empty()) return;
+        const Result<CodedSheet> coded = SheetFromCode(code);
+        if (coded.ok()) {
+            MakeAndWrite(coded.value().spec, coded.value().draw);
+            return;
+        }
         ShowMessage(coded.message());
-        return;
+        typed = code;
     }
-    MakeAndWrite(coded.value().spec, coded.value().draw);
 }
 
 Result<SheetAudience> TFormZadaniaForm::CurrentAudience() const {

@@ -144,6 +144,8 @@ class TFormZadaniaForm : public QWidget {
     // Whether the program's focus went to another program since the window was last active:
     // coming back from there is not an activation of the program's window.
     bool focusLeftProgram_ = false;
+    // Whether the window has been activated: only the first activation turns to the settings page.
+    bool shownOnce_ = false;
     // The latest count asked for; answers to older ones are dropped.
     int countRequest_ = 0;
     // The fewest exercises of a kind (FewestOfAKind) among the catalogues of these options, the

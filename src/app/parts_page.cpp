@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "app/focus_handover.h"
 #include "app/office_style.h"
 #include "app/part_summary.h"
 #include "frontend/form_request.h"
@@ -189,12 +190,16 @@ void PartsPage::ShowSelection() {
     const int selected = Selected();
     const bool any = selected >= 0;
     const int count = static_cast<int>(parts_.size());
-    add_->setEnabled(count < kMaxSheetParts);
-    replace_->setEnabled(any);
-    show_->setEnabled(any);
-    up_->setEnabled(any && selected > 0);
-    down_->setEnabled(any && selected + 1 < count);
-    remove_->setEnabled(any);
+    // A button turning grey hands its focus to a harmless control, never on to "Zastąp
+    // bieżącymi" or "Usuń".
+    const bool up = any && selected > 0;
+    const bool down = any && selected + 1 < count;
+    EnableKeepingFocus({{add_, count < kMaxSheetParts, list_},
+                        {replace_, any, list_},
+                        {show_, any, list_},
+                        {up_, up, down ? static_cast<QWidget*>(down_) : list_},
+                        {down_, down, up ? static_cast<QWidget*>(up_) : list_},
+                        {remove_, any, list_}});
     problems_->setEnabled(any);
     instruction_->setEnabled(any);
     const bool largePrint = host_.readOptions().AdvOfficeCheckBoxDuzyDruk;

@@ -46,8 +46,9 @@ struct WindowServices {
     // Asks for a class list file to read, starting in `folder`; the empty text when the user
     // gives none.
     std::function<std::string(QWidget* parent, const std::string& folder)> chooseClassListFile;
-    // Asks for the code of a version of a class sheet; the empty text when the user gives none.
-    std::function<std::string(QWidget* parent)> askSheetCode;
+    // Asks for the code of a version of a class sheet, its box holding `typed` (a code refused
+    // before) selected for correction; the empty text when the user gives none.
+    std::function<std::string(QWidget* parent, const std::string& typed)> askSheetCode;
     // Reads the class list the window keeps between runs: its text, or the empty text.
     std::function<std::string(const std::string& path)> loadClassList;
     // Writes that list; a failure is not shown to the user and costs nothing else.

@@ -27,6 +27,8 @@ struct WorksheetOptions {
     bool TwoSetsOnAPage() const { return twoSetsPerPage && !largePrint; }
     // How the blanks look on the page: large print always draws boxes.
     BlankStyle DrawnBlanks() const { return largePrint ? BlankStyle::kBoxes : blanks; }
+
+    friend bool operator==(const WorksheetOptions&, const WorksheetOptions&) = default;
 };
 
 }  // namespace dudedur

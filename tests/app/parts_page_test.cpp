@@ -3,6 +3,7 @@
 // window makes of them and the count of each part's exercises.
 #include "app/parts_page.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -199,7 +200,8 @@ TEST_F(PartsPageTest, PartsAndRowsStayWithinTheirLimitsAndRefusalsAreExplained) 
     EXPECT_TRUE(window->Parts().empty());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], kNoOperationMessage);
-    ui.AdvOfficePager1()->setCurrentWidget(ui.AdvOfficePageCzesci());
+    // After the message the window is still on the parts page.
+    EXPECT_EQ(ui.AdvOfficePager1()->currentWidget(), ui.AdvOfficePageCzesci());
     ui.CBDodawanie()->setChecked(true);
 
     for (int i = 0; i < 3; ++i) parts.add->click();
@@ -210,7 +212,7 @@ TEST_F(PartsPageTest, PartsAndRowsStayWithinTheirLimitsAndRefusalsAreExplained) 
     EXPECT_EQ(messages[1],
               "Części mają już razem 18 zadań, najwięcej, ile mieści zestaw. Zmniejsz liczbę "
               "zadań którejś części.");
-    ui.AdvOfficePager1()->setCurrentWidget(ui.AdvOfficePageCzesci());
+    EXPECT_EQ(ui.AdvOfficePager1()->currentWidget(), ui.AdvOfficePageCzesci());
 
     // A part is not given more problems than the set has room for.
     parts.list->setCurrentRow(0);
@@ -228,6 +230,30 @@ TEST_F(PartsPageTest, PartsAndRowsStayWithinTheirLimitsAndRefusalsAreExplained) 
     EXPECT_EQ(window->Parts().size(), 4u);
     ASSERT_EQ(messages.size(), 3u);
     EXPECT_EQ(messages[2], "Arkusz ma już 4 części, najwięcej, ile może mieć.");
+}
+
+// Moving a part with Space on "W dół" ends, at the bottom, with the focus on "W górę", not on
+// "Usuń", where the next Space would remove the part.
+TEST_F(PartsPageTest, MovingAPartWithSpaceNeverLandsOnUsun) {
+    const auto window = OpenPartsPage();
+    const PartsControls parts(*window);
+    parts.add->click();
+    parts.add->click();
+    ASSERT_EQ(window->Parts().size(), 2u);
+    const std::vector<std::string> lines = parts.Lines();
+    parts.list->setCurrentRow(0);
+    parts.down->setFocus();
+    ASSERT_TRUE(parts.down->hasFocus());
+
+    QTest::keyClick(parts.down, Qt::Key_Space);
+    EXPECT_EQ(parts.list->currentRow(), 1);
+    EXPECT_FALSE(parts.down->isEnabled());
+    EXPECT_NE(QApplication::focusWidget(), parts.remove);
+    EXPECT_EQ(QApplication::focusWidget(), parts.up);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(parts.Lines(), lines) << "moved back, nothing removed";
+    EXPECT_EQ(QApplication::focusWidget(), parts.down);
 }
 
 TEST_F(PartsPageTest, SheetFileSavedIsOpenedAgainAsItWas) {

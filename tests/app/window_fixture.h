@@ -159,8 +159,15 @@ class WindowTest : public ::testing::Test {
             return chosenFile;
         };
         services.chooseClassListFile = [this](QWidget*, const std::string&) { return chosenFile; };
-        // The code box answers with `givenCode`, as if the user had typed it.
-        services.askSheetCode = [this](QWidget*) { return givenCode; };
+        // The code box answers with the next of `givenCodes`, as if the user had typed it, then
+        // with nothing (the box closed); what it held each time goes to `codeBoxTexts`.
+        services.askSheetCode = [this](QWidget*, const std::string& typed) {
+            codeBoxTexts.push_back(typed);
+            if (givenCodes.empty()) return std::string();
+            std::string code = givenCodes.front();
+            givenCodes.erase(givenCodes.begin());
+            return code;
+        };
         return services;
     }
 
@@ -203,7 +210,8 @@ class WindowTest : public ::testing::Test {
     std::vector<std::string> asked;
     bool writeAnyway = true;
     std::string chosenFile;
-    std::string givenCode;
+    std::vector<std::string> givenCodes;
+    std::vector<std::string> codeBoxTexts;
 };
 
 // Waits up to five seconds, handling events, for `label` to read `text`. (Qt's QTRY_ macros

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -73,25 +75,65 @@ TEST_F(WindowTest, GenerateButtonShowsOnTheSettingsPageOnly) {
     EXPECT_TRUE(ui.AdvGlowButtonGen()->isVisible());
 }
 
-TEST_F(WindowTest, AfterAMessageTheWindowIsBackOnTheSettingsPageAt40Pixels) {
+// The window opens on the settings page; after a message it keeps the page the teacher was on, so
+// that the next click lands on the control it was aimed at, and its top edge goes to 40 pixels.
+TEST_F(WindowTest, AfterAMessageTheWindowKeepsItsPageAndIsAt40Pixels) {
     const auto window = MakeWindow();
     const Controls ui(*window);
+    ui.AdvOfficePager1()->setCurrentWidget(ui.AdvOfficePageWiecej());
     Show(*window);
+    EXPECT_EQ(ui.AdvOfficePager1()->currentWidget(), ui.AdvOfficePagerTesty()) << "first shown";
     window->move(100, 300);
-    ui.AdvOfficePager1()->setCurrentWidget(ui.AdvOfficePage1());
+    ui.AdvOfficePager1()->setCurrentWidget(ui.AdvOfficePageWiecej());
     ui.CBDodawanie()->setChecked(false);
 
-    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "AdvGlowButtonGenClick"));
+    ui.AdvGlowButtonGen()->click();
 
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(ui.AdvOfficePager1()->currentWidget(), ui.AdvOfficePagerTesty());
+    EXPECT_EQ(ui.AdvOfficePager1()->currentWidget(), ui.AdvOfficePageWiecej());
     EXPECT_TRUE(ui.AdvGlowButtonGen()->isVisible());
     EXPECT_EQ(window->y(), 40);
     EXPECT_EQ(window->x(), 100) << "the left edge stays";
 }
 
-// Activation through the window system: back from a window of the program the window returns to
-// the settings page at 40 pixels; back from another program it stays as the user left it.
+// The real code box: a code refused before stands in it selected, so that typing replaces it and
+// the arrows correct it; what the teacher gives comes back trimmed.
+TEST_F(WindowTest, TheCodeBoxHoldsARefusedCodeSelected) {
+    const WindowServices services = DefaultWindowServices();
+    const struct {
+        const char* name;
+        bool accept;
+        std::string answer;
+    } cases[] = {{"cancelled", false, ""}, {"given", true, "1E39"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString shown;
+        QString selected;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            poll.stop();
+            const auto* edit = dialog->findChild<QLineEdit*>();
+            shown = edit->text();
+            selected = edit->selectedText();
+            if (c.accept) {
+                dialog->setTextValue(QStringLiteral(" 1E39 "));
+                dialog->accept();
+            } else {
+                dialog->reject();
+            }
+        });
+        poll.start(10);
+        EXPECT_EQ(services.askSheetCode(nullptr, "1E3"), c.answer);
+        EXPECT_EQ(shown, QStringLiteral("1E3"));
+        EXPECT_EQ(selected, QStringLiteral("1E3"));
+    }
+}
+
+// Activation through the window system: back from a window of the program the window applies the
+// brackets rule and goes to 40 pixels, keeping its page; back from another program it stays as
+// the user left it.
 TEST_F(WindowTest, ActivationComesOnlyFromTheProgramsOwnWindows) {
     const struct {
         const char* name;
@@ -114,7 +156,7 @@ TEST_F(WindowTest, ActivationComesOnlyFromTheProgramsOwnWindows) {
         QApplication::sendEvent(window.get(), &activate);
 
         const bool activated = c.fromOwnWindow;
-        EXPECT_EQ(ui.AdvOfficePager1()->currentWidget() == ui.AdvOfficePagerTesty(), activated);
+        EXPECT_EQ(ui.AdvOfficePager1()->currentWidget(), ui.AdvOfficePage1());
         EXPECT_EQ(window->y() == 40, activated);
         EXPECT_EQ(window->x(), 100);
     }
@@ -262,10 +304,10 @@ TEST_F(WindowTest, ExceptionInAHandlerIsShownAndTheWindowGoesOn) {
         const auto window = MakeWindow(std::move(services));
         const Controls ui(*window);
         Show(*window);
-        ui.AdvOfficePager1()->setCurrentWidget(ui.AdvOfficePage1());
+        ui.AdvOfficePager1()->setCurrentWidget(ui.AdvOfficePageWiecej());
         ui.AdvGlowButtonGen()->click();
         EXPECT_EQ(errors, std::vector<std::string>{c.shown});
-        EXPECT_EQ(ui.AdvOfficePager1()->currentWidget(), ui.AdvOfficePagerTesty());
+        EXPECT_EQ(ui.AdvOfficePager1()->currentWidget(), ui.AdvOfficePageWiecej());
 
         // Later events are handled as before.
         ui.AdvOfficeCheckBoxTrzSkladniki()->click();

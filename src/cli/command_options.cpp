@@ -608,8 +608,9 @@ std::string PartsHelp() {
                     "zaczyna część; działania, opcje zadań, --form, --missing,\n"
                     "--problems i --instruction po nim należą do tej części\n"
                     "(bez działania: samo dodawanie); opcje arkusza (--sets, --per-page,\n"
-                    "--pupil-line, --large, --no-repeats, --seed, -o, --open, --png)\n"
-                    "stoją przed częściami albo po nich, opcje części tylko po --part") +
+                    "--pupil-line, --large, --blanks, --no-repeats, --seed, -o, --open,\n"
+                    "--png) stoją przed częściami albo po nich, opcje części tylko po\n"
+                    "--part") +
            HelpLine("--problems N", "w części: liczba jej zadań (1-" + rows + ", domyślnie " +
                                         std::to_string(kDefaultPartProblems) + ")") +
            HelpLine(std::string(kInstructionOption) + " TEKST",

@@ -1,0 +1,239 @@
+// The page of `dudedur serve`: the window's options, the count that follows them, the sheet they
+// make shown page by page, its parts and its class. Every sheet is the server's: the page sends
+// the options as a sheet file and shows what comes back.
+import { Refusal, getJson, postJson, postPdf, sheetBody, sheetQuery, newSeed } from './api.js';
+import { ClassList } from './class_list.js';
+import { OptionsForm } from './options_form.js';
+import { Parts } from './parts.js';
+import { Preview } from './preview.js';
+import { sheetFileText } from './sheet_file.js';
+import { readSheetFile } from './sheet_file_reading.js';
+import { Tabs } from './tabs.js';
+import {
+  applyWindowRules, kAudience, kAudienceGroups, kAudiencePupils, kGroups,
+} from './window_rules.js';
+
+const $ = (id) => document.getElementById(id);
+const kCodePath = /^\/kod\/([^/]+)\/?$/;
+
+class Page {
+  constructor(data) {
+    this.table = data.opcje;
+    this.seed = newSeed();
+    // The newest count and sheet asked for: answers to older ones are dropped.
+    this.countAsked = 0;
+    this.sheetAsked = 0;
+    // The code the sheet shown came from when the user asked for it by its code.
+    this.fromCode = false;
+    this.form = new OptionsForm(this.table, (option) => this.placeOf(option), (key) => {
+      applyWindowRules(this.form, key);
+      this.refresh();
+    });
+    this.defaults = this.form.values();
+    applyWindowRules(this.form, null);
+    this.tabs = new Tabs(document.querySelector('[role="tablist"]'));
+    this.preview = new Preview((reason) => this.tell(reason));
+    this.classList = new ClassList(() => {
+      if (this.form.values().get(kAudience) === kAudiencePupils) this.refresh();
+    });
+    this.parts = new Parts({
+      table: this.table,
+      readOptions: () => this.form.values(),
+      showOptions: (values) => this.showOptions(values),
+      check: () => this.refusalOf(this.sheetFile()),
+      changed: () => this.refresh(),
+      failed: (reason) => this.tell(reason),
+    });
+    $('losuj-ponownie').addEventListener('click', () => this.makeSheet(++this.sheetAsked, true));
+    $('generuj').addEventListener('click', () => this.generate());
+    $('arkusz-z-kodu').addEventListener('submit', (event) => {
+      event.preventDefault();
+      this.openCode($('kod-arkusza').value.trim());
+    });
+    $('zapisz-arkusz').addEventListener('click', () => this.saveSheetFile());
+    $('otworz-arkusz').addEventListener('change', (event) => this.openSheetFile(event.target));
+  }
+
+  // The option's place: its page's panel, or the top of "Klasa" for the options of who the sheet
+  // is for; a page the HTML lacks gets a tab of its own.
+  placeOf(option) {
+    const panel = document.querySelector(`[role="tabpanel"][data-strona="${option.strona}"]`);
+    if (panel?.id === 'strona-klasa') return $('opcje-klasy');
+    return panel || this.newPanel(option.strona);
+  }
+
+  newPanel(name) {
+    const number = document.querySelectorAll('[role="tabpanel"]').length + 1;
+    const tab = Object.assign(document.createElement('button'), {
+      type: 'button', id: `zakladka-${number}`, textContent: name, tabIndex: -1 });
+    tab.setAttribute('role', 'tab');
+    tab.setAttribute('aria-selected', 'false');
+    tab.setAttribute('aria-controls', `strona-${number}`);
+    document.querySelector('[role="tablist"]').append(tab);
+    const panel = Object.assign(document.createElement('div'), {
+      id: `strona-${number}`, className: 'strona', hidden: true, tabIndex: 0 });
+    panel.setAttribute('role', 'tabpanel');
+    panel.setAttribute('aria-labelledby', tab.id);
+    panel.dataset.strona = name;
+    document.querySelector('[role="tablist"]').parentElement.append(panel);
+    return panel;
+  }
+
+  sheetFile() {
+    return sheetFileText(this.table, this.form.values(), this.parts.parts);
+  }
+
+  // Who the sheet is for: { groups, pupils } with the number of groups, or the class list.
+  audience() {
+    const values = this.form.values();
+    return {
+      groups: values.get(kAudience) === kAudienceGroups ? Number(values.get(kGroups)) : 0,
+      pupils: values.get(kAudience) === kAudiencePupils ? this.classList.value() : null,
+    };
+  }
+
+  tell(reason) {
+    $('komunikat').textContent = reason;
+    $('komunikat').hidden = false;
+  }
+
+  // The count and the sheet of the options shown, after every change.
+  refresh() {
+    $('komunikat').hidden = true;
+    this.count(++this.countAsked);
+    this.makeSheet(++this.sheetAsked, true);
+  }
+
+  async count(asked) {
+    let text = '';
+    let warnings = [];
+    try {
+      const answer = await postJson('/api/liczba', sheetBody(this.sheetFile(), null));
+      if (asked !== this.countAsked) return;
+      text = answer.tekst;
+      warnings = answer.ostrzezenia || [];
+      this.parts.showCounts(answer.czesci);
+    } catch (error) {
+      if (asked !== this.countAsked) return;
+      text = error.message;
+      warnings = [];
+      if (!(error instanceof Refusal)) console.warn(error);
+    }
+    $('liczba').textContent = text;
+    $('liczba').classList.toggle('ostrzezenie', warnings.length > 0);
+    $('ostrzezenia').replaceChildren(...warnings.map((w) => Object.assign(
+      document.createElement('li'), { textContent: w })));
+  }
+
+  async refusalOf(sheetFile) {
+    try {
+      await postJson('/api/liczba', sheetBody(sheetFile, null));
+      return null;
+    } catch (error) {
+      return error.message;
+    }
+  }
+
+  async makeSheet(asked, newDraw) {
+    if (newDraw) this.seed = newSeed();
+    const audience = this.audience();
+    this.preview.sheetFor(audience.groups > 0 || audience.pupils !== null);
+    try {
+      const made = await postJson(`/api/arkusz${sheetQuery(audience, this.seed)}`,
+        sheetBody(this.sheetFile(), audience.pupils));
+      if (asked !== this.sheetAsked) return;
+      this.fromCode = false;
+      this.preview.show(made);
+    } catch (error) {
+      if (asked !== this.sheetAsked) return;
+      this.preview.showText(error.message);
+    }
+  }
+
+  async openCode(code) {
+    if (code === '') return;
+    const asked = ++this.sheetAsked;
+    try {
+      const sheet = await getJson(`/kod/${encodeURIComponent(code)}.json`);
+      if (asked !== this.sheetAsked) return;
+      this.fromCode = true;
+      this.preview.show(sheet);
+    } catch (error) {
+      if (asked !== this.sheetAsked) return;
+      this.preview.showText(error.message);
+    }
+  }
+
+  // "Generuj zadania": the sheet shown as a PDF; for a class, every version with the answers.
+  async generate() {
+    const audience = this.audience();
+    if (this.fromCode || (audience.groups === 0 && audience.pupils === null)) {
+      if ($('pobierz-pdf').href) $('pobierz-pdf').click();
+      return;
+    }
+    try {
+      const pdf = await postPdf(`/arkusz.pdf${sheetQuery(audience, this.seed)}`,
+        sheetBody(this.sheetFile(), audience.pupils));
+      download(pdf.blob, pdf.name);
+    } catch (error) {
+      this.tell(error.message);
+    }
+  }
+
+  showOptions(values) {
+    this.form.show(values);
+    applyWindowRules(this.form, null);
+    this.tabs.open(this.tabs.tabs[0], true);
+    this.refresh();
+  }
+
+  saveSheetFile() {
+    download(new Blob([this.sheetFile()], { type: 'text/plain; charset=utf-8' }), 'arkusz.ini');
+  }
+
+  async openSheetFile(input) {
+    const file = input.files[0];
+    input.value = '';
+    if (!file) return;
+    const text = await file.text();
+    const refusal = await this.refusalOf(text);
+    if (refusal !== null) return this.tell(refusal);
+    const sheet = readSheetFile(text, this.table, this.defaults);
+    this.form.show(sheet.values);
+    applyWindowRules(this.form, null);
+    this.parts.parts = sheet.parts;
+    this.parts.render();
+    this.refresh();
+  }
+}
+
+function download(blob, name) {
+  const link = Object.assign(document.createElement('a'), {
+    href: URL.createObjectURL(blob), download: name, hidden: true });
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+}
+
+async function start() {
+  let data;
+  try {
+    data = await getJson('/api/opcje');
+  } catch (error) {
+    $('komunikat').textContent = error.message;
+    $('komunikat').hidden = false;
+    return;
+  }
+  const page = new Page(data);
+  const code = kCodePath.exec(location.pathname);
+  if (code) {
+    page.count(++page.countAsked);
+    page.openCode(decodeURIComponent(code[1]));
+  } else {
+    page.refresh();
+  }
+  document.body.dataset.gotowa = '1';
+}
+
+start();

@@ -1,0 +1,128 @@
+// "Części arkusza": the parts of a sheet in parts, each made from the options the other pages
+// show ("Dodaj bieżące opcje", "Zastąp bieżącymi"), shown there again ("Pokaż w opcjach"), moved,
+// removed, and given its number of problems and its instruction. Whether a part can join the
+// sheet is the server's to say: a part it refuses is taken back, with its reason.
+
+// A new part's rows, as the window gives it, within the rows a set holds.
+const kDefaultProblems = 6;
+const kMostRows = 18;
+
+function element(tag, properties = {}, children = []) {
+  const node = Object.assign(document.createElement(tag), properties);
+  for (const child of children) node.append(child);
+  return node;
+}
+
+export class Parts {
+  // `host`: { table, readOptions(), showOptions(values), check() → Promise of the refusal or
+  // null, changed(), failed(reason) }.
+  constructor(host) {
+    this.host = host;
+    this.parts = [];
+    // What the count says of each part: { liczba, tekst, polecenie } as the server gives them.
+    this.counts = [];
+    this.list = document.getElementById('lista-czesci');
+    document.getElementById('dodaj-czesc').addEventListener('click', () => this.add());
+  }
+
+  // The part's own options out of all the options shown.
+  partOf(values) {
+    return new Map(this.host.table.filter((o) => o.czesc).map((o) => [o.klucz, values.get(o.klucz)]));
+  }
+
+  async add() {
+    const rows = this.parts.reduce((sum, part) => sum + part.problems, 0);
+    const problems = Math.max(1, Math.min(kDefaultProblems, kMostRows - rows));
+    await this.change(() => this.parts.push(
+      { values: this.partOf(this.host.readOptions()), problems: problems, instruction: null }));
+    this.list.lastElementChild?.querySelector('.opis')?.focus();
+  }
+
+  // Makes the change, asks the server whether the sheet takes it, and takes it back if not.
+  async change(edit) {
+    const before = this.parts.map((part) => ({ ...part }));
+    edit();
+    const refusal = await this.host.check();
+    if (refusal !== null) {
+      this.parts = before;
+      this.host.failed(refusal);
+    }
+    this.render();
+    this.host.changed();
+  }
+
+  // Shows what the count says of each part.
+  showCounts(counts) {
+    this.counts = counts || [];
+    this.render();
+  }
+
+  render() {
+    const keepFocus = document.activeElement?.dataset?.czesc;
+    this.list.replaceChildren(...this.parts.map((part, place) => this.item(part, place)));
+    const rows = this.parts.reduce((sum, part) => sum + part.problems, 0);
+    document.getElementById('razem').textContent = this.parts.length === 0
+      ? 'Bez części arkusz ma zadania jednego rodzaju, z opcji pozostałych stron.'
+      : `Zadań w zestawie: ${rows} z najwyżej ${kMostRows}.`;
+    if (keepFocus) this.list.querySelector(`[data-czesc="${keepFocus}"]`)?.focus();
+  }
+
+  item(part, place) {
+    const id = `czesc-${place + 1}`;
+    const count = this.counts[place];
+    const operations = this.host.table
+      .filter((o) => o.czesc && o.rodzaj === 'pole' && o.grupa === this.host.table[0].grupa &&
+        part.values.get(o.klucz) === '1')
+      .map((o) => o.etykieta);
+    const summary = `${place + 1}. ${count?.opis ?? operations.join(', ')}`;
+    const line = element('p', { className: 'opis', id: `${id}-opis`, tabIndex: -1,
+      textContent: count?.tekst ? `${summary} – ${count.tekst}` : summary });
+    const problems = element('input', { type: 'number', id: `${id}-liczba`, min: '1', max: String(kMostRows),
+      value: String(part.problems), inputMode: 'numeric' });
+    problems.dataset.czesc = `${place}-liczba`;
+    problems.addEventListener('change', () => {
+      const number = Math.round(Number(problems.value));
+      if (!Number.isFinite(number) || number < 1) return this.render();
+      this.change(() => { this.parts[place].problems = number; });
+    });
+    const instruction = element('input', { type: 'text', id: `${id}-polecenie`,
+      value: part.instruction ?? count?.polecenie ?? '' });
+    instruction.dataset.czesc = `${place}-polecenie`;
+    instruction.addEventListener('change', () => {
+      const typed = instruction.value;
+      // The form's own instruction, typed again, follows the form once more.
+      this.parts[place].instruction = typed === count?.polecenie ? null : typed;
+      this.host.changed();
+    });
+    const button = (text, action, enabled = true) => {
+      const node = element('button', { type: 'button', textContent: text, disabled: !enabled });
+      node.dataset.czesc = `${place}-${text}`;
+      node.setAttribute('aria-describedby', line.id);
+      node.addEventListener('click', action);
+      return node;
+    };
+    return element('li', { id }, [
+      line,
+      element('div', { className: 'wybor' }, [
+        element('label', { htmlFor: problems.id, textContent: 'Liczba zadań w części' }), problems]),
+      element('div', { className: 'wybor' }, [
+        element('label', { htmlFor: instruction.id, textContent: 'Polecenie' }), instruction]),
+      element('div', { className: 'przyciski' }, [
+        button('Zastąp bieżącymi', () => this.change(() => {
+          this.parts[place] = { ...part, values: this.partOf(this.host.readOptions()) };
+        })),
+        button('Pokaż w opcjach', () => this.host.showOptions(part.values)),
+        button('W górę', () => this.move(place, -1), place > 0),
+        button('W dół', () => this.move(place, 1), place + 1 < this.parts.length),
+        button('Usuń', () => this.change(() => this.parts.splice(place, 1))),
+      ]),
+    ]);
+  }
+
+  move(place, step) {
+    this.change(() => {
+      const [part] = this.parts.splice(place, 1);
+      this.parts.splice(place + step, 0, part);
+    });
+  }
+}

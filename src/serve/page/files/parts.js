@@ -3,9 +3,11 @@
 // removed, and given its number of problems and its instruction. Whether a part can join the
 // sheet is the server's to say: a part it refuses is taken back, with its reason.
 
-// A new part's rows, as the window gives it, within the rows a set holds.
+// A new part's rows, as the window gives it, within the rows a set holds; and the parts a sheet
+// holds, past which the window offers no "Dodaj bieżące opcje".
 const kDefaultProblems = 6;
 const kMostRows = 18;
+const kMostParts = 4;
 
 function element(tag, properties = {}, children = []) {
   const node = Object.assign(document.createElement(tag), properties);
@@ -22,7 +24,8 @@ export class Parts {
     // What the count says of each part: { liczba, tekst, polecenie } as the server gives them.
     this.counts = [];
     this.list = document.getElementById('lista-czesci');
-    document.getElementById('dodaj-czesc').addEventListener('click', () => this.add());
+    this.addButton = document.getElementById('dodaj-czesc');
+    this.addButton.addEventListener('click', () => this.add());
   }
 
   // The part's own options out of all the options shown.
@@ -61,6 +64,7 @@ export class Parts {
     const keepFocus = document.activeElement?.dataset?.czesc;
     this.list.replaceChildren(...this.parts.map((part, place) => this.item(part, place)));
     const rows = this.parts.reduce((sum, part) => sum + part.problems, 0);
+    this.addButton.disabled = this.parts.length >= kMostParts;
     document.getElementById('razem').textContent = this.parts.length === 0
       ? 'Bez części arkusz ma zadania jednego rodzaju, z opcji pozostałych stron.'
       : `Zadań w zestawie: ${rows} z najwyżej ${kMostRows}.`;

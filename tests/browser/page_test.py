@@ -201,6 +201,17 @@ class PageTest(unittest.TestCase):
         for name in names:
             self.assertIn(name, text)
 
+    def test_class_list_read_from_a_windows_1250_file(self):
+        names = 'Żaneta Łukasik\r\nŚwiętosław Gęś\r\n'
+        with tempfile.NamedTemporaryFile(suffix='.txt', dir=self.downloads.name) as listing:
+            listing.write(names.encode('cp1250'))
+            listing.flush()
+            self.open_tab('Klasa')
+            self.by_id('wczytaj-liste').send_keys(listing.name)
+            self.wait_for(lambda d: self.by_id('liczba-uczniow').text == 'Nazwisk na liście: 2')
+        self.assertEqual(self.by_id('lista-uczniow').get_attribute('value'),
+                         names.replace('\r\n', '\n'))
+
     def test_pobierz_pdf_gives_the_sheet_shown(self):
         self.shown_picture()
         link = self.driver.find_element(By.LINK_TEXT, 'Pobierz PDF')

@@ -3,6 +3,16 @@
 // but in the request that makes the sheet.
 const $ = (id) => document.getElementById(id);
 
+// The bytes of a file the user picked.
+export function readBytes(file) {
+  return new Promise((resolve, reject) => {
+    const reader = new FileReader();
+    reader.onload = () => resolve(reader.result);
+    reader.onerror = () => reject(reader.error);
+    reader.readAsArrayBuffer(file);
+  });
+}
+
 export class ClassList {
   // `changed()` follows every change of the list.
   constructor(changed) {
@@ -15,7 +25,7 @@ export class ClassList {
       const file = event.target.files[0];
       event.target.value = '';
       if (!file) return;
-      this.text.value = ClassList.decode(await file.arrayBuffer());
+      this.text.value = ClassList.decode(await readBytes(file));
       this.showCount();
       changed();
     });

@@ -2,7 +2,7 @@
 // make shown page by page, its parts and its class. Every sheet is the server's: the page sends
 // the options as a sheet file and shows what comes back.
 import { Refusal, getJson, postJson, postPdf, sheetBody, sheetQuery, newSeed } from './api.js';
-import { ClassList } from './class_list.js';
+import { ClassList, readBytes } from './class_list.js';
 import { OptionsForm } from './options_form.js';
 import { Parts } from './parts.js';
 import { Preview } from './preview.js';
@@ -195,7 +195,7 @@ class Page {
     const file = input.files[0];
     input.value = '';
     if (!file) return;
-    const text = await file.text();
+    const text = new TextDecoder().decode(await readBytes(file));
     const refusal = await this.refusalOf(text);
     if (refusal !== null) return this.tell(refusal);
     const sheet = readSheetFile(text, this.table, this.defaults);

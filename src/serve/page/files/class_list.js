@@ -2,6 +2,7 @@
 // file, in UTF-8 or in the Windows-1250 of older Polish systems. The names never leave the page
 // but in the request that makes the sheet.
 const $ = (id) => document.getElementById(id);
+const kTypingPause = 400;  // ms
 
 // The bytes of a file the user picked.
 export function readBytes(file) {
@@ -17,9 +18,12 @@ export class ClassList {
   // `changed()` follows every change of the list.
   constructor(changed) {
     this.text = $('lista-uczniow');
+    // The sheet follows the list once the typing pauses, not at every letter.
+    let pause = 0;
     this.text.addEventListener('input', () => {
       this.showCount();
-      changed();
+      clearTimeout(pause);
+      pause = setTimeout(changed, kTypingPause);
     });
     $('wczytaj-liste').addEventListener('change', async (event) => {
       const file = event.target.files[0];
@@ -42,8 +46,8 @@ export class ClassList {
 
   value() { return this.text.value; }
 
-  showCount() {
-    const names = this.text.value.split('\n').filter((line) => line.trim() !== '').length;
-    $('liczba-uczniow').textContent = `Nazwisk na liście: ${names}`;
-  }
+  // The lines that hold a name.
+  names() { return this.text.value.split('\n').filter((line) => line.trim() !== '').length; }
+
+  showCount() { $('liczba-uczniow').textContent = `Nazwisk na liście: ${this.names()}`; }
 }

@@ -9,9 +9,8 @@ import { Preview } from './preview.js';
 import { sheetFileText } from './sheet_file.js';
 import { readSheetFile } from './sheet_file_reading.js';
 import { Tabs } from './tabs.js';
-import {
-  applyWindowRules, kAudience, kAudienceGroups, kAudiencePupils, kGroups,
-} from './window_rules.js';
+import { applyWindowRules } from './window_rules.js';
+import { Audience } from './audience.js';
 
 const $ = (id) => document.getElementById(id);
 const kCodePath = /^\/kod\/([^/]+)\/?$/;
@@ -19,6 +18,8 @@ const kCodePath = /^\/kod\/([^/]+)\/?$/;
 class Page {
   constructor(data) {
     this.table = data.opcje;
+    this.names = data.teksty;
+    this.limits = data.limity;
     this.seed = newSeed();
     // The newest count and sheet asked for: answers to older ones are dropped.
     this.countAsked = 0;
@@ -33,11 +34,13 @@ class Page {
     applyWindowRules(this.form, null);
     this.tabs = new Tabs(document.querySelector('[role="tablist"]'));
     this.preview = new Preview((reason) => this.tell(reason));
+    this.audienceControls = new Audience(this.names.arkuszDla, this.limits, () => this.refresh());
     this.classList = new ClassList(() => {
-      if (this.form.values().get(kAudience) === kAudiencePupils) this.refresh();
+      if (this.audienceControls.forPupils()) this.refresh();
     });
     this.parts = new Parts({
       table: this.table,
+      limits: this.limits,
       readOptions: () => this.form.values(),
       showOptions: (values) => this.showOptions(values),
       check: () => this.refusalOf(this.sheetFile()),
@@ -54,12 +57,10 @@ class Page {
     $('otworz-arkusz').addEventListener('change', (event) => this.openSheetFile(event.target));
   }
 
-  // The option's place: its page's panel, or the top of "Klasa" for the options of who the sheet
-  // is for; a page the HTML lacks gets a tab of its own.
+  // The option's place: its page's panel; a page the HTML lacks gets a tab of its own.
   placeOf(option) {
-    const panel = document.querySelector(`[role="tabpanel"][data-strona="${option.strona}"]`);
-    if (panel?.id === 'strona-klasa') return $('opcje-klasy');
-    return panel || this.newPanel(option.strona);
+    return document.querySelector(`[role="tabpanel"][data-strona="${option.strona}"]`) ||
+      this.newPanel(option.strona);
   }
 
   newPanel(name) {
@@ -80,15 +81,14 @@ class Page {
   }
 
   sheetFile() {
-    return sheetFileText(this.table, this.form.values(), this.parts.parts);
+    return sheetFileText(this.table, this.names, this.form.values(), this.parts.parts);
   }
 
   // Who the sheet is for: { groups, pupils } with the number of groups, or the class list.
   audience() {
-    const values = this.form.values();
     return {
-      groups: values.get(kAudience) === kAudienceGroups ? Number(values.get(kGroups)) : 0,
-      pupils: values.get(kAudience) === kAudiencePupils ? this.classList.value() : null,
+      groups: this.audienceControls.groupCount(),
+      pupils: this.audienceControls.forPupils() ? this.classList.value() : null,
     };
   }
 
@@ -108,7 +108,9 @@ class Page {
     let text = '';
     let warnings = [];
     try {
-      const answer = await postJson('/api/liczba', sheetBody(this.sheetFile(), null));
+      const versions = this.versions();
+      const query = versions > 1 ? `?wersje=${versions}` : '';
+      const answer = await postJson(`/api/liczba${query}`, sheetBody(this.sheetFile(), null));
       if (asked !== this.countAsked) return;
       text = answer.tekst;
       warnings = answer.ostrzezenia || [];
@@ -123,6 +125,13 @@ class Page {
     $('liczba').classList.toggle('ostrzezenie', warnings.length > 0);
     $('ostrzezenia').replaceChildren(...warnings.map((w) => Object.assign(
       document.createElement('li'), { textContent: w })));
+  }
+
+  // The versions the sheet will have, which the count weighs: a group's or a pupil's each.
+  versions() {
+    const audience = this.audience();
+    if (audience.pupils !== null) return this.classList.names();
+    return Math.max(1, audience.groups);
   }
 
   async refusalOf(sheetFile) {
@@ -198,7 +207,7 @@ class Page {
     const text = new TextDecoder().decode(await readBytes(file));
     const refusal = await this.refusalOf(text);
     if (refusal !== null) return this.tell(refusal);
-    const sheet = readSheetFile(text, this.table, this.defaults);
+    const sheet = readSheetFile(text, this.table, this.names, this.defaults);
     this.form.show(sheet.values);
     applyWindowRules(this.form, null);
     this.parts.parts = sheet.parts;

@@ -3,11 +3,6 @@
 // removed, and given its number of problems and its instruction. Whether a part can join the
 // sheet is the server's to say: a part it refuses is taken back, with its reason.
 
-// A new part's rows, as the window gives it, within the rows a set holds; and the parts a sheet
-// holds, past which the window offers no "Dodaj bieżące opcje".
-const kDefaultProblems = 6;
-const kMostRows = 18;
-const kMostParts = 4;
 
 function element(tag, properties = {}, children = []) {
   const node = Object.assign(document.createElement(tag), properties);
@@ -16,8 +11,8 @@ function element(tag, properties = {}, children = []) {
 }
 
 export class Parts {
-  // `host`: { table, readOptions(), showOptions(values), check() → Promise of the refusal or
-  // null, changed(), failed(reason) }.
+  // `host`: { table, limits (/api/opcje "limity"), readOptions(), showOptions(values), check() →
+  // Promise of the refusal or null, changed(), failed(reason) }.
   constructor(host) {
     this.host = host;
     this.parts = [];
@@ -35,7 +30,8 @@ export class Parts {
 
   async add() {
     const rows = this.parts.reduce((sum, part) => sum + part.problems, 0);
-    const problems = Math.max(1, Math.min(kDefaultProblems, kMostRows - rows));
+    const limits = this.host.limits;
+    const problems = Math.max(1, Math.min(limits.zadaniaCzesci, limits.wiersze - rows));
     await this.change(() => this.parts.push(
       { values: this.partOf(this.host.readOptions()), problems: problems, instruction: null }));
     this.list.lastElementChild?.querySelector('.opis')?.focus();
@@ -64,10 +60,10 @@ export class Parts {
     const keepFocus = document.activeElement?.dataset?.czesc;
     this.list.replaceChildren(...this.parts.map((part, place) => this.item(part, place)));
     const rows = this.parts.reduce((sum, part) => sum + part.problems, 0);
-    this.addButton.disabled = this.parts.length >= kMostParts;
+    this.addButton.disabled = this.parts.length >= this.host.limits.czesci;
     document.getElementById('razem').textContent = this.parts.length === 0
       ? 'Bez części arkusz ma zadania jednego rodzaju, z opcji pozostałych stron.'
-      : `Zadań w zestawie: ${rows} z najwyżej ${kMostRows}.`;
+      : `Zadań w zestawie: ${rows} z najwyżej ${this.host.limits.wiersze}.`;
     if (keepFocus) this.list.querySelector(`[data-czesc="${keepFocus}"]`)?.focus();
   }
 
@@ -81,8 +77,8 @@ export class Parts {
     const summary = `${place + 1}. ${count?.opis ?? operations.join(', ')}`;
     const line = element('p', { className: 'opis', id: `${id}-opis`, tabIndex: -1,
       textContent: count?.tekst ? `${summary} – ${count.tekst}` : summary });
-    const problems = element('input', { type: 'number', id: `${id}-liczba`, min: '1', max: String(kMostRows),
-      value: String(part.problems), inputMode: 'numeric' });
+    const problems = element('input', { type: 'number', id: `${id}-liczba`, min: '1',
+      max: String(this.host.limits.wiersze), value: String(part.problems), inputMode: 'numeric' });
     problems.dataset.czesc = `${place}-liczba`;
     problems.addEventListener('change', () => {
       const number = Math.round(Number(problems.value));

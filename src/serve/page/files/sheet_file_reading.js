@@ -1,8 +1,6 @@
 // A sheet file the user opens, taken apart into the options and the parts it holds. The server
 // checks the file first (the page sends it as it is, and shows its refusal with the line and the
 // key); this only reads what a checked file says. A key a section lacks keeps its default.
-import { kPartSection } from './sheet_file.js';
-
 function unquoted(value) {
   return value.length >= 2 && value.startsWith('"') && value.endsWith('"') ? value.slice(1, -1) : value;
 }
@@ -26,21 +24,22 @@ function sections(text) {
   return found;
 }
 
-// { values, parts } of `text` for the options of `table`, starting from `defaults`.
-export function readSheetFile(text, table, defaults) {
+// { values, parts } of `text` for the options of `table` and the names `names` of /api/opcje,
+// starting from `defaults`.
+export function readSheetFile(text, table, names, defaults) {
   const found = sections(text);
   const valueIn = (section, option, fallback) =>
     section?.get(option.klucz.toLowerCase()) ?? fallback;
   const values = new Map(table.map((o) =>
     [o.klucz, valueIn(found.get(o.sekcja), o, defaults.get(o.klucz))]));
   const parts = [];
-  for (let number = 1; found.has(`${kPartSection} ${number}`); number += 1) {
-    const section = found.get(`${kPartSection} ${number}`);
-    const instruction = section.get('polecenie');
+  for (let number = 1; found.has(`${names.sekcjaCzesci} ${number}`); number += 1) {
+    const section = found.get(`${names.sekcjaCzesci} ${number}`);
+    const instruction = section.get(names.kluczPolecenia.toLowerCase());
     parts.push({
       values: new Map(table.filter((o) => o.czesc).map((o) =>
         [o.klucz, valueIn(section, o, defaults.get(o.klucz))])),
-      problems: Number(section.get('liczbazadan') ?? 6),
+      problems: Number(section.get(names.kluczLiczbyZadan.toLowerCase())),
       instruction: instruction === undefined ? null : unquoted(instruction),
     });
   }

@@ -12,11 +12,6 @@ const kProblems = 'AdvComboBoxLiczbaZadan';
 const kPerPage = 'AdvComboBoxLiczbaNaStronie';
 // Large print offers the problems list's first entry alone ("10").
 const kLargePrintEntries = 1;
-const kAudience = 'AdvComboBoxArkuszDla';
-const kGroups = 'AdvSpinEditLiczbaGrup';
-export const kAudienceGroups = '1';
-export const kAudiencePupils = '2';
-export { kAudience, kGroups };
 
 // Brings the controls in step after the user changed `key` (null: after options were shown).
 export function applyWindowRules(form, key) {
@@ -43,6 +38,4 @@ export function applyWindowRules(form, key) {
     problems.offer(largePrint.get() === '1' ? kLargePrintEntries : problems.entries.length);
     control(kPerPage)?.enable(largePrint.get() === '0');
   }
-  const audience = control(kAudience);
-  control(kGroups)?.enable(audience !== null && audience.get() === kAudienceGroups);
 }

@@ -29,7 +29,12 @@ export class ClassList {
       const file = event.target.files[0];
       event.target.value = '';
       if (!file) return;
-      this.text.value = ClassList.decode(await readBytes(file));
+      try {
+        this.text.value = ClassList.decode(await readBytes(file));
+      } catch (error) {
+        console.warn(error);  // the list stays as it was
+        return;
+      }
       this.showCount();
       changed();
     });

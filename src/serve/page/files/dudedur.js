@@ -177,7 +177,11 @@ class Page {
   async generate() {
     const audience = this.audience();
     if (this.fromCode || (audience.groups === 0 && audience.pupils === null)) {
-      if ($('pobierz-pdf').href) $('pobierz-pdf').click();
+      if (this.preview.sheet) {
+        $('pobierz-pdf').click();
+      } else {
+        this.tell($('tekst-podgladu').textContent);  // why there is no sheet
+      }
       return;
     }
     try {
@@ -204,7 +208,12 @@ class Page {
     const file = input.files[0];
     input.value = '';
     if (!file) return;
-    const text = new TextDecoder().decode(await readBytes(file));
+    let text;
+    try {
+      text = new TextDecoder().decode(await readBytes(file));
+    } catch (error) {
+      return this.tell(error.message);
+    }
     const refusal = await this.refusalOf(text);
     if (refusal !== null) return this.tell(refusal);
     const sheet = readSheetFile(text, this.table, this.names, this.defaults);

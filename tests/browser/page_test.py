@@ -14,6 +14,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import threading
 import unittest
 
 from selenium import webdriver
@@ -42,6 +43,8 @@ class PageTest(unittest.TestCase):
         if not cls.url.startswith('http://'):
             cls.server.kill()
             raise RuntimeError(f'the server printed no address: "{cls.url}"')
+        # Whatever else it prints is read, so that it never waits on a full pipe.
+        threading.Thread(target=cls.server.stdout.read, daemon=True).start()
         cls.downloads = tempfile.TemporaryDirectory(prefix='dudedur-page-test-')
         options = webdriver.ChromeOptions()
         options.binary_location = '/usr/bin/chromium'
@@ -73,7 +76,6 @@ class PageTest(unittest.TestCase):
     def stop_server(cls):
         cls.server.terminate()
         cls.server.wait(timeout=10)
-        cls.server.stdout.close()
 
     def setUp(self):
         self.driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})

@@ -16,6 +16,7 @@
 #include "pdf/Pdfhdr.h"
 #include "platform/desktop_opener.h"
 #include "platform/user_folders.h"
+#include "serve/serve_command.h"
 #include "settings/form_options.h"
 #include "settings/settings_report.h"
 #include "settings/settings_store.h"
@@ -37,6 +38,7 @@ constexpr const char* kUsage =
     "Polecenia:\n"
     "  catalogue   wypisuje katalog zadań dla wybranych opcji\n"
     "  generate    zapisuje arkusz zadań w PDF\n"
+    "  serve       udostępnia arkusze przez przeglądarkę (serwer HTTP)\n"
     "  settings    wypisuje zapisane opcje okna\n\n"
     "Opcje każdego polecenia: dudedur <polecenie> --help\n";
 
@@ -141,14 +143,7 @@ int RunGenerate(const std::vector<std::string>& args) {
         std::cerr << written.message() << '\n';
         return kExitRefused;
     }
-    if (made.RepeatsRanOut()) {
-        int64_t exercises = 0;
-        for (const auto& catalogue : made.catalogues->Catalogues()) {
-            exercises += catalogue->ProblemCount();
-        }
-        std::cerr << "dudedur: opcje dają tylko " << exercises
-                  << " różnych zadań, za mało, by się nie powtarzały; niektóre się powtarzają\n";
-    }
+    if (made.RepeatsRanOut()) std::cerr << "dudedur: " << made.RepeatsWarning() << '\n';
     std::cout << written.value() << '\n';
     if (options.open) {
         if (const Status opened = platform::OpenWithDesktop(Absolute(written.value()));
@@ -216,6 +211,7 @@ int RunCommandLine(int argc, char** argv) {
     const std::vector<std::string> args(argv + 2, argv + argc);
     if (command == "catalogue") return RunCatalogue(args);
     if (command == "generate") return RunGenerate(args);
+    if (command == "serve") return serve::RunServe(args);
     if (command == "settings") return RunSettings(args);
     if (command == "--help" || command == "-h" || command == "help") {
         std::cout << kUsage;

@@ -64,7 +64,8 @@ std::string SectionText(std::string_view name) { return "[" + std::string(name) 
 // Reads the lines of a sheet file one by one and stops at the first fault.
 class PlanReader {
   public:
-    explicit PlanReader(std::string path) : path_(std::move(path)) {}
+    // `file` names the file in messages; empty for a text that came from no file.
+    explicit PlanReader(std::string file) : subject_(Subject(file)) {}
 
     // Takes one section header or key line; false at a fault, which Finish then returns.
     bool Take(const IniLine& line) {
@@ -82,8 +83,12 @@ class PlanReader {
     enum class Where : uint8_t { kOutside, kSheet, kPart };
 
     Status Fault(std::size_t line, std::string_view subject, const std::string& what) const {
-        return Status::Error("Plik arkusza " + path_ + ", wiersz " + std::to_string(line) + ": " +
+        return Status::Error(subject_ + ", wiersz " + std::to_string(line) + ": " +
                              std::string(subject) + ": " + what);
+    }
+
+    static std::string Subject(const std::string& file) {
+        return file.empty() ? "Plik arkusza" : "Plik arkusza " + file;
     }
 
     void TakeHeader(const IniLine& line);
@@ -91,7 +96,7 @@ class PlanReader {
     // Keeps `value` at `slot`, refusing a key given twice.
     void Keep(std::optional<LineValue>& slot, const IniLine& line);
 
-    std::string path_;
+    std::string subject_;
     Status fault_ = Status::Ok();
     Where where_ = Where::kOutside;
     Section section_ = Section::kForm;
@@ -212,8 +217,7 @@ Result<SheetPlan> PlanReader::Finish() {
     const bool anyPart = std::any_of(parts_.begin(), parts_.end(),
                                      [](const PartSection& p) { return p.header != 0; });
     if (!anySheetSection && !anyPart) {
-        return Status::Error("Plik arkusza " + path_ +
-                             " nie ma żadnej sekcji arkusza, takiej jak " +
+        return Status::Error(subject_ + " nie ma żadnej sekcji arkusza, takiej jak " +
                              SectionText(SectionName(Section::kForm)) + " albo " +
                              SectionText(kPartSections.front()));
     }
@@ -260,14 +264,22 @@ Result<SheetPlan> PlanReader::Finish() {
     return plan;
 }
 
+Result<SheetPlan> ParsePlan(const IniDocument& document, const std::string& file) {
+    PlanReader reader(file);
+    document.ForEachLine([&](const IniLine& line) { return reader.Take(line); });
+    return reader.Finish();
+}
+
 }  // namespace
+
+Result<SheetPlan> ParseSheetPlan(std::string_view text) {
+    return ParsePlan(IniDocument(std::string(text)), {});
+}
 
 Result<SheetPlan> ReadSheetPlan(const std::string& path) {
     const Result<IniDocument> document = IniDocument::Read(path);
     if (!document.ok()) return document.status();
-    PlanReader reader(path);
-    document.value().ForEachLine([&](const IniLine& line) { return reader.Take(line); });
-    return reader.Finish();
+    return ParsePlan(document.value(), path);
 }
 
 Status WriteSheetPlan(const std::string& path, const SheetPlan& plan) {

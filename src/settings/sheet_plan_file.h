@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "common/status.h"
 #include "settings/sheet_plan.h"
@@ -29,6 +30,10 @@ namespace dudedur::settings {
 //   - a part section numbered outside 1 to kMaxSheetParts, or one whose predecessor is missing;
 //   - a part without any operation, or a sheet without parts whose [Form] has none.
 Result<SheetPlan> ReadSheetPlan(const std::string& path);
+
+// Reads a sheet file held in memory as ReadSheetPlan reads one from a file, with the same faults;
+// their messages name no file ("Plik arkusza, wiersz 7: …").
+Result<SheetPlan> ParseSheetPlan(std::string_view text);
 
 // Writes `plan` as a new text into the file at `path`, replacing a file that is there whole, with
 // the same writer as the settings file: [Form] always, [Dodatkowe] and [Zadania] when one of

@@ -53,6 +53,9 @@ TEST(SheetPlanFile, WhatIsWrittenReadsBack) {
         const Result<SheetPlan> read = ReadSheetPlan(path);
         ASSERT_TRUE(read.ok()) << read.message() << "\n" << text;
         EXPECT_EQ(read.value(), plan) << text;
+        const Result<SheetPlan> parsed = ParseSheetPlan(text);
+        ASSERT_TRUE(parsed.ok()) << parsed.message();
+        EXPECT_EQ(parsed.value(), plan) << text;
     }
 }
 
@@ -159,6 +162,9 @@ TEST(SheetPlanFile, ABadFileNamesTheLineAndTheKey) {
         const Result<SheetPlan> read = ReadSheetPlan(path);
         ASSERT_FALSE(read.ok()) << c.name;
         EXPECT_EQ(read.message(), "Plik arkusza " + path + ", wiersz " + c.fault) << c.name;
+        const Result<SheetPlan> parsed = ParseSheetPlan(c.text);
+        ASSERT_FALSE(parsed.ok()) << c.name;
+        EXPECT_EQ(parsed.message(), "Plik arkusza, wiersz " + c.fault) << c.name;
     }
 }
 

@@ -1,0 +1,16 @@
+// Sheets made at once by the server: as many as the machine has cores. More would only share the
+// cores and hold more memory, while the workers that read and write connections need none.
+#pragma once
+
+namespace dudedur::serve {
+
+// Waits for a turn while it lives; the turn is given back when it ends.
+class MakingTurn {
+  public:
+    MakingTurn();
+    ~MakingTurn();
+    MakingTurn(const MakingTurn&) = delete;
+    MakingTurn& operator=(const MakingTurn&) = delete;
+};
+
+}  // namespace dudedur::serve

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The page of `dudedur serve` in headless Chromium, through Selenium.
 
-Usage: page_test.py SERVER_COMMAND...   (such as: build/src/dudedur serve --port 0)
+Usage: page_test.py DUDEDUR serve --port 0
 
 Starts the server, reads its address from the first line it prints, and drives one browser
 session through the page as a teacher would: the count, the pictures and their redraws, parts,
@@ -25,6 +25,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select, WebDriverWait
 
 SERVER_COMMAND = sys.argv[1:]
+DUDEDUR = SERVER_COMMAND[0]
 WAIT_SECONDS = 20
 PHONE_WIDTH = 360
 
@@ -32,6 +33,10 @@ PHONE_WIDTH = 360
 def pdf_text(path):
     return subprocess.run(['pdftotext', '-layout', path, '-'], check=True, capture_output=True,
                           text=True).stdout
+
+
+def without_times(text):
+    return re.sub(r'\d\d-\d\d-\d{4}( \d\d:\d\d:\d\d)?', '', text)
 
 
 class PageTest(unittest.TestCase):
@@ -192,11 +197,12 @@ class PageTest(unittest.TestCase):
     def test_class_pdf_has_the_pupils_names(self):
         names = ['Ada Nowak', 'Bartek Wiśniewski', 'Celina Wójcik']
         self.open_tab('Klasa')
-        Select(self.control('Arkusz dla')).select_by_visible_text('uczniów z listy')
         self.control('Dla arkusza uczniów z listy: jedno imię i nazwisko w wierszu.').send_keys(
             '\n'.join(names))
         self.wait_for(lambda d: self.by_id('liczba-uczniow').text == 'Nazwisk na liście: 3')
-        self.shown_picture()
+        shown = self.shown_picture()
+        Select(self.control('Arkusz dla')).select_by_visible_text('uczniów z listy')
+        self.shown_picture(other_than=shown)
         before = set(os.listdir(self.downloads.name))
         self.button('Generuj zadania').click()
         text = pdf_text(self.downloaded_pdf(before))
@@ -215,17 +221,24 @@ class PageTest(unittest.TestCase):
                          names.replace('\r\n', '\n'))
 
     def test_pobierz_pdf_gives_the_sheet_shown(self):
-        self.shown_picture()
+        # With an exercise drawn anew, which the sheet's code holds.
+        shown = self.shown_picture()
+        self.by_id('zadania').find_elements(By.TAG_NAME, 'button')[0].click()
+        self.shown_picture(other_than=shown)
         link = self.driver.find_element(By.LINK_TEXT, 'Pobierz PDF')
         address = self.by_id('adres-arkusza').get_attribute('value')
         code = re.fullmatch(re.escape(self.url) + r'kod/([^/]+)', address).group(1)
         self.assertEqual(link.get_attribute('href'), f'{self.url}kod/{code}.pdf')
         before = set(os.listdir(self.downloads.name))
         link.click()
-        path = self.downloaded_pdf(before)
-        with open(path, 'rb') as pdf:
+        downloaded = self.downloaded_pdf(before)
+        with open(downloaded, 'rb') as pdf:
             self.assertEqual(pdf.read(5), b'%PDF-')
-        self.assertIn(code, pdf_text(path))
+        # The same pages as the command line makes of the code, the time they were made aside.
+        made = os.path.join(self.downloads.name, 'z-kodu.pdf.made')
+        subprocess.run([DUDEDUR, 'generate', '--code', code, '--output', made], check=True,
+                       capture_output=True)
+        self.assertEqual(without_times(pdf_text(downloaded)), without_times(pdf_text(made)))
 
     def test_nothing_runs_off_a_phone(self):
         self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {

@@ -16,7 +16,7 @@ export class Parts {
   constructor(host) {
     this.host = host;
     this.parts = [];
-    // What the count says of each part: { liczba, tekst, polecenie } as the server gives them.
+    // What the count says of each part: { liczba, tekst, ostrzezenie } as the server gives them.
     this.counts = [];
     this.list = document.getElementById('lista-czesci');
     this.addButton = document.getElementById('dodaj-czesc');
@@ -75,8 +75,10 @@ export class Parts {
         part.values.get(o.klucz) === '1')
       .map((o) => o.etykieta);
     const summary = `${place + 1}. ${count?.opis ?? operations.join(', ')}`;
+    // With the count of its own exercises, in the warning's colour when they fall short.
     const line = element('p', { className: 'opis', id: `${id}-opis`, tabIndex: -1,
       textContent: count?.tekst ? `${summary} – ${count.tekst}` : summary });
+    line.classList.toggle('ostrzezenie', count?.ostrzezenie === true);
     const problems = element('input', { type: 'number', id: `${id}-liczba`, min: '1',
       max: String(this.host.limits.wiersze), value: String(part.problems), inputMode: 'numeric' });
     problems.dataset.czesc = `${place}-liczba`;

@@ -194,6 +194,26 @@ class PageTest(unittest.TestCase):
         self.button('W górę', second).click()
         self.wait_for(lambda d: not self.button('W górę', self.by_id('czesc-1')).is_enabled())
 
+    def test_a_sheet_file_saved_opens_again(self):
+        self.open_tab('Części arkusza')
+        self.button('Dodaj bieżące opcje').click()
+        instruction = self.wait_for(lambda d: self.control('Polecenie'))
+        instruction.send_keys(Keys.CONTROL, 'a')
+        instruction.send_keys(' Policz w pamięci. ', Keys.TAB)
+        problems = self.control('Liczba zadań w części')
+        problems.send_keys(Keys.CONTROL, 'a')
+        problems.send_keys('9', Keys.TAB)
+        self.wait_for(lambda d: self.by_id('razem').text == 'Zadań w zestawie: 9 z najwyżej 18.')
+        before = set(os.listdir(self.downloads.name))
+        self.button('Zapisz arkusz…').click()
+        saved = self.wait_for(lambda d: [n for n in set(os.listdir(self.downloads.name)) - before
+                                         if n.endswith('.ini')], 'no sheet file was saved')
+        self.setUp()
+        self.open_tab('Części arkusza')
+        self.by_id('otworz-arkusz').send_keys(os.path.join(self.downloads.name, saved[0]))
+        self.wait_for(lambda d: self.by_id('razem').text == 'Zadań w zestawie: 9 z najwyżej 18.')
+        self.assertEqual(self.control('Polecenie').get_attribute('value'), ' Policz w pamięci. ')
+
     def test_class_pdf_has_the_pupils_names(self):
         names = ['Ada Nowak', 'Bartek Wiśniewski', 'Celina Wójcik']
         self.open_tab('Klasa')

@@ -57,27 +57,10 @@ class Page {
     $('otworz-arkusz').addEventListener('change', (event) => this.openSheetFile(event.target));
   }
 
-  // The option's place: its page's panel; a page the HTML lacks gets a tab of its own.
+  // The option's place: its page's panel, "Więcej opcji" for a page the window lacks.
   placeOf(option) {
     return document.querySelector(`[role="tabpanel"][data-strona="${option.strona}"]`) ||
-      this.newPanel(option.strona);
-  }
-
-  newPanel(name) {
-    const number = document.querySelectorAll('[role="tabpanel"]').length + 1;
-    const tab = Object.assign(document.createElement('button'), {
-      type: 'button', id: `zakladka-${number}`, textContent: name, tabIndex: -1 });
-    tab.setAttribute('role', 'tab');
-    tab.setAttribute('aria-selected', 'false');
-    tab.setAttribute('aria-controls', `strona-${number}`);
-    document.querySelector('[role="tablist"]').append(tab);
-    const panel = Object.assign(document.createElement('div'), {
-      id: `strona-${number}`, className: 'strona', hidden: true, tabIndex: 0 });
-    panel.setAttribute('role', 'tabpanel');
-    panel.setAttribute('aria-labelledby', tab.id);
-    panel.dataset.strona = name;
-    document.querySelector('[role="tablist"]').parentElement.append(panel);
-    return panel;
+      $('strona-wiecej');
   }
 
   sheetFile() {

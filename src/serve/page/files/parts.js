@@ -50,15 +50,32 @@ export class Parts {
     this.host.changed();
   }
 
-  // Shows what the count says of each part.
+  // Shows what the count says of each part, in the lines alone: a control being typed in stays.
   showCounts(counts) {
     this.counts = counts || [];
-    this.render();
+    this.parts.forEach((part, place) => this.describe(place));
+  }
+
+  // The part's line: its place, its operations, and the count of its exercises, in the warning's
+  // colour when they fall short.
+  describe(place) {
+    const line = document.getElementById(`czesc-${place + 1}-opis`);
+    if (!line) return;
+    const part = this.parts[place];
+    const count = this.counts[place];
+    const operations = this.host.table
+      .filter((o) => o.czesc && o.rodzaj === 'pole' && o.grupa === this.host.table[0].grupa &&
+        part.values.get(o.klucz) === '1')
+      .map((o) => o.etykieta);
+    const summary = `${place + 1}. ${operations.join(', ')}`;
+    line.textContent = count?.tekst ? `${summary} – ${count.tekst}` : summary;
+    line.classList.toggle('ostrzezenie', count?.ostrzezenie === true);
   }
 
   render() {
     const keepFocus = document.activeElement?.dataset?.czesc;
     this.list.replaceChildren(...this.parts.map((part, place) => this.item(part, place)));
+    this.parts.forEach((part, place) => this.describe(place));
     const rows = this.parts.reduce((sum, part) => sum + part.problems, 0);
     this.addButton.disabled = this.parts.length >= this.host.limits.czesci;
     document.getElementById('razem').textContent = this.parts.length === 0
@@ -69,31 +86,24 @@ export class Parts {
 
   item(part, place) {
     const id = `czesc-${place + 1}`;
-    const count = this.counts[place];
-    const operations = this.host.table
-      .filter((o) => o.czesc && o.rodzaj === 'pole' && o.grupa === this.host.table[0].grupa &&
-        part.values.get(o.klucz) === '1')
-      .map((o) => o.etykieta);
-    const summary = `${place + 1}. ${count?.opis ?? operations.join(', ')}`;
-    // With the count of its own exercises, in the warning's colour when they fall short.
-    const line = element('p', { className: 'opis', id: `${id}-opis`, tabIndex: -1,
-      textContent: count?.tekst ? `${summary} – ${count.tekst}` : summary });
-    line.classList.toggle('ostrzezenie', count?.ostrzezenie === true);
+    const line = element('p', { className: 'opis', id: `${id}-opis`, tabIndex: -1 });
     const problems = element('input', { type: 'number', id: `${id}-liczba`, min: '1',
       max: String(this.host.limits.wiersze), value: String(part.problems), inputMode: 'numeric' });
     problems.dataset.czesc = `${place}-liczba`;
     problems.addEventListener('change', () => {
       const number = Math.round(Number(problems.value));
-      if (!Number.isFinite(number) || number < 1) return this.render();
+      if (!Number.isFinite(number) || number < 1) {
+        problems.value = String(this.parts[place].problems);  // nothing typed, or no number
+        return;
+      }
       this.change(() => { this.parts[place].problems = number; });
     });
     const instruction = element('input', { type: 'text', id: `${id}-polecenie`,
-      value: part.instruction ?? count?.polecenie ?? '' });
+      value: part.instruction ?? '' });
     instruction.dataset.czesc = `${place}-polecenie`;
     instruction.addEventListener('change', () => {
       const typed = instruction.value;
-      // The form's own instruction, typed again, follows the form once more.
-      this.parts[place].instruction = typed === count?.polecenie ? null : typed;
+      this.parts[place].instruction = typed;
       this.host.changed();
     });
     const button = (text, action, enabled = true) => {

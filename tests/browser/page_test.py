@@ -272,14 +272,30 @@ class PageTest(unittest.TestCase):
             width = self.driver.execute_script('return document.documentElement.scrollWidth')
             self.assertLessEqual(width, PHONE_WIDTH, f'on the page "{tab}"')
 
+    def test_every_control_has_a_name_a_screen_reader_reads(self):
+        self.shown_picture()
+        self.open_tab('Części arkusza')
+        self.button('Dodaj bieżące opcje').click()
+        self.wait_for(lambda d: self.by_id('lista-czesci').find_elements(By.TAG_NAME, 'li'))
+        unnamed = self.driver.execute_script('''
+            const named = (c) => c.labels?.length > 0 || c.getAttribute('aria-label') ||
+                c.getAttribute('aria-labelledby') || c.textContent.trim() !== '';
+            return [...document.querySelectorAll('input, select, textarea, button')]
+                .filter((c) => !named(c)).map((c) => c.outerHTML);''')
+        self.assertEqual(unnamed, [])
+
     def test_the_keyboard_alone_reaches_the_options(self):
         tab = self.driver.find_element(By.XPATH, '//*[@role="tab"][normalize-space()="Ustawienia"]')
         tab.send_keys(Keys.ARROW_RIGHT)
         self.wait_for(lambda d: d.switch_to.active_element.text == 'Więcej opcji')
         self.assertFalse(self.by_id('strona-wiecej').get_attribute('hidden'))
         self.open_tab('Ustawienia')
+        self.driver.execute_script('arguments[0].focus()', self.control('Odejmowanie'))
+        self.driver.switch_to.active_element.send_keys(Keys.TAB)
         box = self.control('Mnożenie')
-        self.driver.execute_script('arguments[0].focus()', box)
+        self.assertEqual(self.driver.switch_to.active_element, box)
+        # The focus is seen.
+        self.assertEqual(box.value_of_css_property('outline-style'), 'solid')
         box.send_keys(Keys.SPACE)
         self.wait_for_count(other_than=self.count)
         self.assertTrue(box.is_selected())

@@ -78,7 +78,7 @@ for command in $("$program" --help | sed -nE 's/^  ([a-z]+) .*/\1/p'); do
         exit 1
     fi
 done
-for command in "" generate catalogue settings; do
+for command in "" generate catalogue settings serve; do
     options=$("$program" ${command:+"$command"} --help | grep -oE -- '(^|[ ,|])--?[a-z][a-z-]*' |
         sed 's/^[ ,|]//' | sort -u)
     for option in $options; do

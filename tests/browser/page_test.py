@@ -209,10 +209,16 @@ class PageTest(unittest.TestCase):
         saved = self.wait_for(lambda d: [n for n in set(os.listdir(self.downloads.name)) - before
                                          if n.endswith('.ini')], 'no sheet file was saved')
         self.setUp()
+        # Large print offers 10 problems alone; the file's sheet, without it, has 15 again.
+        self.open_tab('Więcej opcji')
+        self.control('Duży druk').click()
         self.open_tab('Części arkusza')
         self.by_id('otworz-arkusz').send_keys(os.path.join(self.downloads.name, saved[0]))
         self.wait_for(lambda d: self.by_id('razem').text == 'Zadań w zestawie: 9 z najwyżej 18.')
         self.assertEqual(self.control('Polecenie').get_attribute('value'), ' Policz w pamięci. ')
+        self.assertFalse(self.control('Duży druk').is_selected())
+        problems = Select(self.control('Liczba zadań w zestawie')).first_selected_option
+        self.assertEqual(problems.get_attribute('textContent'), '15')
 
     def test_class_pdf_has_the_pupils_names(self):
         names = ['Ada Nowak', 'Bartek Wiśniewski', 'Celina Wójcik']

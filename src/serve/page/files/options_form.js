@@ -55,7 +55,12 @@ class ListControl {
     this.set(String(option.domyslna));
   }
   get() { return String(this.select.selectedIndex); }
-  set(value) { this.select.selectedIndex = Math.min(Number(value), this.select.length - 1); }
+  // Every entry is offered while the position is set; the window's rules then offer those they
+  // allow (applyWindowRules).
+  set(value) {
+    this.offer(this.entries.length);
+    this.select.selectedIndex = Math.min(Number(value), this.select.length - 1);
+  }
   enable(on) { this.select.disabled = !on; }
   // Offers the first `count` entries alone, keeping the choice within them.
   offer(count) {

@@ -121,27 +121,15 @@ class NumbersControl {
 const kControls = { pole: CheckControl, lista: ListControl, liczba: NumberControl, liczby: NumbersControl };
 
 export class OptionsForm {
-  // Puts each option's control on the container `placeOf(option)` gives, in the table's order,
-  // those of one `grupa` in a group of their own; `changed(key)` follows every change by the user.
+  // Puts each option's control on the container `placeOf(option)` gives, in the table's order;
+  // `changed(key)` follows every change by the user.
   constructor(table, placeOf, changed) {
     this.table = table;
     this.controls = new Map();
-    let group = null;
     for (const option of table) {
       const control = new kControls[option.rodzaj](option);
       this.controls.set(option.klucz, control);
-      const place = placeOf(option);
-      if (option.grupa) {
-        if (!group || group.dataset.grupa !== option.grupa || group.parentNode !== place) {
-          group = element('fieldset', {}, [element('legend', { textContent: option.grupa })]);
-          group.dataset.grupa = option.grupa;
-          place.append(group);
-        }
-        group.append(control.node);
-      } else {
-        group = null;
-        place.append(control.node);
-      }
+      placeOf(option).append(control.node);
       control.node.addEventListener('change', () => changed(option.klucz));
     }
   }

@@ -56,18 +56,17 @@ export class Parts {
     this.parts.forEach((part, place) => this.describe(place));
   }
 
-  // The part's line: its place, its operations, and the count of its exercises, in the warning's
-  // colour when they fall short.
+  // The part's line: its place, its ticked boxes (the operations first), and the count of its
+  // exercises, in the warning's colour when they fall short.
   describe(place) {
     const line = document.getElementById(`czesc-${place + 1}-opis`);
     if (!line) return;
     const part = this.parts[place];
     const count = this.counts[place];
-    const operations = this.host.table
-      .filter((o) => o.czesc && o.rodzaj === 'pole' && o.grupa === this.host.table[0].grupa &&
-        part.values.get(o.klucz) === '1')
+    const ticked = this.host.table
+      .filter((o) => o.czesc && o.rodzaj === 'pole' && part.values.get(o.klucz) === '1')
       .map((o) => o.etykieta);
-    const summary = `${place + 1}. ${operations.join(', ')}`;
+    const summary = `${place + 1}. ${ticked.join(', ')}`;
     line.textContent = count?.tekst ? `${summary} – ${count.tekst}` : summary;
     line.classList.toggle('ostrzezenie', count?.ostrzezenie === true);
   }

@@ -1,5 +1,7 @@
 // Sheets made at once by the server: as many as the machine has cores. More would only share the
-// cores and hold more memory, while the workers that read and write connections need none.
+// cores and hold more memory, while the workers that read and write connections need none. Turns
+// are given in the order they were asked for, so that no request waits behind later ones: the
+// slowest answers under load stay close to the typical.
 #pragma once
 
 namespace dudedur::serve {

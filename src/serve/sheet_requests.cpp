@@ -10,7 +10,6 @@
 #include "model/random.h"
 #include "pdf/page_picture.h"
 #include "serve/json_text.h"
-#include "serve/making_turn.h"
 #include "serve/sheet_description.h"
 #include "settings/class_list.h"
 #include "settings/message_quote.h"
@@ -149,14 +148,12 @@ WebAnswer PdfAnswer(const MadeSheet& made, std::time_t now) {
 
 WebAnswer SheetPdf(const SheetRequest& request) {
     const std::time_t now = std::time(nullptr);
-    const MakingTurn turn;
     const Result<MadeSheet> made = MadeForRequest(request, now);
     if (!made.ok()) return Refused(kBadRequest, made.message());
     return PdfAnswer(made.value(), now);
 }
 
 WebAnswer SheetJson(const SheetRequest& request) {
-    const MakingTurn turn;
     const Result<MadeSheet> made = MadeForRequest(request, std::time(nullptr));
     if (!made.ok()) return Refused(kBadRequest, made.message());
     const MadeSheet& sheet = made.value();
@@ -174,7 +171,6 @@ WebAnswer CountJson(std::string_view plan, const std::optional<std::string>& ver
         if (!given.ok()) return Refused(kBadRequest, given.message());
         count = given.value();
     }
-    const MakingTurn turn;
     const Result<PlanFit> fit = FitOfPlan(parsed.value(), static_cast<int32_t>(count));
     if (!fit.ok()) return Refused(kBadRequest, fit.message());
     std::string parts;
@@ -193,7 +189,6 @@ WebAnswer CountJson(std::string_view plan, const std::optional<std::string>& ver
 
 WebAnswer CodePdf(std::string_view code) {
     const std::time_t now = std::time(nullptr);
-    const MakingTurn turn;
     int status = kNotFound;
     const Result<CodedMade> made = MadeFromCode(code, now, &status);
     if (!made.ok()) return Refused(status, made.message());
@@ -201,7 +196,6 @@ WebAnswer CodePdf(std::string_view code) {
 }
 
 WebAnswer CodePicture(std::string_view code, std::string_view page) {
-    const MakingTurn turn;
     int status = kNotFound;
     const Result<CodedMade> made = MadeFromCode(code, std::time(nullptr), &status);
     if (!made.ok()) return Refused(status, made.message());
@@ -218,7 +212,6 @@ WebAnswer CodePicture(std::string_view code, std::string_view page) {
 }
 
 WebAnswer CodeJson(std::string_view code) {
-    const MakingTurn turn;
     int status = kNotFound;
     const Result<CodedMade> made = MadeFromCode(code, std::time(nullptr), &status);
     if (!made.ok()) return Refused(status, made.message());
@@ -230,7 +223,6 @@ WebAnswer CodeJson(std::string_view code) {
 WebAnswer CodeRedraw(std::string_view code, const std::optional<std::string>& set,
                      const std::optional<std::string>& row) {
     const std::time_t now = std::time(nullptr);
-    const MakingTurn turn;
     int status = kNotFound;
     const Result<CodedMade> made = MadeFromCode(code, now, &status);
     if (!made.ok()) return Refused(status, made.message());

@@ -7,6 +7,7 @@
 
 #include "serve/option_table_json.h"
 #include "serve/page/page_assets.h"
+#include "serve/sheet_makers.h"
 #include "serve/sheet_requests.h"
 #include "serve/web_answer.h"
 #include "serve/web_routes.h"
@@ -64,7 +65,6 @@ WebAnswer Answer(const httplib::Request& request) {
         refused.headers.emplace_back("Allow", match.method == "GET" ? "GET, HEAD" : "POST");
         return refused;
     }
-    SheetRequest sheet;
     switch (match.route) {
         case Route::kPage:
         case Route::kCodePage:
@@ -73,26 +73,34 @@ WebAnswer Answer(const httplib::Request& request) {
             return PageFile(request.path);
         case Route::kOptions:
             return JsonAnswer(OptionTableJson());
-        case Route::kCount:
-            return CountJson(request.body, Param(request, "wersje"));
-        case Route::kSheetPdf:
-        case Route::kSheetJson:
-            if (std::optional<WebAnswer> refused = ReadSheetRequest(request, sheet)) {
-                return *refused;
-            }
-            return match.route == Route::kSheetPdf ? SheetPdf(sheet) : SheetJson(sheet);
-        case Route::kCodePdf:
-            return CodePdf(match.code);
-        case Route::kCodeJson:
-            return CodeJson(match.code);
-        case Route::kCodePicture:
-            return CodePicture(match.code, match.page);
-        case Route::kCodeRedraw:
-            return CodeRedraw(match.code, Param(request, "zestaw"), Param(request, "wiersz"));
-        case Route::kNone:
+        default:
             break;
     }
-    return Refused(kNotFound, "Nie ma takiego adresu");
+    SheetRequest sheet;
+    if (match.route == Route::kSheetPdf || match.route == Route::kSheetJson) {
+        if (std::optional<WebAnswer> refused = ReadSheetRequest(request, sheet)) return *refused;
+    }
+    // Whatever draws or counts exercises runs on a sheet maker.
+    return OnSheetMaker([&]() -> WebAnswer {
+        switch (match.route) {
+            case Route::kCount:
+                return CountJson(request.body, Param(request, "wersje"));
+            case Route::kSheetPdf:
+                return SheetPdf(sheet);
+            case Route::kSheetJson:
+                return SheetJson(sheet);
+            case Route::kCodePdf:
+                return CodePdf(match.code);
+            case Route::kCodeJson:
+                return CodeJson(match.code);
+            case Route::kCodePicture:
+                return CodePicture(match.code, match.page);
+            case Route::kCodeRedraw:
+                return CodeRedraw(match.code, Param(request, "zestaw"), Param(request, "wiersz"));
+            default:
+                return Refused(kNotFound, "Nie ma takiego adresu");
+        }
+    });
 }
 
 void Respond(const httplib::Request& request, httplib::Response& response) {

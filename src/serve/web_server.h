@@ -16,7 +16,7 @@ namespace dudedur::serve {
 struct ServerLimits {
     // Threads that read requests and write answers. More than the slow connections one client
     // is likely to hold, since a connection pins a worker while it lasts; making sheets takes
-    // one of MakingTurn's turns besides.
+    // a sheet maker besides (sheet_makers.h).
     std::size_t workers = 64;
     // The longest wait for each piece of a request's headers or body, and for the client to take
     // each piece of the answer.

@@ -26,6 +26,8 @@ expected=(
     usr/share/man/man1/dudedur.1.gz
     usr/share/doc/dudedur/copyright
     usr/share/doc/dudedur/changelog.gz
+    lib/systemd/system/dudedur-serve.service
+    usr/share/doc/dudedur/examples/nginx-dudedur
 )
 for size in 16 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -78,7 +80,7 @@ for command in $("$program" --help | sed -nE 's/^  ([a-z]+) .*/\1/p'); do
         exit 1
     fi
 done
-for command in "" generate catalogue settings; do
+for command in "" generate catalogue settings serve; do
     options=$("$program" ${command:+"$command"} --help | grep -oE -- '(^|[ ,|])--?[a-z][a-z-]*' |
         sed 's/^[ ,|]//' | sort -u)
     for option in $options; do
@@ -119,6 +121,16 @@ window_said=$(no_display "$files/usr/libexec/dudedur/dudedur-window")
 if [ -z "$window_said" ] || [ "$said" != "$window_said" ]; then
     echo "the packaged dudedur without a subcommand did not start its window:" >&2
     echo "$said" >&2
+    exit 1
+fi
+
+# The web server's unit runs the packaged program as a user of its own, and installing the
+# package enables nothing.
+unit="$files/lib/systemd/system/dudedur-serve.service"
+grep -qx 'ExecStart=/usr/bin/dudedur serve .*' "$unit" || { echo "the unit starts another program" >&2; exit 1; }
+grep -qx 'DynamicUser=yes' "$unit" || { echo "the unit runs as a fixed user" >&2; exit 1; }
+if dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -qE 'postinst|prerm|postrm'; then
+    echo "the package has maintainer scripts, which could enable the server" >&2
     exit 1
 fi
 

@@ -17,6 +17,7 @@
 #include "platform/desktop_opener.h"
 #include "platform/system_reason.h"
 #include "platform/user_folders.h"
+#include "serve/serve_command.h"
 #include "settings/form_options.h"
 #include "settings/message_quote.h"
 #include "settings/settings_report.h"
@@ -40,6 +41,7 @@ constexpr const char* kUsage =
     "Polecenia:\n"
     "  catalogue   wypisuje katalog zadań dla wybranych opcji\n"
     "  generate    zapisuje arkusz zadań w PDF\n"
+    "  serve       udostępnia arkusze przez przeglądarkę (serwer HTTP)\n"
     "  settings    wypisuje zapisane opcje okna\n\n"
     "Opcje każdego polecenia: dudedur <polecenie> --help\n";
 
@@ -215,6 +217,7 @@ int RunCommandLine(int argc, char** argv) {
     const std::vector<std::string> args(argv + 2, argv + argc);
     if (command == "catalogue") return RunCatalogue(args);
     if (command == "generate") return RunGenerate(args);
+    if (command == "serve") return serve::RunServe(args);
     if (command == "settings") return RunSettings(args);
     if (command == "--help" || command == "-h" || command == "help") {
         std::cout << kUsage;

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pdf/Pdfhdr.h"
 #include "platform/user_folders.h"
 #include "worksheet/class_sheet.h"
 #include "worksheet/make_sheet.h"
@@ -47,12 +48,17 @@ Result<WorksheetFile> DocumentFile(const SheetOutput& output, std::time_t docume
     return WorksheetFile{.path = path, .keepExisting = keepExisting};
 }
 
+std::vector<Worksheet> DatedVersions(const MadeSheet& sheet, std::time_t documentTime) {
+    std::vector<Worksheet> versions = sheet.versions;
+    for (Worksheet& version : versions) version.documentTime = documentTime;
+    return versions;
+}
+
 }  // namespace
 
 Result<std::string> WriteSheet(const MadeSheet& sheet, const SheetOutput& output, TRolePDF& pdf,
                                std::time_t documentTime) {
-    std::vector<Worksheet> versions = sheet.versions;
-    for (Worksheet& version : versions) version.documentTime = documentTime;
+    const std::vector<Worksheet> versions = DatedVersions(sheet, documentTime);
     if (output.split) {
         const Result<std::string> folder = VersionFolder(output, documentTime);
         if (!folder.ok()) return folder.status();
@@ -61,6 +67,17 @@ Result<std::string> WriteSheet(const MadeSheet& sheet, const SheetOutput& output
     const Result<WorksheetFile> file = DocumentFile(output, documentTime);
     if (!file.ok()) return file.status();
     return WriteVersionsDocument(pdf, versions, file.value());
+}
+
+Result<std::string> SheetDocumentBytes(const MadeSheet& sheet, std::time_t documentTime) {
+    std::string bytes;
+    TRolePDF pdf(MakeCairoPdfMemoryLibrary(bytes));
+    // The name is only the document's label, as a file of the same time would be named.
+    const Result<std::string> written =
+        WriteVersionsDocument(pdf, DatedVersions(sheet, documentTime),
+                              WorksheetFile{.path = DocumentFileName(documentTime)});
+    if (!written.ok()) return written.status();
+    return bytes;
 }
 
 }  // namespace dudedur

@@ -195,6 +195,18 @@ TEST(WebInterfaceTest, AClassListMakesAVersionForEachPupil) {
     }
 }
 
+// A path cannot forge a line of the log: its line ends, decoded, are shown as '?'.
+TEST(WebInterfaceTest, APathWritesOneLineOfTheLog) {
+    RunningServer server;
+    httplib::Client client = server.Client();
+    const httplib::Result answer = client.Get("/x%0AGET%20/%20200%201%20ms%0D");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 404);
+    const std::string log = server.Stop();
+    EXPECT_TRUE(std::regex_match(log, std::regex("GET /x\\?GET / 200 1 ms\\? 404 \\d+ ms\n")))
+        << log;
+}
+
 // The refusals of the command line, with their reasons: the sheet file's line and key, the class
 // list's, and the limits of a sheet and a class.
 TEST(WebInterfaceTest, RefusalsGiveTheCommandLinesReasons) {

@@ -16,7 +16,6 @@
 #include "pdf/Pdfhdr.h"
 #include "platform/desktop_opener.h"
 #include "platform/user_folders.h"
-#include "serve/serve_command.h"
 #include "settings/form_options.h"
 #include "settings/settings_report.h"
 #include "settings/settings_store.h"
@@ -211,7 +210,6 @@ int RunCommandLine(int argc, char** argv) {
     const std::vector<std::string> args(argv + 2, argv + argc);
     if (command == "catalogue") return RunCatalogue(args);
     if (command == "generate") return RunGenerate(args);
-    if (command == "serve") return serve::RunServe(args);
     if (command == "settings") return RunSettings(args);
     if (command == "--help" || command == "-h" || command == "help") {
         std::cout << kUsage;

@@ -20,6 +20,7 @@ id=pl.ruzerod.Dudedur
 expected=(
     usr/bin/dudedur
     usr/libexec/dudedur/dudedur-window
+    usr/libexec/dudedur/dudedur-serve
     usr/share/applications/$id.desktop
     usr/share/metainfo/$id.metainfo.xml
     usr/share/icons/hicolor/scalable/apps/$id.svg
@@ -107,6 +108,13 @@ for place in "${!named[@]}"; do
         exit 1
     fi
 done
+
+# The command line loads none of the web server's libraries, which its executable of its own
+# does.
+if readelf --dynamic --wide "$program" | grep -q 'Shared library: \[libcpp-httplib'; then
+    echo "the packaged dudedur needs the web server's library" >&2
+    exit 1
+fi
 
 # The command line loads none of Qt's libraries; without a subcommand and without a display it
 # hands over to its window, which says that there is no display, as the window run directly does.

@@ -17,7 +17,6 @@
 #include "platform/desktop_opener.h"
 #include "platform/system_reason.h"
 #include "platform/user_folders.h"
-#include "serve/serve_command.h"
 #include "settings/form_options.h"
 #include "settings/message_quote.h"
 #include "settings/settings_report.h"
@@ -217,7 +216,6 @@ int RunCommandLine(int argc, char** argv) {
     const std::vector<std::string> args(argv + 2, argv + argc);
     if (command == "catalogue") return RunCatalogue(args);
     if (command == "generate") return RunGenerate(args);
-    if (command == "serve") return serve::RunServe(args);
     if (command == "settings") return RunSettings(args);
     if (command == "--help" || command == "-h" || command == "help") {
         std::cout << kUsage;

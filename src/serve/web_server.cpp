@@ -124,6 +124,15 @@ std::string LibraryRefusal(int status) {
     }
 }
 
+// A path as the log shows it: decoded, it may hold line ends or other controls that would forge
+// or break lines of the log, which become '?'.
+std::string LoggedPath(std::string path) {
+    for (char& c : path) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    }
+    return path;
+}
+
 }  // namespace
 
 struct WebServer::State {
@@ -177,7 +186,7 @@ WebServer::WebServer(std::ostream& log, const ServerLimits& limits)
         const auto took = requestStart ? Clock::now() - *requestStart : Clock::duration::zero();
         requestStart.reset();
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(took).count();
-        const std::string line = request.method + ' ' + request.path + ' ' +
+        const std::string line = request.method + ' ' + LoggedPath(request.path) + ' ' +
                                  std::to_string(response.status) + ' ' + std::to_string(ms) +
                                  " ms\n";
         const std::lock_guard lock(state->logLock);

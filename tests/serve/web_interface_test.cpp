@@ -2,6 +2,7 @@
 // the codes that make each version again, class lists, the limits of a sheet and of a request.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
@@ -171,6 +172,38 @@ TEST(WebInterfaceTest, EveryVersionsCodeMakesItAgain) {
     }
 }
 
+// A code's page pictures are `--png`'s: the same size and resolution, one for each page of the
+// version's document, the answers page last.
+TEST(WebInterfaceTest, ACodesPicturesAreThoseOfPng) {
+    RunningServer server;
+    httplib::Client client = server.Client();
+    const httplib::Result made = client.Post("/arkusz.pdf?grupy=2&seed=4", kDefaultSheet, kText);
+    ASSERT_TRUE(made);
+    const std::string code = Split(made->get_header_value("X-Kod-Arkusza"), ',').back();
+    TempFolder folder;
+    const testing::ProgramRun run = testing::RunDudedur(
+        {"generate", "--code", code, "-o", folder / "a.pdf", "--png", folder / "strony"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    // The signature, the header with the size, and the resolution after it.
+    constexpr std::size_t kHeadAndResolution = 8 + 25 + 21;
+    for (const int page : {1, 2}) {
+        const std::string written =
+            testing::ReadFile(folder / ("strony/strona_" + std::to_string(page) + ".png"));
+        const httplib::Result picture =
+            client.Get("/kod/" + code + "/" + std::to_string(page) + ".png");
+        ASSERT_TRUE(picture) << page;
+        ASSERT_EQ(picture->status, 200) << page << ": " << picture->body;
+        ASSERT_GT(written.size(), kHeadAndResolution) << page;
+        EXPECT_EQ(picture->body.substr(0, kHeadAndResolution),
+                  written.substr(0, kHeadAndResolution))
+            << page;
+    }
+    const httplib::Result past = client.Get("/kod/" + code + "/3.png");
+    ASSERT_TRUE(past);
+    EXPECT_EQ(past->status, 404);
+    EXPECT_FALSE(std::filesystem::exists(folder / "strony/strona_3.png"));
+}
+
 // A class list sent with the sheet file: a version for each pupil, named on its pages, and the
 // names never reach the log.
 TEST(WebInterfaceTest, AClassListMakesAVersionForEachPupil) {
@@ -193,6 +226,18 @@ TEST(WebInterfaceTest, AClassListMakesAVersionForEachPupil) {
     for (const char* secret : {"Anna", "Nowak", "seed", "?", "[Form]"}) {
         EXPECT_EQ(log.find(secret), std::string::npos) << secret << " in the log: " << log;
     }
+}
+
+// A path cannot forge a line of the log: its line ends, decoded, are shown as '?'.
+TEST(WebInterfaceTest, APathWritesOneLineOfTheLog) {
+    RunningServer server;
+    httplib::Client client = server.Client();
+    const httplib::Result answer = client.Get("/x%0AGET%20/%20200%201%20ms%0D");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 404);
+    const std::string log = server.Stop();
+    EXPECT_TRUE(std::regex_match(log, std::regex("GET /x\\?GET / 200 1 ms\\? 404 \\d+ ms\n")))
+        << log;
 }
 
 // The refusals of the command line, with their reasons: the sheet file's line and key, the class

@@ -1,5 +1,6 @@
 #include "serve/sheet_requests.h"
 
+#include <algorithm>
 #include <charconv>
 #include <ctime>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "worksheet/make_sheet.h"
 #include "worksheet/output_file.h"
 #include "worksheet/sheet_code.h"
+#include "worksheet/sheet_promises.h"
 #include "worksheet/worksheet_pages.h"
 #include "worksheet/worksheet_pictures.h"
 #include "worksheet/write_sheet.h"
@@ -122,9 +124,16 @@ Result<CodedMade> MadeFromCode(std::string_view code, std::time_t now, int* stat
     return CodedMade{std::move(coded).value(), std::move(made).value()};
 }
 
+// A paragraph of BrokenPromises to each entry.
 std::vector<std::string> Warnings(const MadeSheet& made) {
-    if (!made.RepeatsRanOut()) return {};
-    return {made.RepeatsWarning()};
+    const std::string broken = BrokenPromises(made);
+    std::vector<std::string> warnings;
+    for (std::size_t start = 0; start < broken.size();) {
+        const std::size_t end = std::min(broken.find("\n\n", start), broken.size());
+        warnings.push_back(broken.substr(start, end - start));
+        start = end + 2;
+    }
+    return warnings;
 }
 
 std::string JoinedCodes(const std::vector<std::string>& codes) {

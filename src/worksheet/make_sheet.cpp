@@ -24,14 +24,6 @@ bool MadeSheet::RepeatsRanOut() const {
                        [](const Worksheet& version) { return version.repeatsRanOut; });
 }
 
-std::string MadeSheet::RepeatsWarning() const {
-    if (!RepeatsRanOut()) return {};
-    int64_t exercises = 0;
-    for (const auto& catalogue : catalogues->Catalogues()) exercises += catalogue->ProblemCount();
-    return "opcje dają tylko " + std::to_string(exercises) +
-           " różnych zadań, za mało, by się nie powtarzały; niektóre się powtarzają";
-}
-
 MadeSheet MakeSheet(const SheetDefinition& spec, const SheetDraw& draw,
                     std::shared_ptr<const SheetCatalogues> catalogues, std::time_t documentTime) {
     const std::span<const PartSource> parts = catalogues->Parts();

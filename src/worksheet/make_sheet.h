@@ -61,10 +61,6 @@ struct MadeSheet {
 
     // Whether exercises had to repeat although the options forbid repeats.
     bool RepeatsRanOut() const;
-    // What every front end tells the user of a sheet whose exercises had to repeat: "opcje dają
-    // tylko N różnych zadań, za mało, by się nie powtarzały; niektóre się powtarzają"; empty when
-    // none did.
-    std::string RepeatsWarning() const;
 };
 
 // Makes the sheet of `definition` and `draw` from `catalogues` (SheetCatalogues::Index of the same

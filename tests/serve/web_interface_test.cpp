@@ -259,7 +259,7 @@ TEST(WebInterfaceTest, RefusalsGiveTheCommandLinesReasons) {
         const char* reason;
     } cases[] = {
         {"a flag of 2", "[Form]\nCBMnozenie=2\n", nullptr, "",
-         "Plik arkusza, wiersz 2: CBMnozenie: oczekiwano 0 albo 1, podano \"2\""},
+         "Plik arkusza, wiersz 2: CBMnozenie: oczekiwano 0 albo 1, podano „2”"},
         {"19 rows in a part", "[Form]\n[Część 1]\nCBDodawanie=1\nLiczbaZadan=19\n", nullptr, "",
          "LiczbaZadan"},
         {"five parts", fiveParts, nullptr, "", "Część 5"},

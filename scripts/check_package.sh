@@ -20,12 +20,15 @@ id=pl.ruzerod.Dudedur
 expected=(
     usr/bin/dudedur
     usr/libexec/dudedur/dudedur-window
+    usr/libexec/dudedur/dudedur-serve
     usr/share/applications/$id.desktop
     usr/share/metainfo/$id.metainfo.xml
     usr/share/icons/hicolor/scalable/apps/$id.svg
     usr/share/man/man1/dudedur.1.gz
     usr/share/doc/dudedur/copyright
     usr/share/doc/dudedur/changelog.gz
+    lib/systemd/system/dudedur-serve.service
+    usr/share/doc/dudedur/examples/nginx-dudedur
 )
 for size in 16 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -78,7 +81,7 @@ for command in $("$program" --help | sed -nE 's/^  ([a-z]+) .*/\1/p'); do
         exit 1
     fi
 done
-for command in "" generate catalogue settings; do
+for command in "" generate catalogue settings serve; do
     options=$("$program" ${command:+"$command"} --help | grep -oE -- '(^|[ ,|])--?[a-z][a-z-]*' |
         sed 's/^[ ,|]//' | sort -u)
     for option in $options; do
@@ -106,6 +109,13 @@ for place in "${!named[@]}"; do
     fi
 done
 
+# The command line loads none of the web server's libraries, which its executable of its own
+# does.
+if readelf --dynamic --wide "$program" | grep -q 'Shared library: \[libcpp-httplib'; then
+    echo "the packaged dudedur needs the web server's library" >&2
+    exit 1
+fi
+
 # The command line loads none of Qt's libraries; without a subcommand and without a display it
 # hands over to its window, which says that there is no display, as the window run directly does.
 if readelf --dynamic --wide "$program" | grep -q 'Shared library: \[libQt'; then
@@ -119,6 +129,16 @@ window_said=$(no_display "$files/usr/libexec/dudedur/dudedur-window")
 if [ -z "$window_said" ] || [ "$said" != "$window_said" ]; then
     echo "the packaged dudedur without a subcommand did not start its window:" >&2
     echo "$said" >&2
+    exit 1
+fi
+
+# The web server's unit runs the packaged program as a user of its own, and installing the
+# package enables nothing.
+unit="$files/lib/systemd/system/dudedur-serve.service"
+grep -qx 'ExecStart=/usr/bin/dudedur serve .*' "$unit" || { echo "the unit starts another program" >&2; exit 1; }
+grep -qx 'DynamicUser=yes' "$unit" || { echo "the unit runs as a fixed user" >&2; exit 1; }
+if dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -qE 'postinst|prerm|postrm'; then
+    echo "the package has maintainer scripts, which could enable the server" >&2
     exit 1
 fi
 

@@ -38,6 +38,7 @@
 #include "worksheet/coded_sheet.h"
 #include "worksheet/make_sheet.h"
 #include "worksheet/sheet_fit.h"
+#include "worksheet/sheet_promises.h"
 #include "worksheet/sheet_versions.h"
 #include "worksheet/write_sheet.h"
 
@@ -69,6 +70,7 @@ TFormZadaniaForm::TFormZadaniaForm(WindowServices services, QWidget* parent)
     ShowFormOptions(shown);
     AdvOfficeCheckBoxTrzSkladnikiClick();
     parts_ = PartsAsShown(prepared.parts);
+    ShowWhatPartsDecide();
     classListText_ = services_.loadClassList(settings::ClassListPath(SettingsFolder));
     loadedClassListText_ = classListText_;
     ShowAudience();
@@ -107,7 +109,9 @@ FormOptions TFormZadaniaForm::ReadFormOptions() const {
 }
 
 void TFormZadaniaForm::ShowFormOptions(const FormOptions& options) {
-    // Every entry offered while the positions are set, then those large print allows.
+    // Every entry offered while the positions are set, then those large print allows; a choice
+    // held for ordinary print is the shown options' own.
+    problemsBeforeLargePrint_ = -1;
     OfferPrintChoices(false);
     // setChecked does not emit clicked, so no handler runs.
     for (const std::size_t index : settings::kReadOrder) {
@@ -201,6 +205,8 @@ bool TFormZadaniaForm::event(QEvent* event) {
     // The window becomes the program's active window when it is first shown and when it takes
     // the focus back from another window of the program; coming back from another program (the
     // PDF viewer, the browser of a link) leaves its page and place as the user left them.
+    // The pages are laid out once shown: a long count lies over the one shown.
+    if (event->type() == QEvent::Show) ui_.LabelPasujace->Place();
     if (event->type() == QEvent::WindowActivate) {
         if (!focusLeftProgram_) RunGuarded([this] { FormActivate(); });
         focusLeftProgram_ = false;
@@ -215,8 +221,13 @@ void TFormZadaniaForm::closeEvent(QCloseEvent* event) {
 
 void TFormZadaniaForm::FormActivate() {
     AdvOfficeCheckBoxTrzSkladnikiClick();
-    // raises AdvOfficePager1Change
-    ui_.AdvOfficePager1->setCurrentWidget(ui_.AdvOfficePagerTesty);
+    // The settings page when first shown; back from a box or a dialog of the program, the page
+    // stays as the teacher left it, so that the next click lands where it was aimed.
+    if (!shownOnce_ && isVisible()) {
+        // raises AdvOfficePager1Change
+        ui_.AdvOfficePager1->setCurrentWidget(ui_.AdvOfficePagerTesty);
+        shownOnce_ = true;
+    }
     constexpr int kTopEdge = 40;
     move(x(), kTopEdge);
 }
@@ -268,6 +279,12 @@ void TFormZadaniaForm::MakeAndWrite(const SheetDefinition& spec, const SheetDraw
 }
 
 void TFormZadaniaForm::WriteSheetAndOpen(const MadeSheet& made) {
+    if (const std::string broken = BrokenPromises(made); !broken.empty()) {
+        const bool anyway = services_.askToWriteAnyway(this, broken);
+        // Back from the box as from any other of the program's.
+        FormActivate();
+        if (!anyway) return;
+    }
     lastSheet_ = std::make_shared<const MadeSheet>(made);
     DocumentTime = std::time(nullptr);
     const Result<std::string> written =
@@ -286,14 +303,19 @@ Result<SheetDefinition> TFormZadaniaForm::CurrentSpec() const {
 }
 
 void TFormZadaniaForm::AdvGlowButtonArkuszZKoduClick() {
-    const std::string code = services_.askSheetCode(this);
-    if (code.empty()) return;
-    const Result<CodedSheet> coded = SheetFromCode(code);
-    if (!coded.ok()) {
+    // A refused code comes back in the box after the message, to be corrected, not typed again.
+    std::string typed;
+    while (true) {
+        const std::string code = services_.askSheetCode(this, typed);
+        if (code.empty()) return;
+        const Result<CodedSheet> coded = SheetFromCode(code);
+        if (coded.ok()) {
+            MakeAndWrite(coded.value().spec, coded.value().draw);
+            return;
+        }
         ShowMessage(coded.message());
-        return;
+        typed = code;
     }
-    MakeAndWrite(coded.value().spec, coded.value().draw);
 }
 
 Result<SheetAudience> TFormZadaniaForm::CurrentAudience() const {
@@ -348,6 +370,8 @@ void TFormZadaniaForm::AdvComboBoxFormaZadaniaChange(int32_t position) {
 
 void TFormZadaniaForm::AdvOfficeCheckBoxDuzyDrukClick() {
     OfferPrintChoices(ui_.CheckBox(&FormOptions::AdvOfficeCheckBoxDuzyDruk)->isChecked());
+    // The parts' room in a set follows the print.
+    if (partsPage_ != nullptr) partsPage_->ShowParts();
 }
 
 void TFormZadaniaForm::OfferPrintChoices(bool largePrint) {
@@ -355,15 +379,36 @@ void TFormZadaniaForm::OfferPrintChoices(bool largePrint) {
     const std::span<const std::string_view> entries = settings::kProblemsPerSetEntries;
     const int offered =
         largePrint ? settings::kLargePrintProblemsPosition + 1 : static_cast<int>(entries.size());
-    if (problems->currentIndex() >= offered) problems->setCurrentIndex(offered - 1);
+    if (problems->currentIndex() >= offered) {
+        problemsBeforeLargePrint_ = problems->currentIndex();
+        problems->setCurrentIndex(offered - 1);
+    }
     while (problems->count() > offered) problems->removeItem(problems->count() - 1);
     for (int i = problems->count(); i < offered; ++i) {
         const std::string_view entry = entries[static_cast<std::size_t>(i)];
         problems->addItem(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
     }
+    // Ordinary print again: the teacher's choice comes back (large print offered no other).
+    if (!largePrint && problemsBeforeLargePrint_ >= 0) {
+        problems->setCurrentIndex(problemsBeforeLargePrint_);
+        problemsBeforeLargePrint_ = -1;
+    }
     const settings::Option& perPage = settings::OptionOf(&FormOptions::AdvComboBoxLiczbaNaStronie);
     ui_.PickList(perPage)->setEnabled(!largePrint);
     ui_.Label(perPage)->setEnabled(!largePrint);
+}
+
+void TFormZadaniaForm::ShowWhatPartsDecide() {
+    int32_t rows = 0;
+    for (const settings::PartOptions& part : parts_) rows += part.problems;
+    for (const settings::Option& option : settings::kOptions) {
+        if (!settings::DecidedByParts(option)) continue;
+        ui_.options[static_cast<std::size_t>(&option - settings::kOptions.data())]->setEnabled(
+            parts_.empty());
+        if (QLabel* label = ui_.Label(option)) label->setEnabled(parts_.empty());
+    }
+    ui_.LabelDecydujaCzesci->setText(
+        parts_.empty() ? QString() : QStringLiteral("ustalają części arkusza: %1").arg(rows));
 }
 
 void TFormZadaniaForm::ShowForm(const FormOptions& options) {
@@ -376,12 +421,17 @@ void TFormZadaniaForm::ShowForm(const FormOptions& options) {
 void TFormZadaniaForm::AdvOfficePager1Change() {
     const bool help = ui_.AdvOfficePager1->currentWidget() == ui_.AdvOfficePage1;
     if (help) ShowHelpPageOnce();
-    if (ui_.AdvOfficePager1->currentWidget() == ui_.AdvOfficePageCzesci) ShowPartsPageOnce();
+    if (ui_.AdvOfficePager1->currentWidget() == ui_.AdvOfficePageCzesci) {
+        ShowPartsPageOnce();
+        // The forms' own instructions follow large print and the blanks, set on other pages.
+        partsPage_->ShowParts();
+    }
     if (ui_.AdvOfficePager1->currentWidget() == ui_.AdvOfficePageKlasa) ShowClassPageOnce();
     if (ui_.AdvOfficePager1->currentWidget() == ui_.AdvOfficePagePodglad) ShowPreviewPageOnce();
     // Shown on both options pages, hidden on the help page.
     ui_.AdvGlowButtonGen->setVisible(!help);
     ui_.LabelPasujace->setVisible(!help);
+    ui_.LabelPasujace->Place();
 }
 
 void TFormZadaniaForm::ShowHelpPageOnce() {
@@ -438,6 +488,7 @@ void TFormZadaniaForm::ShowPartsPageOnce() {
     host.showOptions = [this](const FormOptions& options) { ShowChangedOptions(options); };
     host.turnToOptions = [this] { ui_.AdvOfficePager1->setCurrentWidget(ui_.AdvOfficePagerTesty); };
     host.partsChanged = [this] {
+        ShowWhatPartsDecide();
         UpdateCount();
         RefreshPreview();
     };

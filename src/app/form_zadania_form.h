@@ -126,6 +126,8 @@ class TFormZadaniaForm : public QWidget {
     // Large print puts one set on a page, so the sets-per-page list is disabled meanwhile, its
     // choice kept for ordinary print.
     void OfferPrintChoices(bool largePrint);
+    // With parts, the options they decide are disabled, the reason beside them.
+    void ShowWhatPartsDecide();
 
     Ui::FormZadaniaForm ui_;
     WindowServices services_;
@@ -142,6 +144,8 @@ class TFormZadaniaForm : public QWidget {
     // Whether the program's focus went to another program since the window was last active:
     // coming back from there is not an activation of the program's window.
     bool focusLeftProgram_ = false;
+    // Whether the window has been activated: only the first activation turns to the settings page.
+    bool shownOnce_ = false;
     // The latest count asked for; answers to older ones are dropped.
     int countRequest_ = 0;
     // The fewest exercises of a kind (FewestOfAKind) among the catalogues of these options, the
@@ -155,6 +159,9 @@ class TFormZadaniaForm : public QWidget {
     std::string classListText_;
     std::string loadedClassListText_;
     ClassPage* classPage_ = nullptr;
+    // The problems list's choice that large print took down to "10", given back when large
+    // print is cleared; -1 for none.
+    int32_t problemsBeforeLargePrint_ = -1;
     // While options are shown as one change, their controls' own change signals do nothing.
     bool showingOptions_ = false;
     // The preview, made when its page is first opened; until then "Generuj zadania" makes a

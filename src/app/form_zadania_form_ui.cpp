@@ -145,6 +145,18 @@ constexpr const char* kDescriptionHtml =
     "Program także drukuje gotowe kartki z odpowiedziami. Wartości, które mają być obliczone "
     "drukowane są w kolorze czerwonym.";
 
+// What each page of the window is for, under the program's description: a teacher who opens
+// "Pomoc" finds every tab named here.
+constexpr const char* kPagesHtml =
+    "„Ustawienia” – działania, opcje zadań i wydruku; „Generuj zadania” zapisuje arkusz PDF.<br>"
+    "„Więcej opcji” – próg dziesiątkowy, powtórzenia, forma, liczby, duży druk, puste "
+    "miejsca.<br>"
+    "„Części arkusza” – arkusz z kilku rodzajów zadań, każdy pod własnym poleceniem.<br>"
+    "„Klasa” – wersje dla grup albo uczniów z listy; „Arkusz z kodu…” drukuje wersję "
+    "ponownie.<br>"
+    "„Podgląd” – arkusz przed zapisem; kliknięte zadanie losuje się ponownie (Ctrl+Z cofa).<br>"
+    "„Pomoc” – ten opis.";
+
 QString Link(const std::string& target, const QString& text) {
     return QStringLiteral("<a href=\"%1\">%2</a>")
         .arg(QString::fromStdString(target).toHtmlEscaped(), text.toHtmlEscaped());
@@ -174,6 +186,7 @@ void FormZadaniaForm::SetupUi(QWidget* form) {
     CreatePages();
     CreateGroupBoxes();
     CreateOptionControls();
+    CreatePartsNote();
     CreateProgressBar();
     CreateBottomBar();
     CreateCountLabel();
@@ -191,7 +204,8 @@ void FormZadaniaForm::FitCountLabel() {
     tabs->ensurePolished();
     const QRect place = LabelPasujace->geometry();
     const int left = std::max(place.left(), kTabStripMargin + tabs->sizeHint().width() + kGap);
-    LabelPasujace->setGeometry(left, place.top(), place.right() + 1 - left, place.height());
+    LabelPasujace->SetRooms({left, place.top(), place.right() + 1 - left, place.height()},
+                            AdvOfficePager1);
 }
 
 void FormZadaniaForm::CreateForm(QWidget* form) {
@@ -249,7 +263,7 @@ void FormZadaniaForm::CreateGroupBoxes() {
     AdvGroupBox5 = AddGroupBox(AdvOfficePageWiecej, "AdvGroupBox5", "  Liczby w zadaniach  ",
                                {12, 200, 545, 130});
     // Below AdvGroupBox5.
-    AdvGroupBox6 = AddGroupBox(AdvOfficePageWiecej, "AdvGroupBox6", "  Druk  ", {12, 340, 545, 52});
+    AdvGroupBox6 = AddGroupBox(AdvOfficePageWiecej, "AdvGroupBox6", "  Druk  ", {12, 340, 545, 79});
     // The class list and its buttons go below it when the page is first opened.
     AdvGroupBox7 =
         AddGroupBox(AdvOfficePageKlasa, "AdvGroupBox7", "  Arkusz dla klasy  ", {12, 12, 545, 84});
@@ -273,6 +287,17 @@ void FormZadaniaForm::CreateOptionControls() {
     // What the layout itself holds; the settings store overrides both before the window shows.
     CheckBox(&settings::FormOptions::AdvOfficeCheckBoxPominZeroIJeden)->setChecked(true);
     PickList(&settings::FormOptions::ComboZakresDodawanie)->setCurrentIndex(1);
+}
+
+void FormZadaniaForm::CreatePartsNote() {
+    // Right of the problems list, the one option the parts decide.
+    const QRect list = RectOf(settings::OptionOf(&settings::FormOptions::AdvComboBoxLiczbaZadan));
+    constexpr int kGap = 8;
+    LabelDecydujaCzesci = new QLabel(AdvGroupBox3);
+    LabelDecydujaCzesci->setObjectName(QStringLiteral("LabelDecydujaCzesci"));
+    const int left = list.right() + 1 + kGap;
+    LabelDecydujaCzesci->setGeometry(left, list.y(), AdvGroupBox3->width() - kGap - left,
+                                     list.height());
 }
 
 void FormZadaniaForm::CreateProgressBar() {
@@ -363,6 +388,12 @@ void FormZadaniaForm::SetupHelpPage(QWidget* form) {
     HTMLabel4->setGeometry(kLabelX, belowDescription, kLabelWidth,
                            HTMLabel4->heightForWidth(kLabelWidth));
 
+    // Below that: what each page is for.
+    HTMLabelStrony = AddRichLabel(page, "HTMLabelStrony", QString::fromUtf8(kPagesHtml));
+    const int belowProgramPage = HTMLabel4->geometry().bottom() + 1 + kTopMargin;
+    HTMLabelStrony->setGeometry(kLabelX, belowProgramPage, kLabelWidth,
+                                HTMLabelStrony->heightForWidth(kLabelWidth));
+
     // Bound to the bottom of the page.
     HTMLabelNowaWersja = AddRichLabel(
         page, "HTMLabelNowaWersja",
@@ -374,7 +405,7 @@ void FormZadaniaForm::SetupHelpPage(QWidget* form) {
 
     // What SetupUi does for every control: the form's font and the links' colour.
     GiveFormFont(form, page);
-    for (QLabel* label : {HTMLabel3, HTMLabel4, HTMLabelNowaWersja}) {
+    for (QLabel* label : {HTMLabel3, HTMLabel4, HTMLabelStrony, HTMLabelNowaWersja}) {
         label->show();  // a child added to a page already shown stays hidden until told
     }
     SetLinkColours(page);

@@ -49,6 +49,9 @@ struct FormZadaniaForm {
     // QComboBox for a list, a QSpinBox for a number, and for a number set a plain QWidget that
     // holds a QCheckBox for each number, named by the option's key and the number.
     std::array<QWidget*, settings::kOptions.size()> options{};
+    // Beside the options a sheet's parts decide (settings::DecidedByParts), why they are
+    // disabled; empty without parts.
+    QLabel* LabelDecydujaCzesci = nullptr;
     QProgressBar* AdvProgress1 = nullptr;
     // How many exercises fit the options, right of the tabs.
     CountLabel* LabelPasujace = nullptr;
@@ -60,6 +63,7 @@ struct FormZadaniaForm {
     // The help page's labels: made by SetupHelpPage, when the page is first shown.
     QLabel* HTMLabel3 = nullptr;
     QLabel* HTMLabel4 = nullptr;
+    QLabel* HTMLabelStrony = nullptr;  // what each page is for
     QLabel* HTMLabelNowaWersja = nullptr;
 
     // Builds every control on `form`, the help page's labels aside, in their first state: the
@@ -85,6 +89,7 @@ struct FormZadaniaForm {
     void CreatePages();
     void CreateGroupBoxes();
     void CreateOptionControls();
+    void CreatePartsNote();
     void CreateProgressBar();
     void CreateBottomBar();
     void CreateCountLabel();

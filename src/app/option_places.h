@@ -50,6 +50,8 @@ inline constexpr std::array<OptionPlace, settings::kOptions.size()> kOptionPlace
     {"AdvOfficeCheckBoxDuzyDruk", "AdvGroupBox6", 50, 22, 365, 20, 0},
     {"AdvComboBoxArkuszDla", "AdvGroupBox7", 232, 24, 200, 21, 0},
     {"AdvSpinEditLiczbaGrup", "AdvGroupBox7", 232, 51, 70, 21, 1},
+    // Under large print, which draws boxes whatever it says.
+    {"AdvComboBoxPusteMiejsca", "AdvGroupBox6", 232, 49, 200, 21, 1},
 }};
 
 // Every option has its row, in the table's order: an option added without a place does not build.

@@ -66,11 +66,8 @@ std::string ProblemCount(int32_t problems) {
     return std::to_string(problems) + " " + word;
 }
 
-std::string PartInstruction(const settings::PartOptions& part) {
-    return part.instruction.value_or(std::string(DefaultInstruction(FormOf(part.options))));
-}
-
-std::string PartSummary(std::size_t place, const settings::PartOptions& part) {
+std::string PartSummary(std::size_t place, const settings::PartOptions& part,
+                        BlankStyle drawnBlanks) {
     const FormOptions& o = part.options;
     std::vector<std::string> items = {Operations(o)};
     const bool addOrSub = o.CBDodawanie || o.CBOdejmowanie;
@@ -87,6 +84,7 @@ std::string PartSummary(std::size_t place, const settings::PartOptions& part) {
         items.push_back(o.AdvOfficeCheckBoxNawiasy ? "trzy argumenty z nawiasami"
                                                    : "trzy argumenty");
     }
+    if (o.AdvOfficeCheckBoxPominZeroIJeden) items.push_back("pomiń 0 i 1");
     if (o.AdvComboBoxPrzekraczanie > 0)
         items.push_back(Entry(&FormOptions::AdvComboBoxPrzekraczanie, o));
     if (mulOrDiv && o.AdvOfficeCheckGroupTabliczka != settings::kAllTimesTables) {
@@ -112,7 +110,7 @@ std::string PartSummary(std::size_t place, const settings::PartOptions& part) {
             items.push_back("porównanie");
             break;
     }
-    const std::string instruction = PartInstruction(part);
+    const std::string instruction = PartInstructionOf(part, drawnBlanks);
     return std::to_string(place + 1) + ". " + Joined(items, ", ") + " – " +
            ProblemCount(part.problems) + " – " +
            (instruction.empty() ? std::string("bez polecenia") : "„" + instruction + "”");

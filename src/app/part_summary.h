@@ -6,17 +6,17 @@
 #include <string>
 
 #include "settings/sheet_plan.h"
+#include "worksheet/blank_style.h"
 
 namespace dudedur::app {
 
 // The line of the part at `place` (from 0) in the list, such as
-// "1. Dodawanie, do 20, z przekraczaniem – 6 zadań – „Oblicz.”": its operations, ranges and the
-// options that narrow its exercises, its form unless it asks for the result, its number of
-// problems and its instruction ("bez polecenia" when it has none).
-std::string PartSummary(std::size_t place, const settings::PartOptions& part);
-
-// The instruction the part prints: its own, or the default of its form.
-std::string PartInstruction(const settings::PartOptions& part);
+// "1. Dodawanie, do 20, z przekraczaniem – 6 zadań – „Oblicz.”": its operations, ranges and
+// every other option of a part (settings::BelongsToPart) in which it differs from the defaults,
+// its form unless it asks for the result, its number of problems and its instruction ("bez
+// polecenia" when it has none) on a sheet whose blanks look as `drawnBlanks`.
+std::string PartSummary(std::size_t place, const settings::PartOptions& part,
+                        BlankStyle drawnBlanks);
 
 // "1 zadanie", "3 zadania", "6 zadań".
 std::string ProblemCount(int32_t problems);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "app/focus_handover.h"
 #include "app/office_style.h"
 #include "app/part_summary.h"
 #include "frontend/form_request.h"
@@ -45,6 +46,19 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, QWid
     label->setGeometry(0, y, kControlX - 6, 21);
     label->setBuddy(buddy);
     return label;
+}
+
+// Why a part's number of problems stops at `maximum`, the others having `others` of a set's
+// `most`.
+QString LimitReason(int32_t maximum, int32_t others, int32_t most, bool largePrint) {
+    if (others > 0) {
+        return QStringLiteral("najwyżej %1: pozostałe części mają %2 z %3 zadań zestawu")
+            .arg(maximum)
+            .arg(others)
+            .arg(most);
+    }
+    return largePrint ? QStringLiteral("najwyżej %1 w dużym druku").arg(maximum)
+                      : QStringLiteral("najwyżej %1 w zestawie").arg(maximum);
 }
 
 int32_t Rows(const std::vector<PartOptions>& parts) {
@@ -115,6 +129,10 @@ void PartsPage::BuildControls() {
     SetSpinBoxColours(problems_);
     AddLabel(group, "SpinLiczbaZadanCzesciLabel", QStringLiteral("Liczba zadań w części"),
              problems_, 184);
+    // Why the number stops where it does.
+    limit_ = new QLabel(group);
+    limit_->setObjectName(QStringLiteral("LabelLimitCzesci"));
+    limit_->setGeometry(kControlX + 78, 184, 533 - kControlX - 78, 21);
 
     instruction_ = new QLineEdit(group);
     instruction_->setObjectName(QStringLiteral("EditPolecenie"));
@@ -150,7 +168,7 @@ void PartsPage::ShowParts() {
         const QSignalBlocker blocker(list_);
         list_->clear();
         for (std::size_t place = 0; place < parts_.size(); ++place) {
-            const QString line = Text(PartSummary(place, parts_[place]));
+            const QString line = Text(PartSummary(place, parts_[place], DrawnBlanks()));
             auto* item = new QListWidgetItem(line, list_);
             item->setToolTip(line);
         }
@@ -172,39 +190,50 @@ void PartsPage::ShowSelection() {
     const int selected = Selected();
     const bool any = selected >= 0;
     const int count = static_cast<int>(parts_.size());
-    add_->setEnabled(count < kMaxSheetParts);
-    replace_->setEnabled(any);
-    show_->setEnabled(any);
-    up_->setEnabled(any && selected > 0);
-    down_->setEnabled(any && selected + 1 < count);
-    remove_->setEnabled(any);
+    // A button turning grey hands its focus to a harmless control, never on to "Zastąp
+    // bieżącymi" or "Usuń".
+    const bool up = any && selected > 0;
+    const bool down = any && selected + 1 < count;
+    EnableKeepingFocus({{add_, count < kMaxSheetParts, list_},
+                        {replace_, any, list_},
+                        {show_, any, list_},
+                        {up_, up, down ? static_cast<QWidget*>(down_) : list_},
+                        {down_, down, up ? static_cast<QWidget*>(up_) : list_},
+                        {remove_, any, list_}});
     problems_->setEnabled(any);
     instruction_->setEnabled(any);
+    const bool largePrint = host_.readOptions().AdvOfficeCheckBoxDuzyDruk;
+    const int32_t most = MaxRowsPerSet(largePrint);
     {
         const QSignalBlocker spinBlocker(problems_);
         if (any) {
             const PartOptions& part = parts_[static_cast<std::size_t>(selected)];
-            // The room the other parts leave; a settings file edited by hand may leave less
-            // than the part has, which may then only shrink.
+            // The room the other parts leave; a settings file edited by hand, or large print
+            // ticked later, may leave less than the part has, which may then only shrink.
+            const int32_t others = RowsOfOthers(selected);
             problems_->setMaximum(
-                std::clamp(std::max(part.problems, kMaxRowsPerSet - RowsOfOthers(selected)), 1,
-                           kMaxRowsPerSet));
+                std::clamp(std::max(part.problems, most - others), 1, kMaxRowsPerSet));
             problems_->setValue(part.problems);
-            instruction_->setText(Text(PartInstruction(part)));
+            instruction_->setText(Text(PartInstructionOf(part, DrawnBlanks())));
+            limit_->setText(LimitReason(problems_->maximum(), others, most, largePrint));
         } else {
-            problems_->setMaximum(kMaxRowsPerSet);
+            problems_->setMaximum(most);
             problems_->setValue(kDefaultPartProblems);
             instruction_->clear();
+            limit_->clear();
         }
     }
     rows_->setText(
         parts_.empty()
             ? QStringLiteral("Bez części arkusz ma zadania jednego rodzaju, z opcji pozostałych "
                              "stron.")
-            : QStringLiteral("Zadań w zestawie: %1 z najwyżej %2.")
+            : QStringLiteral("Zadań w zestawie: %1 z najwyżej %2%3.")
                   .arg(Rows(parts_))
-                  .arg(kMaxRowsPerSet));
+                  .arg(most)
+                  .arg(largePrint ? QStringLiteral(" w dużym druku") : QString()));
 }
+
+BlankStyle PartsPage::DrawnBlanks() const { return DrawnBlanksOf(host_.readOptions()); }
 
 int32_t PartsPage::RowsOfOthers(int place) const {
     return Rows(parts_) - parts_[static_cast<std::size_t>(place)].problems;
@@ -214,7 +243,7 @@ bool PartsPage::MakePart(int32_t problems, PartOptions& part) {
     part.options = settings::WithPartOptions(host_.readOptions(), settings::FormOptions{});
     part.problems = problems;
     // The refusals of a part that the sheet would refuse, before it joins the sheet.
-    const Result<SheetPart> checked = SheetPartFrom(part);
+    const Result<SheetPart> checked = SheetPartFrom(part, DrawnBlanks());
     if (!checked.ok()) {
         host_.showMessage(checked.message());
         return false;
@@ -228,11 +257,13 @@ void PartsPage::AddCurrent() {
                           " części, najwięcej, ile może mieć.");
         return;
     }
-    const int32_t free = kMaxRowsPerSet - Rows(parts_);
+    const bool largePrint = host_.readOptions().AdvOfficeCheckBoxDuzyDruk;
+    const int32_t free = MaxRowsPerSet(largePrint) - Rows(parts_);
     if (free < 1) {
-        host_.showMessage("Części mają już razem " + std::to_string(kMaxRowsPerSet) +
-                          " zadań, najwięcej, ile mieści zestaw. Zmniejsz liczbę zadań "
-                          "którejś części.");
+        host_.showMessage("Części mają już razem " + std::to_string(Rows(parts_)) +
+                          " zadań, najwięcej, ile mieści zestaw" +
+                          (largePrint ? " w dużym druku" : "") +
+                          ". Zmniejsz liczbę zadań którejś części.");
         return;
     }
     PartOptions part;
@@ -296,8 +327,9 @@ void PartsPage::InstructionEdited(const QString& text) {
     // The form's own instruction, typed again, follows the form once more.
     part.instruction.reset();
     const std::string typed = text.toStdString();
-    if (typed != PartInstruction(part)) part.instruction = typed;
-    list_->item(selected)->setText(Text(PartSummary(static_cast<std::size_t>(selected), part)));
+    if (typed != PartInstructionOf(part, DrawnBlanks())) part.instruction = typed;
+    list_->item(selected)->setText(
+        Text(PartSummary(static_cast<std::size_t>(selected), part, DrawnBlanks())));
     list_->item(selected)->setToolTip(list_->item(selected)->text());
     Changed();
 }

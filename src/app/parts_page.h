@@ -12,6 +12,7 @@
 
 #include "app/window_services.h"
 #include "settings/sheet_plan.h"
+#include "worksheet/blank_style.h"
 
 class QLabel;
 class QLineEdit;
@@ -68,6 +69,9 @@ class PartsPage : public QWidget {
     // A part of the options shown, with `problems` and `instruction`, or the refusal of it.
     bool MakePart(int32_t problems, settings::PartOptions& part);
     int32_t RowsOfOthers(int place) const;
+    // How the sheet of the options shown draws its blanks, which the form's own instructions
+    // follow.
+    BlankStyle DrawnBlanks() const;
     void ShowSelection();
     void ProblemsChanged(int problems);
     void InstructionEdited(const QString& text);
@@ -83,6 +87,7 @@ class PartsPage : public QWidget {
     QPushButton* down_ = nullptr;
     QPushButton* remove_ = nullptr;
     QSpinBox* problems_ = nullptr;
+    QLabel* limit_ = nullptr;
     QLineEdit* instruction_ = nullptr;
     QLabel* rows_ = nullptr;
     QPushButton* save_ = nullptr;

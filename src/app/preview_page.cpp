@@ -11,23 +11,17 @@
 #include <ctime>
 #include <exception>
 
+#include "app/focus_handover.h"
+#include "app/page_picture.h"
 #include "app/preview_picture.h"
-#include "pdf/Pdfhdr.h"
+#include "app/preview_zoom.h"
+#include "worksheet/kept_draw.h"
 #include "worksheet/page_preview.h"
 #include "worksheet/sheet_code.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/worksheet_pages.h"
 
 namespace dudedur::app {
-
-// A page drawn on a worker thread.
-struct PictureAnswer {
-    std::shared_ptr<const Worksheet> sheet;
-    int32_t page = 0;
-    QImage image;
-    std::vector<RowPlace> rows;
-    double pixelsPerUnit = 1;  // device-independent pixels per canvas unit
-};
 
 namespace {
 
@@ -41,37 +35,18 @@ constexpr int kPictureHeight = 368;
 constexpr int kHintTop = kPictureTop + kPictureHeight + 2;
 
 // Touches nothing of the window: the sheet's own catalogues, drawn from its seed alone.
-SheetAnswer MakeNewSheet(const SheetDefinition& spec, uint64_t seed) {
+SheetAnswer MakeNewSheet(const SheetDefinition& spec, const SheetDraw& draw) {
     Result<SheetCatalogues> catalogues = SheetCatalogues::Index(spec);
     if (!catalogues.ok()) return {.status = catalogues.status()};
     return {.status = Status::Ok(),
-            .made = std::make_shared<const MadeSheet>(
-                MakeSheet(spec, {.seed = seed},
-                          std::make_shared<const SheetCatalogues>(std::move(catalogues.value())),
-                          std::time(nullptr)))};
+            .made = std::make_shared<const MadeSheet>(MakeSheet(
+                spec, draw, std::make_shared<const SheetCatalogues>(std::move(catalogues.value())),
+                std::time(nullptr)))};
 }
 
 // The version a page shows, kept alive by its sheet.
 std::shared_ptr<const Worksheet> FirstVersion(const std::shared_ptr<const MadeSheet>& made) {
     return {made, &made->versions.front()};
-}
-
-PictureAnswer DrawPicture(std::shared_ptr<const Worksheet> sheet, int32_t page, double dotsPerInch,
-                          double devicePixelRatio) {
-    // Each worker thread keeps its drawer, and with it the texts laid out before.
-    thread_local PictureDrawer drawer;
-    const PagePreview preview = DrawPagePreview(drawer, *sheet, page, dotsPerInch);
-    cairo_surface_t* surface = preview.picture.Surface();
-    QImage image(cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
-                 cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface),
-                 QImage::Format_RGB32);
-    image = image.copy();  // the surface goes with the drawer's picture
-    image.setDevicePixelRatio(devicePixelRatio);
-    return {.sheet = std::move(sheet),
-            .page = page,
-            .image = std::move(image),
-            .rows = preview.rows,
-            .pixelsPerUnit = dotsPerInch / devicePixelRatio / kCanvasUnitsPerInch};
 }
 
 QPushButton* AddButton(QWidget* page, const char* name, const QString& caption,
@@ -97,6 +72,9 @@ PreviewPage::PreviewPage(std::function<Result<SheetDefinition>()> currentSpec,
     pageNumber_->setGeometry(kMargin + 34, kBarTop, 150, kBarHeight);
     next_ = AddButton(this, "ButtonNastepnaStrona", QStringLiteral(">"),
                       QStringLiteral("Następna strona"), {kMargin + 188, kBarTop, 30, kBarHeight});
+    enlarge_ =
+        AddButton(this, "ButtonPowieksz", QStringLiteral("Powiększ"),
+                  QStringLiteral("Powiększ stronę"), {kMargin + 228, kBarTop, 90, kBarHeight});
     drawAgain_ = AddButton(this, "ButtonLosujPonownie", QStringLiteral("Losuj ponownie"),
                            QStringLiteral("Losuj ponownie"),
                            {kMargin + kPictureWidth - 130, kBarTop, 130, kBarHeight});
@@ -115,14 +93,22 @@ PreviewPage::PreviewPage(std::function<Result<SheetDefinition>()> currentSpec,
     ShowClassNote(false);
 
     setTabOrder(previous_, next_);
-    setTabOrder(next_, drawAgain_);
+    setTabOrder(next_, enlarge_);
+    setTabOrder(enlarge_, drawAgain_);
     setTabOrder(drawAgain_, picture_);
     connect(previous_, &QPushButton::clicked, this, [this] { TurnPage(-1); });
     connect(next_, &QPushButton::clicked, this, [this] { TurnPage(1); });
-    connect(drawAgain_, &QPushButton::clicked, this, [this] { Refresh(); });
+    connect(enlarge_, &QPushButton::clicked, this, [this] { OpenZoom(); });
+    connect(drawAgain_, &QPushButton::clicked, this, [this] { DrawAgain(); });
     connect(picture_, &PreviewPicture::RowChosen, this,
-            [this](int32_t set, int32_t row) { RedrawRow(set, row); });
+            [this](int32_t set, int32_t row) { clickRedrew_ = RedrawRow(set, row); });
     connect(picture_, &PreviewPicture::PageStep, this, [this](int32_t step) { TurnPage(step); });
+    // A double-click asks for the page, not for another exercise: its first click is taken back.
+    connect(picture_, &PreviewPicture::DoubleClicked, this, [this](bool afterChoice) {
+        if (afterChoice && clickRedrew_) Undo();
+        clickRedrew_ = false;
+        OpenZoom();
+    });
     // Only while the page is on screen: a hidden widget's shortcut does not fire.
     auto* undo = new QShortcut(QKeySequence::Undo, this);
     connect(undo, &QShortcut::activated, this, [this] { Undo(); });
@@ -142,12 +128,27 @@ void PreviewPage::Refresh() {
         AdoptSheet(pendingSheet_.get());
         return;
     }
-    StartSheet(spec.value());
+    // A change that leaves the exercises as they are keeps them, those drawn anew included.
+    if (askedSpec_ && DrawKeepsExercises(*askedSpec_, spec.value(), askedDraw_)) {
+        StartSheet(spec.value(), askedDraw_, false);
+        return;
+    }
+    StartSheet(spec.value(), {.seed = newSeed_()}, askedSpec_.has_value());
 }
 
-void PreviewPage::StartSheet(const SheetDefinition& spec) {
+void PreviewPage::DrawAgain() {
+    const Result<SheetDefinition> spec = currentSpec_();
+    if (!spec.ok()) {
+        Refresh();  // shows why there is no sheet
+        return;
+    }
+    StartSheet(spec.value(), {.seed = newSeed_()}, askedSpec_.has_value());
+}
+
+void PreviewPage::StartSheet(const SheetDefinition& spec, const SheetDraw& draw, bool undoable) {
     const int id = ++sheetRequest_;
-    const uint64_t seed = newSeed_();
+    askedSpec_ = spec;
+    askedDraw_ = draw;
     auto promise = std::make_shared<std::promise<SheetAnswer>>();
     pendingSheet_ = promise->get_future().share();
     // The first page's picture comes with the sheet, so that a change of options is shown after
@@ -156,20 +157,23 @@ void PreviewPage::StartSheet(const SheetDefinition& spec) {
     const double ratio = picture_->devicePixelRatioF();
     QPointer<PreviewPage> window(this);
     const QSize pane = picture_->size();
-    QThreadPool::globalInstance()->start([window, promise, spec, id, seed, page, ratio, pane] {
+    QThreadPool::globalInstance()->start([window, promise, spec, draw, id, undoable, page, ratio,
+                                          pane] {
         SheetAnswer answer;
-        PictureAnswer picture;
+        PagePicture picture;
         try {
-            answer = MakeNewSheet(spec, seed);
+            answer = MakeNewSheet(spec, draw);
             if (answer.made != nullptr) {
                 const std::shared_ptr<const Worksheet> sheet = FirstVersion(answer.made);
                 const double dpi = FittingDotsPerInch(*sheet, pane.width(), pane.height()) * ratio;
-                picture = DrawPicture(sheet, std::clamp(page, 1, PageCount(*sheet)), dpi, ratio);
+                picture =
+                    DrawPagePicture(sheet, std::clamp(page, 1, PageCount(*sheet)), dpi, ratio);
             }
         } catch (const std::exception& error) {
             answer = {.status = Status::Error(error.what()), .made = nullptr};
         }
         answer.request = id;
+        answer.undoable = undoable;
         promise->set_value(answer);
         QMetaObject::invokeMethod(
             window,
@@ -183,9 +187,13 @@ void PreviewPage::StartSheet(const SheetDefinition& spec) {
 }
 
 Result<std::shared_ptr<const MadeSheet>> PreviewPage::SettledSheet() {
-    if (adoptedRequest_ != sheetRequest_) AdoptSheet(pendingSheet_.get());
+    Settle();
     if (!status_.ok()) return status_;
     return made_;
+}
+
+void PreviewPage::Settle() {
+    if (adoptedRequest_ != sheetRequest_) AdoptSheet(pendingSheet_.get());
 }
 
 void PreviewPage::AdoptSheet(const SheetAnswer& answer) {
@@ -193,25 +201,30 @@ void PreviewPage::AdoptSheet(const SheetAnswer& answer) {
     if (answer.request != sheetRequest_ || answer.request == adoptedRequest_) return;
     adoptedRequest_ = answer.request;
     status_ = answer.status;
-    undo_.clear();
     if (!status_.ok()) {
         made_ = nullptr;
         sheet_ = nullptr;
         shownSheet_ = nullptr;
         picture_->ShowText(QString::fromStdString(status_.message()));
         ShowPageNumber();
+        FollowInZoom();
         Q_EMIT PictureShown();
         return;
     }
+    if (answer.undoable && lastMade_ != nullptr) undo_.push_back(lastMade_);
     SetSheet(answer.made);
 }
 
 void PreviewPage::SetSheet(std::shared_ptr<const MadeSheet> made) {
     made_ = std::move(made);
+    lastMade_ = made_;
+    askedSpec_ = made_->spec;
+    askedDraw_ = made_->draw;
     sheet_ = FirstVersion(made_);
     page_ = std::clamp(page_, 1, PageCount(*sheet_));
     ShowPageNumber();
     RequestPicture();
+    FollowInZoom();
 }
 
 bool PreviewPage::Busy() const {
@@ -230,7 +243,7 @@ void PreviewPage::RequestPicture() {
     QPointer<PreviewPage> window(this);
     QThreadPool::globalInstance()->start(
         [window, sheet = sheet_, page = page_, dpi = DotsPerInch(*sheet_), ratio] {
-            const PictureAnswer picture = DrawPicture(sheet, page, dpi, ratio);
+            const PagePicture picture = DrawPagePicture(sheet, page, dpi, ratio);
             QMetaObject::invokeMethod(
                 window,
                 [window, picture] {
@@ -240,7 +253,7 @@ void PreviewPage::RequestPicture() {
         });
 }
 
-void PreviewPage::ShowPicture(const PictureAnswer& answer) {
+void PreviewPage::ShowPicture(const PagePicture& answer) {
     // Only the picture of what the page shows now; any other is out of date.
     if (answer.sheet != sheet_ || answer.page != page_) return;
     if (shownSheet_ == sheet_ && shownPage_ == page_) return;
@@ -258,8 +271,11 @@ void PreviewPage::ShowPageNumber() {
         if (page_ == count) text += QStringLiteral(" – odpowiedzi");
     }
     pageNumber_->setText(text);
-    previous_->setEnabled(count > 0 && page_ > 1);
-    next_->setEnabled(count > 0 && page_ < count);
+    const bool back = count > 0 && page_ > 1;
+    const bool on = count > 0 && page_ < count;
+    // ">" turning grey at the last page would hand the focus to "Losuj ponownie".
+    EnableKeepingFocus({{previous_, back, on ? static_cast<QWidget*>(next_) : picture_},
+                        {next_, on, back ? static_cast<QWidget*>(previous_) : picture_}});
 }
 
 void PreviewPage::TurnPage(int32_t step) {
@@ -269,9 +285,11 @@ void PreviewPage::TurnPage(int32_t step) {
     page_ = page;
     ShowPageNumber();
     RequestPicture();
+    FollowInZoom();
 }
 
 bool PreviewPage::RedrawRow(int32_t set, int32_t row) {
+    Settle();
     if (made_ == nullptr ||
         made_->draw.redraws.size() >= static_cast<std::size_t>(kMaxCodedRedraws))
         return false;
@@ -288,11 +306,43 @@ bool PreviewPage::RedrawRow(int32_t set, int32_t row) {
 }
 
 bool PreviewPage::Undo() {
-    if (undo_.empty()) return false;
+    Settle();
+    if (undo_.empty() || made_ == nullptr) return false;
     std::shared_ptr<const MadeSheet> before = std::move(undo_.back());
     undo_.pop_back();
+    // Drawn under other options: the same draw under the options shown, so that the sheet is
+    // always theirs.
+    if (!(before->spec == made_->spec)) {
+        SheetDraw draw = before->draw;
+        draw.fromCode.reset();
+        before = std::make_shared<const MadeSheet>(
+            MakeSheet(made_->spec, draw, made_->catalogues, sheet_->documentTime));
+    }
     SetSheet(std::move(before));
     return true;
+}
+
+void PreviewPage::OpenZoom() {
+    if (zoom_ == nullptr) {
+        zoom_ = new PreviewZoom(this);
+        connect(zoom_, &PreviewZoom::RowChosen, this,
+                [this](int32_t set, int32_t row) { RedrawRow(set, row); });
+        connect(zoom_, &PreviewZoom::PageStep, this, [this](int32_t step) { TurnPage(step); });
+        connect(zoom_, &PreviewZoom::UndoAsked, this, [this] { Undo(); });
+    }
+    zoom_->show();
+    zoom_->raise();
+    zoom_->activateWindow();
+    FollowInZoom();
+}
+
+void PreviewPage::FollowInZoom() {
+    if (zoom_ == nullptr || !zoom_->isVisible()) return;
+    if (sheet_ == nullptr) {
+        zoom_->ShowText(QString::fromStdString(status_.message()));
+        return;
+    }
+    zoom_->ShowPage(sheet_, page_);
 }
 
 void PreviewPage::ShowClassNote(bool forClass) {

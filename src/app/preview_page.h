@@ -1,8 +1,10 @@
 // The page "Podgląd": the worksheet of the window's options as it will print, page by page,
-// made and drawn off the window's thread. It follows every change of an option; "Losuj ponownie"
-// draws a whole new sheet; a click on an exercise (or Enter on the one selected) draws another
-// in its place, and Ctrl+Z takes that back. The sheet it shows is the one "Generuj zadania"
-// writes once the page exists.
+// made and drawn off the window's thread. It follows every change of an option, keeping the
+// exercises when the change leaves them as they were (DrawKeepsExercises); "Losuj ponownie" draws
+// a whole new sheet; a click on an exercise (or Enter on the one selected) draws another in its
+// place. Ctrl+Z takes back each of these, one at a time. "Powiększ", or a double-click, shows the
+// page in a window of its own. The sheet it shows is the one "Generuj zadania" writes once the
+// page exists.
 #pragma once
 
 #include <QWidget>
@@ -10,6 +12,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "common/status.h"
@@ -26,13 +29,16 @@ struct Worksheet;
 namespace dudedur::app {
 
 class PreviewPicture;
-struct PictureAnswer;
+class PreviewZoom;
+struct PagePicture;
 
 // A sheet made on a worker thread, or why there is none.
 struct SheetAnswer {
     int request = 0;
     Status status = Status::Ok();
     std::shared_ptr<const MadeSheet> made = nullptr;
+    // Whether it replaces the exercises shown, so that Undo brings them back.
+    bool undoable = false;
 };
 
 class PreviewPage : public QWidget {
@@ -45,9 +51,13 @@ class PreviewPage : public QWidget {
                 std::function<uint64_t()> newSeed, QWidget* parent);
     ~PreviewPage() override;
 
-    // Makes a new sheet of the window's current options, off the window's thread; the page shows
-    // it when it is the newest asked for.
+    // Makes the sheet of the window's current options, off the window's thread; the page shows
+    // it when it is the newest asked for. When the change of options keeps the exercises of the
+    // sheet asked for before, they are kept, redrawn ones included; else the sheet is drawn anew,
+    // and Undo takes that back.
     void Refresh();
+    // "Losuj ponownie": a new sheet of the same options, which Undo takes back.
+    void DrawAgain();
     // The newest sheet asked for, with every version, waiting for it when it is still being made;
     // or why there is none, to show the user. "Generuj zadania" writes it as it is.
     Result<std::shared_ptr<const MadeSheet>> SettledSheet();
@@ -63,24 +73,33 @@ class PreviewPage : public QWidget {
     // versions following it; false when its group has no other, or the sheet has as many
     // exercises drawn anew as its codes hold.
     bool RedrawRow(int32_t set, int32_t row);
-    // Takes back the last redrawn exercise; false when there is none.
+    // Takes back the last redrawn exercise or sheet drawn anew; false when there is none. What
+    // it brings back is made with the window's options as they are now.
     bool Undo();
     // Turns to the page `step` pages on, within the sheet.
     void TurnPage(int32_t step);
     // Says under the picture, in place of the hint, that a sheet for a class is drawn anew with
     // its versions when written, or shows the hint again.
     void ShowClassNote(bool forClass);
+    // "Powiększ": shows the page in its own window, following the page; the window, once made.
+    void OpenZoom();
+    PreviewZoom* Zoom() const { return zoom_; }
 
   Q_SIGNALS:
     // A new picture is shown.
     void PictureShown();
 
   private:
-    void StartSheet(const SheetDefinition& spec);
+    // Makes the sheet of `spec` and `draw`; `undoable` when it replaces the exercises shown.
+    void StartSheet(const SheetDefinition& spec, const SheetDraw& draw, bool undoable);
     void AdoptSheet(const SheetAnswer& answer);
+    // Adopts the newest sheet asked for, waiting for it.
+    void Settle();
     void SetSheet(std::shared_ptr<const MadeSheet> made);
     void RequestPicture();
-    void ShowPicture(const PictureAnswer& answer);
+    void ShowPicture(const PagePicture& answer);
+    // Shows what the page shows in the enlarged window, when it is open.
+    void FollowInZoom();
     void ShowPageNumber();
     // The resolution that fits the sheet's paper into the picture, in device pixels.
     double DotsPerInch(const Worksheet& sheet) const;
@@ -92,19 +111,29 @@ class PreviewPage : public QWidget {
     QPushButton* next_ = nullptr;
     QLabel* pageNumber_ = nullptr;
     QPushButton* drawAgain_ = nullptr;
+    QPushButton* enlarge_ = nullptr;
     QLabel* hint_ = nullptr;
+    PreviewZoom* zoom_ = nullptr;
 
     // The newest sheet asked for, and the one whose answer the page holds: answers to older ones
     // are dropped.
     int sheetRequest_ = 0;
     int adoptedRequest_ = 0;
     std::shared_future<SheetAnswer> pendingSheet_;
+    // The definition and draw of the newest sheet asked for that the options allowed: a change of
+    // options is measured against them.
+    std::optional<SheetDefinition> askedSpec_;
+    SheetDraw askedDraw_;
     Status status_ = Status::Ok();
     // The sheet, and its first version, which the page shows.
     std::shared_ptr<const MadeSheet> made_;
     std::shared_ptr<const Worksheet> sheet_;
-    // The sheets before each redrawn exercise, the last on top.
+    // The last sheet the options allowed, which a sheet drawn anew replaces.
+    std::shared_ptr<const MadeSheet> lastMade_;
+    // The sheets before each redrawn exercise or sheet drawn anew, the last on top.
     std::vector<std::shared_ptr<const MadeSheet>> undo_;
+    // Whether the last exercise chosen by a click was drawn anew: a double-click takes it back.
+    bool clickRedrew_ = false;
     int32_t page_ = 1;
     // The sheet and page of the picture shown.
     std::shared_ptr<const Worksheet> shownSheet_;

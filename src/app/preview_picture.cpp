@@ -74,6 +74,7 @@ void PreviewPicture::paintEvent(QPaintEvent*) {
 }
 
 void PreviewPicture::mousePressEvent(QMouseEvent* event) {
+    pressChose_ = false;
     if (event->button() != Qt::LeftButton || picture_.isNull()) return;
     const QPointF at = event->position() - PictureRect().topLeft();
     const RowPlace* place = RowAt(rows_, static_cast<int32_t>(std::floor(at.x() / pixelsPerUnit_)),
@@ -81,7 +82,13 @@ void PreviewPicture::mousePressEvent(QMouseEvent* event) {
     if (place == nullptr) return;
     selected_ = static_cast<int32_t>(place - rows_.data());
     update();
+    pressChose_ = true;
     Q_EMIT RowChosen(place->set, place->row);
+}
+
+void PreviewPicture::mouseDoubleClickEvent(QMouseEvent* event) {
+    // Not a second press: the first already chose, if anything.
+    if (event->button() == Qt::LeftButton) Q_EMIT DoubleClicked(pressChose_);
 }
 
 void PreviewPicture::keyPressEvent(QKeyEvent* event) {

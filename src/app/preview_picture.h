@@ -1,6 +1,7 @@
 // The picture of one worksheet page in the preview, with its exercises to click or to select
 // with the keyboard: Up and Down move a frame from exercise to exercise, Enter or Space chooses
-// the framed one; Left and Right, Page Up and Page Down turn the page.
+// the framed one; Left and Right, Page Up and Page Down turn the page. A double-click asks for the
+// page in a window of its own.
 #pragma once
 
 #include <QImage>
@@ -37,10 +38,13 @@ class PreviewPicture : public QWidget {
     void RowChosen(int32_t set, int32_t row);
     // Left or Right, Page Up or Page Down: -1 for the page before, +1 for the page after.
     void PageStep(int32_t step);
+    // A double-click; `afterChoice` when its first click chose an exercise.
+    void DoubleClicked(bool afterChoice);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -55,6 +59,8 @@ class PreviewPicture : public QWidget {
     double pixelsPerUnit_ = 1;
     QString text_;
     int32_t selected_ = -1;
+    // Whether the last press chose an exercise.
+    bool pressChose_ = false;
 };
 
 }  // namespace dudedur::app

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "app/error_box.h"
+#include "app/promise_box.h"
 #include "platform/desktop_opener.h"
 #include "settings/class_list.h"
 
@@ -33,13 +34,14 @@ std::string ChooseClassListFile(QWidget* parent, const std::string& folder) {
         .toStdString();
 }
 
-std::string AskSheetCode(QWidget* parent) {
-    bool given = false;
-    const QString code =
-        QInputDialog::getText(parent, QStringLiteral("Arkusz z kodu"),
-                              QStringLiteral("Kod arkusza (ze stopki jego stron):"),
-                              QLineEdit::Normal, QString(), &given);
-    return given ? code.trimmed().toStdString() : std::string();
+std::string AskSheetCode(QWidget* parent, const std::string& typed) {
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(QStringLiteral("Arkusz z kodu"));
+    dialog.setLabelText(QStringLiteral("Kod arkusza (ze stopki jego stron):"));
+    dialog.setTextValue(QString::fromStdString(typed));
+    // The dialog selects its text as it shows: a refused code is typed over or corrected.
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.textValue().trimmed().toStdString();
 }
 
 }  // namespace
@@ -54,6 +56,7 @@ WindowServices DefaultWindowServices() {
     };
     services.showMessage = ShowMessageBox;
     services.showError = ShowErrorBox;
+    services.askToWriteAnyway = AskToWriteAnyway;
     services.chooseSheetFile = ChooseSheetFile;
     services.chooseClassListFile = ChooseClassListFile;
     services.askSheetCode = AskSheetCode;

@@ -40,11 +40,15 @@ struct WindowServices {
     // user gives none.
     std::function<std::string(QWidget* parent, SheetFileChoice, const std::string& folder)>
         chooseSheetFile;
+    // Asks whether to write a sheet that breaks a promise of its options, telling `warning`
+    // (BrokenPromises): true to write it anyway.
+    std::function<bool(QWidget* parent, const std::string& warning)> askToWriteAnyway;
     // Asks for a class list file to read, starting in `folder`; the empty text when the user
     // gives none.
     std::function<std::string(QWidget* parent, const std::string& folder)> chooseClassListFile;
-    // Asks for the code of a version of a class sheet; the empty text when the user gives none.
-    std::function<std::string(QWidget* parent)> askSheetCode;
+    // Asks for the code of a version of a class sheet, its box holding `typed` (a code refused
+    // before) selected for correction; the empty text when the user gives none.
+    std::function<std::string(QWidget* parent, const std::string& typed)> askSheetCode;
     // Reads the class list the window keeps between runs: its text, or the empty text.
     std::function<std::string(const std::string& path)> loadClassList;
     // Writes that list; a failure is not shown to the user and costs nothing else.

@@ -15,11 +15,14 @@
 #include "model/sweep.h"
 #include "pdf/Pdfhdr.h"
 #include "platform/desktop_opener.h"
+#include "platform/system_reason.h"
 #include "platform/user_folders.h"
 #include "settings/form_options.h"
+#include "settings/message_quote.h"
 #include "settings/settings_report.h"
 #include "settings/settings_store.h"
 #include "worksheet/make_sheet.h"
+#include "worksheet/sheet_promises.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/worksheet_pictures.h"
 #include "worksheet/write_sheet.h"
@@ -37,6 +40,7 @@ constexpr const char* kUsage =
     "Polecenia:\n"
     "  catalogue   wypisuje katalog zadań dla wybranych opcji\n"
     "  generate    zapisuje arkusz zadań w PDF\n"
+    "  serve       udostępnia arkusze przez przeglądarkę (serwer HTTP)\n"
     "  settings    wypisuje zapisane opcje okna\n\n"
     "Opcje każdego polecenia: dudedur <polecenie> --help\n";
 
@@ -52,7 +56,7 @@ int Finish() {
     std::cout.flush();
     if (std::cout.good() && std::fflush(stdout) == 0 && !std::ferror(stdout)) return kExitOk;
     const int error = errno != 0 ? errno : EIO;
-    std::cerr << "dudedur: nie można wypisać wyniku: " << std::strerror(error) << '\n';
+    std::cerr << "dudedur: nie można wypisać wyniku: " << platform::SystemReason(error) << '\n';
     return kExitRefused;
 }
 
@@ -135,19 +139,15 @@ int RunGenerate(const std::vector<std::string>& args) {
             return kExitRefused;
         }
     }
+    // The window asks before such a sheet; a script gets it with the warning.
+    if (const std::string broken = BrokenPromises(made); !broken.empty()) {
+        std::cerr << broken << '\n';
+    }
     TRolePDF pdf;
     const Result<std::string> written = WriteSheet(made, output, pdf, now);
     if (!written.ok()) {
         std::cerr << written.message() << '\n';
         return kExitRefused;
-    }
-    if (made.RepeatsRanOut()) {
-        int64_t exercises = 0;
-        for (const auto& catalogue : made.catalogues->Catalogues()) {
-            exercises += catalogue->ProblemCount();
-        }
-        std::cerr << "dudedur: opcje dają tylko " << exercises
-                  << " różnych zadań, za mało, by się nie powtarzały; niektóre się powtarzają\n";
     }
     std::cout << written.value() << '\n';
     if (options.open) {
@@ -179,7 +179,7 @@ std::string SettingsHelp() {
     return "Użycie: dudedur settings [--tsv]\n"
            "Wypisuje ścieżkę pliku ustawień i każdą zapisaną opcję okna\n"
            "(sekcje " +
-           sections + ", liczba opcji: " + std::to_string(settings::kOptions.size()) +
+           sections + ",\nliczba opcji: " + std::to_string(settings::kOptions.size()) +
            ").\n"
            "  --tsv   dla skryptów: wiersz klucz<TAB>wartość na każdą opcję\n";
 }
@@ -193,7 +193,7 @@ int RunSettings(const std::vector<std::string>& args) {
             std::cout << SettingsHelp();
             return Finish();
         } else {
-            return BadInput(arg + ": nieznana opcja (zobacz --help)");
+            return BadInput(settings::ShownInput(arg) + ": nieznana opcja (zobacz --help)");
         }
     }
     const std::string path = settings::SettingsFile();
@@ -225,7 +225,8 @@ int RunCommandLine(int argc, char** argv) {
         std::cout << "Dudedur " << kProgramVersion << '\n';
         return Finish();
     }
-    return BadInput("\"" + command + "\": nieznane polecenie (zobacz dudedur --help)");
+    return BadInput(settings::QuotedInput(command) +
+                    ": nieznane polecenie (zobacz dudedur --help)");
 }
 
 }  // namespace dudedur::cli

@@ -10,6 +10,7 @@
 #include "cli/sheet_arguments.h"
 #include "frontend/form_request.h"
 #include "settings/class_list.h"
+#include "settings/message_quote.h"
 #include "settings/option_keys.h"
 #include "settings/sheet_plan.h"
 #include "settings/sheet_plan_file.h"
@@ -145,7 +146,8 @@ Status NotInSettings(const Status& failure) {
 }
 
 Status BadValue(const std::string& option, const std::string& accepts, const std::string& given) {
-    return Status::Error(option + ": oczekiwano " + accepts + ", podano \"" + given + "\"");
+    return Status::Error(option + ": oczekiwano " + accepts + ", podano " +
+                         settings::QuotedInput(given));
 }
 
 // What the arguments say, before the window's conversions.
@@ -304,7 +306,7 @@ Result<ParsedArguments> ParseArguments(Command command, const std::vector<std::s
             }
             options.pngFolder = *folder;
         } else {
-            return Status::Error(arg + ": nieznana opcja (zobacz --help)");
+            return Status::Error(settings::ShownInput(arg) + ": nieznana opcja (zobacz --help)");
         }
     }
 
@@ -597,22 +599,28 @@ namespace {
 std::string PartsHelp() {
     const std::string parts = std::to_string(kMaxSheetParts);
     const std::string rows = std::to_string(kMaxRowsPerSet);
+    const auto instruction = [](ExerciseForm form, BlankStyle blanks) {
+        return "\"" + std::string(DefaultInstruction(form, blanks)) + "\"";
+    };
     return "Arkusz w częściach (najwyżej " + parts + " części, razem najwyżej " + rows +
            " zadań w zestawie):\n" +
            HelpLine(kPartOption,
                     "zaczyna część; działania, opcje zadań, --form, --missing,\n"
                     "--problems i --instruction po nim należą do tej części\n"
                     "(bez działania: samo dodawanie); opcje arkusza (--sets, --per-page,\n"
-                    "--pupil-line, --large, --no-repeats, --seed, -o, --open, --png)\n"
-                    "stoją przed częściami albo po nich, opcje części tylko po --part") +
+                    "--pupil-line, --large, --blanks, --no-repeats, --seed, -o, --open,\n"
+                    "--png) stoją przed częściami albo po nich, opcje części tylko po\n"
+                    "--part") +
            HelpLine("--problems N", "w części: liczba jej zadań (1-" + rows + ", domyślnie " +
                                         std::to_string(kDefaultPartProblems) + ")") +
            HelpLine(std::string(kInstructionOption) + " TEKST",
                     "w części: polecenie nad jej zadaniami (domyślnie według\n"
-                    "formy, np. \"" +
-                        std::string(DefaultInstruction(ExerciseForm::kResult)) + "\", \"" +
-                        std::string(DefaultInstruction(ExerciseForm::kArgument)) +
-                        "\");\npusty TEKST: bez polecenia") +
+                    "formy, np. " +
+                        instruction(ExerciseForm::kResult, BlankStyle::kLines) + ", " +
+                        instruction(ExerciseForm::kArgument, BlankStyle::kLines) +
+                        ", z okienkami\n" +
+                        instruction(ExerciseForm::kArgument, BlankStyle::kBoxes) +
+                        ");\npusty TEKST: bez polecenia") +
            HelpLine(std::string(kPlanOption) + " PLIK",
                     "arkusz z pliku arkusza (INI w UTF-8 z kluczami pliku\n"
                     "ustawień i sekcjami [" +

@@ -1,53 +1,56 @@
-// The command line's executable, `dudedur`. It links none of Qt's libraries, so that its commands
-// start without loading them; without a subcommand it hands the process over to the window's
-// executable, `dudedur-window` (src/app/main.cpp).
-#include "cli/cli.h"
-#include "platform/signal_cleanup.h"
-
-#ifdef DUDEDUR_WINDOW_DIR
+// The command line's executable, `dudedur`. It links none of Qt's libraries, nor the web server's,
+// so that its commands start without loading them: without a subcommand it hands the process over
+// to the window's executable, `dudedur-window` (src/app/main.cpp), and with `serve` to the web
+// server's, `dudedur-serve` (src/serve/main.cpp).
 #include <iostream>
 #include <string>
+#include <string_view>
 
+#include "cli/cli.h"
 #include "platform/program_replacement.h"
+#include "platform/signal_cleanup.h"
 
 namespace {
 
 constexpr const char* kWindowExecutable = "dudedur-window";
+constexpr const char* kServeExecutable = "dudedur-serve";
 
-int CannotStartWindow(const std::string& reason) {
-    std::cerr << "dudedur: " << reason << "; arkusz zadań bez okna zapisuje: dudedur generate\n";
-    return 1;
-}
-
-// Replaces this process with the window's executable, found beside this one (the build tree) or
-// in DUDEDUR_WINDOW_DIR relative to it (the installed tree: /usr/bin and
-// /usr/libexec/dudedur). Returns only when the window cannot be started.
-int StartWindow(char** argv) {
+// Replaces this process with `executable`, found beside this one (the build tree) or in
+// DUDEDUR_LIBEXEC_DIR relative to it (the installed tree: /usr/bin and /usr/libexec/dudedur).
+// Returns only when it cannot be started, with the reason; `what` names it in the reason, as
+// "okna programu".
+std::string StartBeside(const char* executable, const std::string& what, char** argv) {
     using dudedur::platform::OwnExecutableFolder;
     const dudedur::Result<std::string> folder = OwnExecutableFolder();
-    if (!folder.ok())
-        return CannotStartWindow("nie można odnaleźć okna programu: " + folder.message());
-    const std::string beside = folder.value() + '/' + kWindowExecutable;
-    const std::string installed =
-        folder.value() + '/' + DUDEDUR_WINDOW_DIR + '/' + kWindowExecutable;
+    if (!folder.ok()) return "nie można odnaleźć " + what + ": " + folder.message();
+    const std::string beside = folder.value() + '/' + executable;
+    const std::string installed = folder.value() + '/' + DUDEDUR_LIBEXEC_DIR + '/' + executable;
     for (const std::string& path : {beside, installed}) {
         if (!dudedur::platform::IsExecutableFile(path)) continue;
         const dudedur::Status replaced = dudedur::platform::ReplaceProgram(path, argv);
-        return CannotStartWindow("nie można uruchomić okna programu " + path + " (" +
-                                 replaced.message() + ")");
+        return "nie można uruchomić " + what + " " + path + " (" + replaced.message() + ")";
     }
-    return CannotStartWindow("nie znaleziono okna programu (ani " + beside + ", ani " + installed +
-                             ")");
+    return "nie znaleziono " + what + " (ani " + beside + ", ani " + installed + ")";
 }
 
 }  // namespace
-#endif
 
 int main(int argc, char** argv) {
 #ifdef DUDEDUR_WINDOW_DIR
     // The window's executable sets up its own process.
-    if (argc < 2) return StartWindow(argv);
+    // The reason is known only once the hand-over failed: nothing is written before it.
+    if (argc < 2) {
+        const std::string reason = StartBeside(kWindowExecutable, "okna programu", argv);
+        std::cerr << "dudedur: " << reason
+                  << "; arkusz zadań bez okna zapisuje: dudedur generate\n";
+        return 1;
+    }
 #endif
+    if (argc >= 2 && std::string_view(argv[1]) == "serve") {
+        const std::string reason = StartBeside(kServeExecutable, "serwera WWW programu", argv);
+        std::cerr << "dudedur: " << reason << '\n';
+        return 1;
+    }
     dudedur::platform::InstallSignalCleanup();
     return dudedur::cli::RunCommandLine(argc, argv);
 }

@@ -18,6 +18,13 @@ Result<int32_t> ListValue(const settings::FormOptions& form, const ListNumbers& 
     return Status::Error("Lista \"" + std::string(option.caption) + "\" nie ma wybranej pozycji");
 }
 
+// The blanks the list picks; a position outside the list is lines, as sheets always had them.
+BlankStyle BlanksOf(const settings::FormOptions& form) {
+    return form.AdvComboBoxPusteMiejsca == static_cast<int32_t>(BlankStyle::kBoxes)
+               ? BlankStyle::kBoxes
+               : BlankStyle::kLines;
+}
+
 }  // namespace
 
 ExerciseForm FormOf(settings::FormOptions form) {
@@ -39,6 +46,7 @@ static_assert(settings::OptionOf(&settings::FormOptions::ComboZakresDodawanie).f
 static_assert(settings::kCrossingEntries.size() == 3 && static_cast<int>(TenCrossing::kWith) == 2);
 static_assert(settings::kRepeatEntries.size() == 3 &&
               static_cast<int>(RepeatScope::kWithinSheet) == 2);
+static_assert(settings::kBlankEntries.size() == 2 && static_cast<int>(BlankStyle::kBoxes) == 1);
 static_assert(settings::kFormEntries.size() == kExerciseForms.size() &&
               kExerciseForms[settings::kArgumentFormPosition] == ExerciseForm::kArgument &&
               kExerciseForms[settings::kResultFormPosition] == ExerciseForm::kResult);
@@ -91,6 +99,7 @@ Result<WorksheetOptions> WorksheetOptionsFromForm(const settings::FormOptions& f
     w.pupilLine = form.AdvOfficeCheckBoxLiniaUcznia;
     w.repeats = static_cast<RepeatScope>(form.AdvComboBoxPowtorzenia);
     w.largePrint = form.AdvOfficeCheckBoxDuzyDruk;
+    w.blanks = BlanksOf(form);
     return w;
 }
 
@@ -115,15 +124,14 @@ Result<GenerationOptions> PartGeneration(const settings::FormOptions& form,
     return GenerationOptionsFromForm(form, given);
 }
 
-Result<SheetPart> MappedPart(const settings::PartOptions& part, const ListNumbers& given) {
+Result<SheetPart> MappedPart(const settings::PartOptions& part, BlankStyle drawnBlanks,
+                             const ListNumbers& given) {
     Result<GenerationOptions> generation = PartGeneration(part.options, given);
     if (!generation.ok()) return generation.status();
-    const ExerciseForm form = FormOf(part.options);
-    return SheetPart{
-        .generation = generation.value(),
-        .form = form,
-        .problems = part.problems,
-        .instruction = part.instruction.value_or(std::string(DefaultInstruction(form)))};
+    return SheetPart{.generation = generation.value(),
+                     .form = FormOf(part.options),
+                     .problems = part.problems,
+                     .instruction = PartInstructionOf(part, drawnBlanks)};
 }
 
 Result<SheetDefinition> PlainSheet(const settings::FormOptions& form, const ListNumbers& given) {
@@ -153,7 +161,7 @@ Result<SheetDefinition> SheetInParts(const settings::SheetPlan& plan,
         const settings::PartOptions& part = plan.parts[place];
         const ListNumbers none;
         const ListNumbers& given = place < partNumbers.size() ? partNumbers[place] : none;
-        Result<SheetPart> made = MappedPart(part, given);
+        Result<SheetPart> made = MappedPart(part, DrawnBlanksOf(plan.options), given);
         if (!made.ok()) return ForPart(made.status(), place);
         draft.parts.push_back(std::move(made).value());
         rows += part.problems;
@@ -169,8 +177,22 @@ Result<SheetDefinition> SheetInParts(const settings::SheetPlan& plan,
 
 }  // namespace
 
-Result<SheetPart> SheetPartFrom(const settings::PartOptions& part, const ListNumbers& given) {
-    Result<SheetPart> made = MappedPart(part, given);
+BlankStyle DrawnBlanksOf(const settings::FormOptions& sheet) {
+    // The lists WorksheetOptionsFromForm may fail on play no part in this.
+    WorksheetOptions look;
+    look.largePrint = sheet.AdvOfficeCheckBoxDuzyDruk;
+    look.blanks = BlanksOf(sheet);
+    return look.DrawnBlanks();
+}
+
+std::string PartInstructionOf(const settings::PartOptions& part, BlankStyle drawnBlanks) {
+    return part.instruction.value_or(
+        std::string(DefaultInstruction(FormOf(part.options), drawnBlanks)));
+}
+
+Result<SheetPart> SheetPartFrom(const settings::PartOptions& part, BlankStyle drawnBlanks,
+                                const ListNumbers& given) {
+    Result<SheetPart> made = MappedPart(part, drawnBlanks, given);
     if (!made.ok()) return made;
     if (const Status checked = CheckSheetPart(made.value()); !checked.ok()) return checked;
     return made;

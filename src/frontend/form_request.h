@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,18 +40,27 @@ Result<WorksheetOptions> WorksheetOptionsFromForm(const settings::FormOptions& f
 // written before the list keep the argument form, is the argument form.
 ExerciseForm FormOf(settings::FormOptions form);
 
+// How the sheet of `sheet` draws its blanks (WorksheetOptions::DrawnBlanks): boxes in large print
+// or with "Puste miejsca: okienka", else lines.
+BlankStyle DrawnBlanksOf(const settings::FormOptions& sheet);
+
+// The instruction `part` prints on a sheet whose blanks look as `drawnBlanks`: its own, or the
+// default of its form (DefaultInstruction).
+std::string PartInstructionOf(const settings::PartOptions& part, BlankStyle drawnBlanks);
+
 // One part of a sheet in parts as the definition would hold it, checked by CheckSheetPart: its
-// generation options, form, problems and instruction (its own or its form's default).
-Result<SheetPart> SheetPartFrom(const settings::PartOptions& part, const ListNumbers& given = {});
+// generation options, form, problems and instruction (PartInstructionOf).
+Result<SheetPart> SheetPartFrom(const settings::PartOptions& part, BlankStyle drawnBlanks,
+                                const ListNumbers& given = {});
 
 // The definition of a whole sheet, as the window holds it, a sheet file gives it or the command
 // line reads it: a sheet without parts is one part of its options; a sheet in parts has each part's
 // options, problems and instruction (its own, or DefaultInstruction of its form when it has none;
-// the empty instruction prints no line), and the sheet's print options. `sheetNumbers` and
-// `partNumbers` (by the parts' places) stand in for list entries. The lists of a sheet or part
-// without an operation are not read, so that the refusal says what is missing. Every rule is the
-// core's SheetDefinitionFrom (worksheet/sheet_definition.h); the errors of this mapping name the
-// list, and a part's are led by its place ("Część 2: …"); `fault` is as the core's.
+// the empty instruction prints no line, as PartInstructionOf), and the sheet's print options.
+// `sheetNumbers` and `partNumbers` (by the parts' places) stand in for list entries. The lists of a
+// sheet or part without an operation are not read, so that the refusal says what is missing. Every
+// rule is the core's SheetDefinitionFrom (worksheet/sheet_definition.h); the errors of this mapping
+// name the list, and a part's are led by its place ("Część 2: …"); `fault` is as the core's.
 Result<SheetDefinition> SheetDefinitionFrom(const settings::SheetPlan& plan,
                                             const SheetAudience& audience = {},
                                             const ListNumbers& sheetNumbers = {},

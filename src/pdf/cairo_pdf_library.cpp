@@ -1,6 +1,7 @@
 // The PDF library on cairo's PDF surface. The document streams into a platform::FileReplacement,
 // which gives it its name only when it is complete: a failure never leaves a truncated PDF under
-// the real name, and an old file of that name stays until the new one is whole.
+// the real name, and an old file of that name stays until the new one is whole. Or it streams into
+// a string in memory, for a front end that hands the document on and keeps no file.
 #include <cairo-pdf.h>
 #include <cairo.h>
 
@@ -17,18 +18,24 @@ namespace {
 
 class CairoPdfLibrary : public PdfLibrary {
   public:
+    // Into files; or, with `memory`, into that string and never into a file.
+    explicit CairoPdfLibrary(std::string* memory = nullptr) : memory_(memory) {}
     ~CairoPdfLibrary() override { Abandon(); }
 
     Status BeginDocument(const char* fileName, const char* title, const char* author,
                          const char* subject, const char* keywords, const char* creator,
                          int32_t widthPoints, int32_t heightPoints) override {
         Abandon();
-        if (fileName == nullptr) return Status::Error("nie podano nazwy pliku");
-        Result<platform::FileReplacement> file = platform::FileReplacement::Begin(
-            fileName, keepExisting_ ? platform::ExistingTarget::kNextFreeName
-                                    : platform::ExistingTarget::kReplace);
-        if (!file.ok()) return file.status();
-        file_.emplace(std::move(file).value());
+        if (memory_ != nullptr) {
+            memory_->clear();
+        } else {
+            if (fileName == nullptr) return Status::Error("nie podano nazwy pliku");
+            Result<platform::FileReplacement> file = platform::FileReplacement::Begin(
+                fileName, keepExisting_ ? platform::ExistingTarget::kNextFreeName
+                                        : platform::ExistingTarget::kReplace);
+            if (!file.ok()) return file.status();
+            file_.emplace(std::move(file).value());
+        }
         writeFailure_ = Status::Ok();
         writtenFileName_.clear();
         surface_ = cairo_pdf_surface_create_for_stream(&CairoPdfLibrary::Write, this, widthPoints,
@@ -74,6 +81,10 @@ class CairoPdfLibrary : public PdfLibrary {
         Status status = Failure();
         cairo_surface_destroy(surface_);
         surface_ = nullptr;
+        if (memory_ != nullptr) {
+            if (!status.ok()) memory_->clear();  // no half document
+            return status;
+        }
         if (status.ok()) status = file_->Commit();
         if (status.ok() && keepExisting_) writtenFileName_ = file_->target();
         file_.reset();  // a file that was not committed goes with it
@@ -98,6 +109,10 @@ class CairoPdfLibrary : public PdfLibrary {
   private:
     static cairo_status_t Write(void* closure, const unsigned char* data, unsigned int length) {
         auto* self = static_cast<CairoPdfLibrary*>(closure);
+        if (self->memory_ != nullptr) {
+            self->memory_->append(reinterpret_cast<const char*>(data), length);
+            return CAIRO_STATUS_SUCCESS;
+        }
         Status written =
             self->file_->Write(std::string_view(reinterpret_cast<const char*>(data), length));
         if (written.ok()) return CAIRO_STATUS_SUCCESS;
@@ -140,6 +155,7 @@ class CairoPdfLibrary : public PdfLibrary {
         file_.reset();
     }
 
+    std::string* memory_;
     PangoCanvas canvas_;
     cairo_surface_t* surface_ = nullptr;
     cairo_t* context_ = nullptr;
@@ -153,5 +169,9 @@ class CairoPdfLibrary : public PdfLibrary {
 }  // namespace
 
 std::unique_ptr<PdfLibrary> MakeCairoPdfLibrary() { return std::make_unique<CairoPdfLibrary>(); }
+
+std::unique_ptr<PdfLibrary> MakeCairoPdfMemoryLibrary(std::string& bytes) {
+    return std::make_unique<CairoPdfLibrary>(&bytes);
+}
 
 }  // namespace dudedur

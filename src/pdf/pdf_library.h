@@ -1,5 +1,6 @@
 // The PDF library behind the document component: one document at a time, drawn page by page.
-// The cairo implementation writes real files; tests put a recording one in its place.
+// The cairo implementation writes real files, or into memory; tests put a recording one in its
+// place.
 #pragma once
 
 #include <cstdint>
@@ -46,5 +47,10 @@ class PdfLibrary {
 
 // The library that writes real PDF files through cairo and pango.
 std::unique_ptr<PdfLibrary> MakeCairoPdfLibrary();
+
+// The same documents written into `bytes` instead of a file, so that nothing touches the file
+// system: a document begun empties it and takes its name only as a label; a completed one leaves
+// the whole PDF there, a failed one nothing. `bytes` must outlive the library.
+std::unique_ptr<PdfLibrary> MakeCairoPdfMemoryLibrary(std::string& bytes);
 
 }  // namespace dudedur

@@ -10,6 +10,7 @@
 #include <random>
 
 #include "platform/signal_cleanup.h"
+#include "platform/system_reason.h"
 
 namespace dudedur::platform {
 namespace {
@@ -18,7 +19,7 @@ constexpr std::size_t kBlockSize = std::size_t{1} << 16;
 // How many numbered names ExistingTarget::kNextFreeName tries before it gives up.
 constexpr int kMaxNumberedNames = 10000;
 
-Status Reason(int error) { return Status::Error(std::strerror(error)); }
+Status Reason(int error) { return Status::Error(SystemReason(error)); }
 
 // A temporary name that the signal handler does not know would outlive an interrupted process, so
 // none is made beyond what the handler can list.
@@ -105,7 +106,9 @@ Result<FileReplacement> FileReplacement::Begin(const std::string& path, Existing
         errno = EOPNOTSUPP;
     }
     if (file.fd_ < 0) {
-        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return Reason(errno);
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+            return Status::Error(FolderReason(file.folder_, errno));
+        }
         // No unnamed files here: a short hidden name, removed again on every way out.
         // Each name is listed for the signal handler before the file is made, so that a signal
         // at any moment after finds it.
@@ -122,7 +125,7 @@ Result<FileReplacement> FileReplacement::Begin(const std::string& path, Existing
             errno = error;
             if (errno != EEXIST) break;
         }
-        if (file.fd_ < 0) return Reason(errno);
+        if (file.fd_ < 0) return Status::Error(FolderReason(file.folder_, errno));
     }
     if (exists && existing == ExistingTarget::kReplace) {
         // A replaced file keeps its permissions and, where the system allows, its owner.
@@ -133,7 +136,7 @@ Result<FileReplacement> FileReplacement::Begin(const std::string& path, Existing
             // Some file systems refuse permissions altogether; that is fine as long as the new
             // content is not open to more users than the old file was: else it stays as it was.
             return Status::Error("nie można nadać nowemu plikowi uprawnień starego (" +
-                                 std::string(std::strerror(errno)) + ")");
+                                 SystemReason(errno) + ")");
         }
     }
     file.buffer_.reserve(kBlockSize);
@@ -252,7 +255,7 @@ Status FileReplacement::Commit() {
     if (close(fd_) != 0 && error == 0) error = errno;
     fd_ = -1;
     Abandon();  // removes a temporary name that is left
-    if (exists) return Status::Exists(std::strerror(EEXIST));
+    if (exists) return Status::Exists(SystemReason(EEXIST));
     if (error != 0) return Reason(error);
     SyncFolder(folder_);
     return Status::Ok();

@@ -8,13 +8,15 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/system_reason.h"
+
 namespace dudedur::platform {
 
 Result<RegularFile> RegularFile::Open(const std::string& path) {
     // Non-blocking, so that opening a FIFO does not wait for a writer.
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        return Status::Error("Nie można otworzyć pliku " + path + ": " + std::strerror(errno));
+        return Status::Error("Nie można otworzyć pliku " + path + ": " + SystemReason(errno));
     }
     struct stat info {};
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -48,7 +50,7 @@ Result<std::size_t> RegularFile::Read(char* buffer, std::size_t size) {
         const ssize_t count = read(fd_, buffer, size);
         if (count >= 0) return static_cast<std::size_t>(count);
         if (errno != EINTR) {
-            return Status::Error("Nie można odczytać pliku " + path_ + ": " + std::strerror(errno));
+            return Status::Error("Nie można odczytać pliku " + path_ + ": " + SystemReason(errno));
         }
     }
 }

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/regular_file.h"
+#include "platform/system_reason.h"
 
 // The Linux version, after the XDG base-directory and user-dirs conventions.
 namespace dudedur::platform {
@@ -104,8 +105,18 @@ Status CreateFolderWithParents(const std::string& folder) {
     std::filesystem::create_directories(folder, error);
     std::error_code checkError;
     if (std::filesystem::is_directory(folder, checkError)) return Status::Ok();
-    return Status::Error("Nie można utworzyć folderu " + folder +
-                         (error ? ": " + error.message() : std::string()));
+    if (!error) return Status::Error("Nie można utworzyć folderu " + folder);
+    // The folder that stops it is the last one of the path that exists: the first missing one
+    // was to be made in it.
+    std::filesystem::path standing = std::filesystem::path(folder).lexically_normal();
+    if (!standing.has_filename()) standing = standing.parent_path();
+    while (standing.has_relative_path() &&
+           std::filesystem::symlink_status(standing, checkError).type() ==
+               std::filesystem::file_type::not_found) {
+        standing = standing.parent_path();
+    }
+    return Status::Error("Nie można utworzyć folderu " + folder + ": " +
+                         FolderReason(standing.string(), error.value()));
 }
 
 Result<std::string> CreateNewFolder(const std::string& folder) {
@@ -122,7 +133,7 @@ Result<std::string> CreateNewFolder(const std::string& folder) {
         if (::mkdir(name.c_str(), 0777) == 0) return name + '/';
         if (errno != EEXIST) {
             return Status::Error("Nie można utworzyć folderu " + name + ": " +
-                                 std::strerror(errno));
+                                 FolderReason(parent.empty() ? "." : parent, errno));
         }
     }
     return Status::Error("Nie można utworzyć folderu " + base + ": każda nazwa jest zajęta");

@@ -40,12 +40,15 @@ inline constexpr std::array<std::string_view, 4> kFormEntries = {
 // Who a sheet is for, in the order of Audience (sheet_audience.h).
 inline constexpr std::array<std::string_view, 3> kAudienceEntries = {"jednej osoby", "grup",
                                                                      "uczniów z listy"};
+// How a blank looks on a problem page, in the order of BlankStyle (worksheet/blank_style.h).
+inline constexpr std::array<std::string_view, 2> kBlankEntries = {"kreski", "okienka"};
 
 // The words the command line takes for a list, by position; an empty word has none.
 inline constexpr std::array<std::string_view, 3> kCrossingWords = {"any", "without", "with"};
 inline constexpr std::array<std::string_view, 3> kRepeatWords = {"", "set", "sheet"};
 inline constexpr std::array<std::string_view, 4> kFormWords = {"result", "argument", "mixed",
                                                                "compare"};
+inline constexpr std::array<std::string_view, 2> kBlankWords = {"lines", "boxes"};
 
 // The sections of the settings file, in the order a save writes them.
 enum class Section {
@@ -64,9 +67,13 @@ enum class Section {
     // Who the window's sheet is for: kept by the rule of kExtra. The window alone reads these
     // options; the command line gives a class with flags of its own and ignores them.
     kClass,
+    // How the blanks look in normal print: kept by the rule of kExtra, in a section of its own so
+    // that a file holding the sections above stays as it was while the blanks are lines.
+    kBlanks,
 };
-inline constexpr std::array<Section, 5> kSections = {
-    Section::kForm, Section::kExtra, Section::kExercises, Section::kPrint, Section::kClass};
+inline constexpr std::array<Section, 6> kSections = {Section::kForm,      Section::kExtra,
+                                                     Section::kExercises, Section::kPrint,
+                                                     Section::kClass,     Section::kBlanks};
 
 constexpr std::string_view SectionName(Section section) {
     switch (section) {
@@ -80,6 +87,8 @@ constexpr std::string_view SectionName(Section section) {
             return "Druk";
         case Section::kClass:
             return "Klasa";
+        case Section::kBlanks:
+            return "PusteMiejsca";
     }
     return "";
 }
@@ -156,6 +165,7 @@ struct FormOptions {
     bool AdvOfficeCheckBoxDuzyDruk = OptionDefault("AdvOfficeCheckBoxDuzyDruk") != 0;
     int32_t AdvComboBoxArkuszDla = OptionDefault("AdvComboBoxArkuszDla");
     int32_t AdvSpinEditLiczbaGrup = OptionDefault("AdvSpinEditLiczbaGrup");
+    int32_t AdvComboBoxPusteMiejsca = OptionDefault("AdvComboBoxPusteMiejsca");
 
     friend bool operator==(const FormOptions&, const FormOptions&) = default;
 };
@@ -167,9 +177,10 @@ inline constexpr NumberSet kAllTimesTables = 0x7FF;
 // (operations first), then the five lists; in [Dodatkowe] the options of the page "Więcej
 // opcji", whose defaults leave the worksheets of the options above unchanged; in [Zadania] the
 // options that choose the exercises and their form; in [Druk] large print; in [Klasa] who the
-// window's sheet is for. Loading reads [Form]'s task options, then its lists, then its
-// operations, then [Dodatkowe], [Zadania], [Druk] and [Klasa].
-inline constexpr std::array<Option, 23> kOptions = {{
+// window's sheet is for; in [PusteMiejsca] how the blanks look. Loading reads [Form]'s task
+// options, then its lists, then its operations, then [Dodatkowe], [Zadania], [Druk], [Klasa] and
+// [PusteMiejsca].
+inline constexpr std::array<Option, 24> kOptions = {{
     {.key = "CBDodawanie",
      .readOrder = 9,
      .caption = "Dodawanie",
@@ -345,6 +356,16 @@ inline constexpr std::array<Option, 23> kOptions = {{
      .least = kLeastGroups,
      .most = kMostGroups,
      .number = &FormOptions::AdvSpinEditLiczbaGrup},
+    // Lines, as sheets always had them, or boxes as large print draws them; large print has boxes
+    // whatever this says.
+    {.key = "AdvComboBoxPusteMiejsca",
+     .section = Section::kBlanks,
+     .readOrder = 23,
+     .caption = "Puste miejsca",
+     .entries = kBlankEntries,
+     .flag = {FlagGroup::kPrintOptions, "--blanks",
+              "puste miejsca: kreski (domyślnie) albo okienka", kBlankWords},
+     .position = &FormOptions::AdvComboBoxPusteMiejsca},
 }};
 
 constexpr int32_t OptionDefault(std::string_view key) {

@@ -15,12 +15,6 @@ std::string_view TrimmedFront(std::string_view text) {
     return text;
 }
 
-std::string_view Trimmed(std::string_view text) {
-    text = TrimmedFront(text);
-    while (!text.empty() && IsIniBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 std::string KeyLine(std::string_view key, std::string_view value, std::string_view lineEnd) {
     return std::string(key) + "=" + std::string(value) + std::string(lineEnd);
 }
@@ -31,13 +25,23 @@ std::string HeaderLine(std::string_view section, std::string_view lineEnd) {
 
 }  // namespace
 
-std::string ValueOf(const IniLine& line) {
-    std::string_view value = line.value;
+std::string_view TrimmedIniBlanks(std::string_view text) {
+    text = TrimmedFront(text);
+    while (!text.empty() && IsIniBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+std::string_view UnquotedValue(const IniLine& line) {
+    const std::string_view value = line.value;
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front()) {
-        value = value.substr(1, value.size() - 2);
+        return value.substr(1, value.size() - 2);
     }
-    return std::string(value.substr(0, kMaxIniValueLength));
+    return value;
+}
+
+std::string ValueOf(const IniLine& line) {
+    return std::string(UnquotedValue(line).substr(0, kMaxIniValueLength));
 }
 
 Result<IniDocument> IniDocument::Read(const std::string& path) {
@@ -76,7 +80,7 @@ void IniDocument::ForEachLine(const std::function<bool(const IniLine&)>& visit) 
             const std::size_t close = content.find(']');
             if (close == std::string_view::npos) continue;
             line.kind = IniLine::Kind::kSection;
-            line.name = Trimmed(content.substr(1, close - 1));
+            line.name = TrimmedIniBlanks(content.substr(1, close - 1));
             line.value = {};
             inSection = true;
         } else {
@@ -85,9 +89,9 @@ void IniDocument::ForEachLine(const std::function<bool(const IniLine&)>& visit) 
                 continue;
             }
             line.kind = IniLine::Kind::kKey;
-            line.name = Trimmed(content.substr(0, equals));
+            line.name = TrimmedIniBlanks(content.substr(0, equals));
             // Trimming an empty value leaves it at the end of the content.
-            line.value = Trimmed(content.substr(equals + 1));
+            line.value = TrimmedIniBlanks(content.substr(equals + 1));
             line.valueAt = static_cast<std::size_t>(line.value.data() - text.data());
         }
         if (!visit(line)) return;

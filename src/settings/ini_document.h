@@ -40,6 +40,9 @@ constexpr bool IsIniBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
 }
 
+// `text` without the blanks (IsIniBlank) around it.
+std::string_view TrimmedIniBlanks(std::string_view text);
+
 // Section and key names match without regard to ASCII letter case.
 constexpr bool SameIniName(std::string_view a, std::string_view b) {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
@@ -85,6 +88,8 @@ struct IniLine {
 // The value of a key line as reading gives it: without one pair of matching quotes around it, cut
 // to kMaxIniValueLength bytes.
 std::string ValueOf(const IniLine& line);
+// The value of a key line without one pair of matching quotes around it, not cut.
+std::string_view UnquotedValue(const IniLine& line);
 
 class IniDocument {
   public:

@@ -62,4 +62,10 @@ std::string QuotedInput(std::string_view text) {
     return quoted + "”";
 }
 
+std::string ShownInput(std::string_view text) {
+    std::string quoted = QuotedInput(text);
+    const bool whole = !text.empty() && quoted == "„" + std::string(text) + "”";
+    return whole ? std::string(text) : quoted;
+}
+
 }  // namespace dudedur::settings

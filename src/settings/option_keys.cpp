@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "settings/ini_integer.h"
+#include "settings/message_quote.h"
 
 namespace dudedur::settings {
 namespace {
@@ -115,7 +116,7 @@ Status CheckStoredValue(const Option& option, const std::string& value) {
     const bool selects =
         option.position == nullptr || ListEntry(option.entries, loaded.*option.position);
     if (same && selects) return Status::Ok();
-    const std::string given = ", podano \"" + value + "\"";
+    const std::string given = ", podano " + QuotedInput(value);
     if (option.tick != nullptr) return Status::Error("oczekiwano 0 albo 1" + given);
     if (option.position != nullptr) {
         return Status::Error("oczekiwano pozycji na liście: liczby od 0 do " +

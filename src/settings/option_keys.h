@@ -81,9 +81,9 @@ std::string StoredValue(const Option& option, const FormOptions& options);
 
 // Whether `value`, read for `option`, is one that a save writes, as a number in any form that
 // reading takes ("0x1" is 1): a flag 0 or 1, a list's position within its list, a number within
-// its bounds, a number set as a list of numbers within its bounds. Otherwise fails
-// with what the option takes, as `oczekiwano 0 albo 1, podano "2"`. For the strict reading of a
-// sheet file; the settings file itself is read leniently.
+// its bounds, a number set as a list of numbers within its bounds. Otherwise fails with what the
+// option takes and the value quoted (QuotedInput), as `oczekiwano 0 albo 1, podano „2”`. For the
+// strict reading of a sheet file; the settings file itself is read leniently.
 Status CheckStoredValue(const Option& option, const std::string& value);
 
 // The (section, key) of every option, in the order of kOptions.

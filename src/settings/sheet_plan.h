@@ -66,6 +66,13 @@ constexpr bool BelongsToPart(const Option& option) {
            option.tick == &FormOptions::AdvOfficeCheckBoxNiewiadoma;
 }
 
+// Whether the parts of a sheet in parts decide an option of the sheet in its place: the problems
+// of a set are the parts' rows together. The options that belong to a part still count for the
+// parts the option pages make.
+constexpr bool DecidedByParts(const Option& option) {
+    return option.position == &FormOptions::AdvComboBoxLiczbaZadan;
+}
+
 // `sheet` with the options that belong to a part (BelongsToPart) taken from `part`: a part's
 // options shown on the option pages, or, with a default `sheet`, the part of options that the
 // option pages show.

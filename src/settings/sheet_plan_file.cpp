@@ -10,7 +10,9 @@
 #include "platform/file_replacement.h"
 #include "settings/ini_document.h"
 #include "settings/ini_integer.h"
+#include "settings/message_quote.h"
 #include "settings/option_keys.h"
+#include "settings/text_lines.h"
 
 namespace dudedur::settings {
 namespace {
@@ -27,29 +29,29 @@ struct PartSection {
     LineValues values = LineValues(kPartKeyCount);
 };
 
-// Names up to this long are shown whole in a message: every name the file may hold, with room for
-// a part number of a few digits.
-constexpr std::size_t NameLimit() {
-    std::size_t limit = 0;
-    for (const Option& option : kOptions) limit = std::max(limit, option.key.size());
-    for (const std::string_view key : kPartKeys) limit = std::max(limit, key.size());
-    for (const Section section : kSections) limit = std::max(limit, SectionName(section).size());
-    return std::max(limit, kPartSectionWord.size() + 1 + 10);
-}
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
-// The number of a part section's name: "Część 3" gives 3. Nullopt for a name of another kind.
-std::optional<int64_t> PartNumber(std::string_view name) {
-    if (name.size() <= kPartSectionWord.size() + 1 || name.size() > kPartSectionWord.size() + 10 ||
-        !SameIniName(name.substr(0, kPartSectionWord.size()), kPartSectionWord) ||
-        name[kPartSectionWord.size()] != ' ') {
+// The number of a part section's name: "Część 3" gives 3; a number above kMaxSheetParts, however
+// many digits it has, gives kMaxSheetParts + 1. Nullopt for a name of another kind.
+std::optional<int32_t> PartNumber(std::string_view name) {
+    const std::size_t word = kPartSectionWord.size();
+    if (name.size() <= word + 1 || !SameIniName(name.substr(0, word), kPartSectionWord) ||
+        name[word] != ' ') {
         return std::nullopt;
     }
-    int64_t number = 0;
-    for (const char c : name.substr(kPartSectionWord.size() + 1)) {
+    int32_t number = 0;
+    for (const char c : name.substr(word + 1)) {
         if (c < '0' || c > '9') return std::nullopt;
-        number = number * 10 + (c - '0');
+        number = std::min(number * 10 + (c - '0'), kMaxSheetParts + 1);
     }
     return number;
+}
+
+std::optional<Section> SheetSection(std::string_view name) {
+    for (const Section section : kSections) {
+        if (SameIniName(name, SectionName(section))) return section;
+    }
+    return std::nullopt;
 }
 
 bool HasOperation(const FormOptions& options) {
@@ -61,18 +63,39 @@ bool HasOperation(const FormOptions& options) {
 
 std::string SectionText(std::string_view name) { return "[" + std::string(name) + "]"; }
 
-// Reads the lines of a sheet file one by one and stops at the first fault.
+// "[Form], [Dodatkowe], … i [Część 1] do [Część 4]".
+std::string KnownSections() {
+    std::string known;
+    for (const Section section : kSections) known += SectionText(SectionName(section)) + ", ";
+    known.resize(known.size() - 2);
+    return known + " i " + SectionText(kPartSections.front()) + " do " +
+           SectionText(kPartSections.back());
+}
+
+std::string FileSubject(const std::string& file) {
+    return file.empty() ? "Plik arkusza" : "Plik arkusza " + file;
+}
+
+// Reads the lines of a sheet file one by one and stops at the first fault. Every line is either
+// read or refused: a header or key line as IniDocument reads it, a blank line or a comment.
 class PlanReader {
   public:
-    explicit PlanReader(std::string path) : path_(std::move(path)) {}
+    // `file` names the file in messages; empty for a text that came from no file.
+    PlanReader(const std::string& file, std::string_view text)
+        : subject_(FileSubject(file)),
+          text_(text),
+          passedTo_(text.starts_with(kUtf8Bom) ? kUtf8Bom.size() : 0) {}
 
     // Takes one section header or key line; false at a fault, which Finish then returns.
     bool Take(const IniLine& line) {
-        if (line.kind == IniLine::Kind::kSection) {
+        PassOver(line.begin);
+        if (fault_.ok() && line.kind == IniLine::Kind::kSection) {
             TakeHeader(line);
-        } else if (where_ != Where::kOutside) {
+        } else if (fault_.ok() && where_ != Where::kOutside) {
             TakeKey(line);
         }
+        passedTo_ = line.end;
+        passedLines_ = line.number;
         return fault_.ok();
     }
 
@@ -82,16 +105,22 @@ class PlanReader {
     enum class Where : uint8_t { kOutside, kSheet, kPart };
 
     Status Fault(std::size_t line, std::string_view subject, const std::string& what) const {
-        return Status::Error("Plik arkusza " + path_ + ", wiersz " + std::to_string(line) + ": " +
+        return Status::Error(subject_ + ", wiersz " + std::to_string(line) + ": " +
                              std::string(subject) + ": " + what);
     }
 
+    // The lines that IniDocument passes over, from the end of the last line taken to `until`:
+    // only blank lines and comments may stand there.
+    void PassOver(std::size_t until);
     void TakeHeader(const IniLine& line);
     void TakeKey(const IniLine& line);
     // Keeps `value` at `slot`, refusing a key given twice.
     void Keep(std::optional<LineValue>& slot, const IniLine& line);
 
-    std::string path_;
+    std::string subject_;
+    std::string_view text_;
+    std::size_t passedTo_ = 0;
+    std::size_t passedLines_ = 0;
     Status fault_ = Status::Ok();
     Where where_ = Where::kOutside;
     Section section_ = Section::kForm;
@@ -101,24 +130,56 @@ class PlanReader {
     std::array<PartSection, kMaxSheetParts> parts_{};
 };
 
+void PlanReader::PassOver(std::size_t until) {
+    for (std::size_t begin = passedTo_; begin < until && fault_.ok();) {
+        const std::size_t end = std::min(text_.find('\n', begin), until);
+        const std::string_view content = TrimmedIniBlanks(text_.substr(begin, end - begin));
+        const std::size_t number = ++passedLines_;
+        begin = end + 1;
+        if (content.empty() || content.starts_with(';')) continue;
+        const std::string what =
+            content.starts_with('[') ? "nagłówek sekcji bez „]”"
+            : content.find('=') != std::string_view::npos
+                ? "klucz przed pierwszą sekcją; klucze stoją w sekcjach, takich jak " +
+                      SectionText(SectionName(Section::kForm))
+                : "to nie jest ani nagłówek sekcji [nazwa], ani wiersz klucz=wartość, ani "
+                  "komentarz zaczęty od „;”";
+        fault_ = Fault(number, QuotedInput(content), what);
+    }
+}
+
 void PlanReader::TakeHeader(const IniLine& line) {
     where_ = Where::kOutside;
     const std::string section = SectionText(line.name);
-    for (std::size_t i = 0; i < kSections.size(); ++i) {
-        if (!SameIniName(line.name, SectionName(kSections[i]))) continue;
-        if (sheetHeaders_[i] != 0) {
+    const std::string_view content =
+        text_.substr(line.begin, std::min(text_.find('\n', line.begin), line.end) - line.begin);
+    if (const std::string_view after = TrimmedIniBlanks(content.substr(content.find(']') + 1));
+        !after.empty() && !after.starts_with(';')) {
+        fault_ = Fault(line.number, QuotedInput(TrimmedIniBlanks(content)),
+                       "po nagłówku sekcji stoi jeszcze " + QuotedInput(after));
+        return;
+    }
+    if (const std::optional<Section> sheet = SheetSection(line.name)) {
+        const auto index = static_cast<std::size_t>(*sheet);
+        if (sheetHeaders_[index] != 0) {
             fault_ = Fault(line.number, section, "sekcja podana drugi raz");
             return;
         }
-        sheetHeaders_[i] = line.number;
+        sheetHeaders_[index] = line.number;
         where_ = Where::kSheet;
-        section_ = kSections[i];
+        section_ = *sheet;
         return;
     }
-    const std::optional<int64_t> number = PartNumber(line.name);
-    if (!number) return;  // a section of some other program's
+    const std::optional<int32_t> number = PartNumber(line.name);
+    if (!number) {
+        fault_ = Fault(line.number, QuotedInput(section),
+                       std::string(IsUtf8(line.name) ? "nieznana sekcja"
+                                                     : "nieznana sekcja, nie zapisana w UTF-8") +
+                           "; plik arkusza ma sekcje " + KnownSections());
+        return;
+    }
     if (*number < 1 || *number > kMaxSheetParts) {
-        fault_ = Fault(line.number, section,
+        fault_ = Fault(line.number, QuotedInput(section),
                        "arkusz ma najwyżej " + std::to_string(kMaxSheetParts) + " części, [" +
                            std::string(kPartSections.front()) + "] do [" +
                            std::string(kPartSections.back()) + "]");
@@ -137,13 +198,15 @@ void PlanReader::TakeKey(const IniLine& line) {
     const std::string_view sectionName =
         where_ == Where::kSheet ? SectionName(section_) : kPartSections[part_];
     const auto unknown = [&] {
-        // A name longer than any key is cut at a blank or a byte that would go past the limit.
-        const bool cut = line.name.size() > NameLimit();
-        std::string_view name = line.name.substr(0, NameLimit());
-        while (cut && IsIniBlank(name.back())) name.remove_suffix(1);
-        fault_ = Fault(line.number, std::string(name) + (cut ? "…" : ""),
+        fault_ = Fault(line.number, QuotedInput(line.name),
                        "nieznany klucz w sekcji " + SectionText(sectionName));
     };
+    // Reading would cut a longer value short.
+    if (UnquotedValue(line).size() > kMaxIniValueLength) {
+        fault_ = Fault(line.number, QuotedInput(line.name),
+                       "wartość dłuższa niż " + std::to_string(kMaxIniValueLength) + " bajtów");
+        return;
+    }
     const std::string value = ValueOf(line);
 
     if (where_ == Where::kSheet) {
@@ -173,7 +236,7 @@ void PlanReader::TakeKey(const IniLine& line) {
         if (!problems || *problems < 1 || *problems > kMaxRowsPerSet) {
             fault_ = Fault(line.number, line.name,
                            "oczekiwano liczby całkowitej od 1 do " +
-                               std::to_string(kMaxRowsPerSet) + ", podano \"" + value + "\"");
+                               std::to_string(kMaxRowsPerSet) + ", podano " + QuotedInput(value));
             return;
         }
     } else if (!IsUtf8(value)) {
@@ -206,17 +269,8 @@ FormOptions OptionsOf(const LineValues& values, std::span<const std::size_t> ind
 }
 
 Result<SheetPlan> PlanReader::Finish() {
+    if (fault_.ok()) PassOver(text_.size());
     if (!fault_.ok()) return fault_;
-    const bool anySheetSection = std::any_of(sheetHeaders_.begin(), sheetHeaders_.end(),
-                                             [](std::size_t l) { return l != 0; });
-    const bool anyPart = std::any_of(parts_.begin(), parts_.end(),
-                                     [](const PartSection& p) { return p.header != 0; });
-    if (!anySheetSection && !anyPart) {
-        return Status::Error("Plik arkusza " + path_ +
-                             " nie ma żadnej sekcji arkusza, takiej jak " +
-                             SectionText(SectionName(Section::kForm)) + " albo " +
-                             SectionText(kPartSections.front()));
-    }
 
     SheetPlan plan;
     std::array<std::size_t, kOptions.size()> everyOption{};
@@ -260,14 +314,34 @@ Result<SheetPlan> PlanReader::Finish() {
     return plan;
 }
 
+Result<SheetPlan> ParsePlan(std::string_view text, const std::string& file) {
+    // CR, LF and CRLF all end a line, as in the files that any system's editors save.
+    const IniDocument document(WithLineFeeds(text));
+    // A file that has no section of a sheet is some other file, taken by mistake.
+    bool sheetFile = false;
+    document.ForEachLine([&](const IniLine& line) {
+        sheetFile = line.kind == IniLine::Kind::kSection &&
+                    (SheetSection(line.name) || PartNumber(line.name));
+        return !sheetFile;
+    });
+    if (!sheetFile) {
+        return Status::Error(FileSubject(file) + " nie ma żadnej sekcji arkusza, takiej jak " +
+                             SectionText(SectionName(Section::kForm)) + " albo " +
+                             SectionText(kPartSections.front()));
+    }
+    PlanReader reader(file, document.text());
+    document.ForEachLine([&](const IniLine& line) { return reader.Take(line); });
+    return reader.Finish();
+}
+
 }  // namespace
+
+Result<SheetPlan> ParseSheetPlan(std::string_view text) { return ParsePlan(text, {}); }
 
 Result<SheetPlan> ReadSheetPlan(const std::string& path) {
     const Result<IniDocument> document = IniDocument::Read(path);
     if (!document.ok()) return document.status();
-    PlanReader reader(path);
-    document.value().ForEachLine([&](const IniLine& line) { return reader.Take(line); });
-    return reader.Finish();
+    return ParsePlan(document.value().text(), path);
 }
 
 Status WriteSheetPlan(const std::string& path, const SheetPlan& plan) {
@@ -286,6 +360,10 @@ Status WriteSheetPlan(const std::string& path, const SheetPlan& plan) {
         sections.push_back(std::move(part));
     IniDocument document;
     document.Write(sections);
+    // What cannot be opened again is not written, so no file the program makes is refused later.
+    if (const Result<SheetPlan> readBack = ParseSheetPlan(document.text()); !readBack.ok()) {
+        return failure("arkusza nie można by potem otworzyć: " + readBack.message());
+    }
     if (const Status replaced = platform::ReplaceFileContent(path, document.text());
         !replaced.ok()) {
         return failure(replaced.message());

@@ -34,4 +34,12 @@ std::vector<std::string_view> TextLines(std::string_view text) {
     return lines;
 }
 
+std::string WithLineFeeds(std::string_view text) {
+    std::string lines(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] == '\r' && (i + 1 == lines.size() || lines[i + 1] != '\n')) lines[i] = '\n';
+    }
+    return lines;
+}
+
 }  // namespace dudedur::settings

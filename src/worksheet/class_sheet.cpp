@@ -7,8 +7,7 @@ namespace dudedur {
 
 Result<std::string> WriteVersionFiles(TRolePDF& pdf, std::span<const Worksheet> versions,
                                       const std::string& folder) {
-    // A failure shows when the first file is written, with the system's reason.
-    static_cast<void>(platform::CreateFolderWithParents(folder));
+    if (const Status made = platform::CreateFolderWithParents(folder); !made.ok()) return made;
     const std::vector<std::string> names = VersionFileNames(versions);
     for (std::size_t v = 0; v < versions.size(); ++v) {
         const Result<std::string> written =

@@ -15,14 +15,16 @@ Result<std::string> SheetCodeOf(const SheetDefinition& spec, const SheetDraw& dr
     code.pupilLine = print.pupilLine;
     code.repeats = print.repeats;
     code.largePrint = print.largePrint;
+    code.blanks = print.blanks;
     code.inParts = spec.inParts;
     code.parts.clear();
     for (const SheetPart& part : spec.parts) {
-        code.parts.push_back(
-            {.generation = part.generation,
-             .form = part.form,
-             .problems = part.problems,
-             .instruction = spec.inParts ? InstructionKindOf(part) : InstructionKind::kNone});
+        code.parts.push_back({.generation = part.generation,
+                              .form = part.form,
+                              .problems = part.problems,
+                              .instruction = spec.inParts
+                                                 ? InstructionKindOf(part, print.DrawnBlanks())
+                                                 : InstructionKind::kNone});
     }
     code.seed = draw.seed;
     switch (spec.audience.audience) {
@@ -51,12 +53,14 @@ Result<CodedSheet> SheetFromCode(std::string_view text) {
     spec.print.pupilLine = code.pupilLine;
     spec.print.repeats = code.repeats;
     spec.print.largePrint = code.largePrint;
+    spec.print.blanks = code.blanks;
     spec.inParts = code.inParts;
     spec.parts.clear();
     for (const CodedPart& part : code.parts) {
-        const std::string instruction = part.instruction == InstructionKind::kNone
-                                            ? std::string()
-                                            : std::string(DefaultInstruction(part.form));
+        const std::string instruction =
+            part.instruction == InstructionKind::kNone
+                ? std::string()
+                : std::string(DefaultInstruction(part.form, spec.print.DrawnBlanks()));
         spec.parts.push_back({.generation = part.generation,
                               .form = part.form,
                               .problems = part.problems,

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "worksheet/blank_style.h"
+
 namespace dudedur {
 
 enum class ExerciseForm : int32_t {
@@ -20,15 +22,16 @@ enum class ComparisonSign : char { kNone = 0, kLess = '<', kEqual = '=', kGreate
 inline constexpr std::array<ExerciseForm, 4> kExerciseForms = {
     ExerciseForm::kResult, ExerciseForm::kArgument, ExerciseForm::kMixed, ExerciseForm::kCompare};
 
-// The instruction a part of a sheet prints above its rows unless the teacher wrote another.
-constexpr std::string_view DefaultInstruction(ExerciseForm form) {
+// The instruction a part of a sheet prints above its rows unless the teacher wrote another. A
+// form with blanks names boxes only where the page draws them (`blanks` as the page shows them:
+// WorksheetOptions::DrawnBlanks).
+constexpr std::string_view DefaultInstruction(ExerciseForm form, BlankStyle blanks) {
     switch (form) {
         case ExerciseForm::kResult:
             return "Oblicz.";
         case ExerciseForm::kArgument:
-            return "Uzupełnij okienka.";
         case ExerciseForm::kMixed:
-            return "Uzupełnij.";
+            return blanks == BlankStyle::kBoxes ? "Uzupełnij okienka." : "Uzupełnij.";
         case ExerciseForm::kCompare:
             return "Wpisz znak <, > lub =.";
     }

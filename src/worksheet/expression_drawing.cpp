@@ -66,10 +66,10 @@ SlotBrackets BracketsOf(const DudedurZadanie& problem, int32_t slot) {
 // Between a blank's box and the bracket beside it.
 constexpr int32_t kBracketGap = 2;
 
-// A box to write in, its right edge at `right`, as tall as a digit's cell in the current font
-// with kBlankBoxMargin above and below.
-void DrawBlankBox(PageCanvas& canvas, int32_t right, int32_t top) {
-    canvas.StrokeRectangle(right - kBlankBoxWidth, top - kBlankBoxMargin, kBlankBoxWidth,
+// A box to write in, `width` wide with its right edge at `right`, as tall as a digit's cell in
+// the current font with kBlankBoxMargin above and below.
+void DrawBlankBox(PageCanvas& canvas, int32_t right, int32_t top, int32_t width) {
+    canvas.StrokeRectangle(right - width, top - kBlankBoxMargin, width,
                            canvas.TextHeight("0") + 2 * kBlankBoxMargin);
 }
 
@@ -87,8 +87,8 @@ void DrawProblemSlot(PageCanvas& canvas, const DudedurZadanie& problem, int32_t 
         DrawRightAligned(canvas, right, top, ")");
         boxRight -= canvas.TextWidth(")") + kBracketGap;
     }
-    DrawBlankBox(canvas, boxRight, top);
-    if (brackets.opens) DrawRightAligned(canvas, boxRight - kBlankBoxWidth - kBracketGap, top, "(");
+    DrawBlankBox(canvas, boxRight, top, look.boxWidth);
+    if (brackets.opens) DrawRightAligned(canvas, boxRight - look.boxWidth - kBracketGap, top, "(");
 }
 
 // The problem form up to the third slot: the label, the arguments with the blank at `blank`, and
@@ -188,7 +188,8 @@ void DrawComparisonRowAs(PageCanvas& canvas, const DudedurZadanie& problem, int3
                         look);
     if (look.boxedBlanks) {
         // The sign's box a little right of where the equals sign begins, clear of the number.
-        DrawBlankBox(canvas, layout.equalsLeft + look.grid.gap / 4 + kBlankBoxWidth, top);
+        DrawBlankBox(canvas, layout.equalsLeft + look.grid.gap / 4 + look.boxWidth, top,
+                     look.boxWidth);
     } else {
         canvas.TextOut(layout.equalsLeft, top, std::string(kComparisonBlank));
     }

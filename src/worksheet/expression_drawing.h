@@ -35,19 +35,25 @@ inline constexpr int32_t kAnswerResultShift = 7;
 enum class AnswerLayout : uint8_t { kGrid, kBracketed };
 
 // How the problem form of a row looks: its grid, and whether each blank is a box stroked on the
-// page, as large print has it, or the text "__".
+// page, `boxWidth` wide, or the text "__".
 struct RowLook {
     RowGrid grid;
     bool boxedBlanks = false;
+    int32_t boxWidth = 0;
 };
 inline constexpr RowLook kNormalRowLook{kProblemGrid, false};
-// Large print: columns wide enough for the large digits and a box with a bracket beside it.
-inline constexpr RowGrid kLargeProblemGrid{130, 30};
-inline constexpr RowLook kLargeRowLook{kLargeProblemGrid, true};
-// A blank's box is this wide (17 mm, room for a child's digits) and reaches this far above and
-// below the cell of a digit in the row's font.
-inline constexpr int32_t kBlankBoxWidth = 64;
+// A blank's box reaches this far above and below the cell of a digit in the row's font.
 inline constexpr int32_t kBlankBoxMargin = 3;
+// Large print: columns wide enough for the large digits and a box with a bracket beside it, the
+// box 17 mm wide, room for a child's digits.
+inline constexpr RowGrid kLargeProblemGrid{130, 30};
+inline constexpr int32_t kBlankBoxWidth = 64;
+inline constexpr RowLook kLargeRowLook{kLargeProblemGrid, true, kBlankBoxWidth};
+// Boxes in normal print ("Puste miejsca: okienka"): on the normal grid, each box as wide as the
+// grid leaves between an operator and a bracket, and a comparison's box clear of a number of
+// three digits (9.5 mm).
+inline constexpr int32_t kNormalBlankBoxWidth = 36;
+inline constexpr RowLook kBoxedRowLook{kProblemGrid, true, kNormalBlankBoxWidth};
 
 // Where a row's equals sign begins, from the row's left edge: L + 3C + 2G + G/2.
 constexpr int32_t EqualsFromLeft(RowGrid grid) {
@@ -98,7 +104,7 @@ void DrawComparisonAnswerRow(PageCanvas& canvas, const DudedurZadanie& problem, 
 // Draws a row of a worksheet on a problem page or on the answers page, as its form asks: a
 // comparison row with the two above, any other with DrawProblemRow or DrawAnswerRow. In a mixed
 // row the result is blank only when the row's blank is the result.
-// `look` is the problem form's, kNormalRowLook or kLargeRowLook.
+// `look` is the problem form's: kNormalRowLook, kBoxedRowLook or kLargeRowLook.
 void DrawWorksheetRow(PageCanvas& canvas, const WorksheetRow& row, int32_t rowNumber, int32_t left,
                       int32_t top, bool threeArguments, ExerciseForm form, const RowLook& look);
 void DrawWorksheetAnswerRow(PageCanvas& canvas, const WorksheetRow& row, int32_t rowNumber,

@@ -34,6 +34,8 @@ struct SheetAudience {
         }
         return 1;
     }
+
+    friend bool operator==(const SheetAudience&, const SheetAudience&) = default;
 };
 
 // The heading of group `version` (from 0): "Grupa A", "Grupa B", …

@@ -190,8 +190,12 @@ constexpr int32_t kFormat1Redraws = 30;
 constexpr int32_t kFormat1Audiences = 2;
 constexpr int32_t kFormat2Audiences = 3;
 
-// The limits the header gives are those of the format this program writes.
-static_assert(kSheetCodeFormat == 2 && kMaxCodedSets == kFormat1Sets &&
+// Format 3 is format 2 with the look of the blanks ("puste miejsca") after large print: lines or
+// boxes. The writer writes it only for boxes, so that every other sheet's code stays as it was.
+constexpr int32_t kFormat3BlankStyles = 2;
+
+// The limits the header gives are those of the formats this program writes.
+static_assert(kSheetCodeFormat == 3 && kMaxCodedSets == kFormat1Sets &&
               kMaxCodedVersions == kFormat1Versions && kMaxCodedRedraws == kFormat1Redraws &&
               kMaxCodedRange == kFormat1Range);
 
@@ -241,7 +245,7 @@ void Format1Part(FieldStream& stream, CodedPart& part, int32_t mostProblems, boo
     }
 }
 
-// The fields of format 1 or 2.
+// The fields of format 1, 2 or 3.
 void Format1(FieldStream& stream, SheetCode& code, int32_t format) {
     // The sheet.
     Number(stream, code.setCount, 1, kFormat1Sets, "liczba zestawów");
@@ -249,6 +253,12 @@ void Format1(FieldStream& stream, SheetCode& code, int32_t format) {
     Flag(stream, code.pupilLine, "linia ucznia");
     Choice(stream, code.repeats, 3, "powtórzenia");
     Flag(stream, code.largePrint, "duży druk");
+    if (format >= 3) {
+        Choice(stream, code.blanks, kFormat3BlankStyles, "puste miejsca");
+    } else {
+        stream.Require(code.blanks == BlankStyle::kLines, "puste miejsca");
+        code.blanks = BlankStyle::kLines;
+    }
     // 0 for a sheet of one kind, else the number of parts.
     auto parts = static_cast<int32_t>(code.parts.size());
     stream.Require(code.inParts ? parts >= 1 : parts == 1, "części");
@@ -457,11 +467,17 @@ Result<std::vector<uint8_t>> CodeValues(std::string_view code) {
     return values;
 }
 
+// The oldest format that holds `code`.
+int32_t FormatOf(const SheetCode& code) {
+    if (code.blanks != BlankStyle::kLines) return 3;
+    return code.audience == CodedAudience::kOnePerson ? 2 : 1;
+}
+
 }  // namespace
 
 Result<std::string> EncodeSheetCode(const SheetCode& code) {
     SheetCode fields = code;
-    const int32_t format = code.audience == CodedAudience::kOnePerson ? 2 : 1;
+    const int32_t format = FormatOf(code);
     FieldWriter writer;
     Format1(writer, fields, format);
     if (!writer.FailedField().empty()) {
@@ -493,9 +509,9 @@ Result<SheetCode> DecodeSheetCode(std::string_view text) {
     SheetCode decoded;
     Format1(reader, decoded, format);
     if (!reader.Exhausted()) return WrongLength(code);
-    // One person's sheet has one version, and only its codes are of format 2.
+    // One person's sheet has one version; every code is of the oldest format that holds it.
     const bool onePerson = decoded.audience == CodedAudience::kOnePerson;
-    if ((format == 2) != onePerson || (onePerson && decoded.version != 0)) return BadCheck(code);
+    if (format != FormatOf(decoded) || (onePerson && decoded.version != 0)) return BadCheck(code);
     // Only the text the writer makes is a code: no zeros ahead of the fields, no seed of 64 bits
     // that fits in 32, no range in the long form that has a short one.
     FieldWriter writer;
@@ -507,9 +523,11 @@ Result<SheetCode> DecodeSheetCode(std::string_view text) {
     return decoded;
 }
 
-InstructionKind InstructionKindOf(const SheetPart& part) {
+InstructionKind InstructionKindOf(const SheetPart& part, BlankStyle drawnBlanks) {
     if (part.instruction.empty()) return InstructionKind::kNone;
-    if (part.instruction == DefaultInstruction(part.form)) return InstructionKind::kFormDefault;
+    if (part.instruction == DefaultInstruction(part.form, drawnBlanks)) {
+        return InstructionKind::kFormDefault;
+    }
     return InstructionKind::kOwnText;
 }
 

@@ -18,14 +18,15 @@
 #include "common/status.h"
 #include "model/generation_options.h"
 #include "model/problem_draw.h"
+#include "worksheet/blank_style.h"
 #include "worksheet/exercise_form.h"
 #include "worksheet/row_redraw.h"
 #include "worksheet/sheet_part.h"
 
 namespace dudedur {
 
-// The format this program writes; it reads this one and every older one.
-inline constexpr int32_t kSheetCodeFormat = 2;
+// The newest format this program writes; it reads this one and every older one.
+inline constexpr int32_t kSheetCodeFormat = 3;
 
 // The limits of what a code holds beyond those of a sheet (kMaxSheetParts, kMaxRowsPerSet).
 inline constexpr int32_t kMaxCodedSets = 20;      // sets in a version
@@ -66,6 +67,7 @@ struct SheetCode {
     bool pupilLine = false;
     RepeatScope repeats = RepeatScope::kAllowed;
     bool largePrint = false;
+    BlankStyle blanks = BlankStyle::kLines;  // from format 3
     // False for a sheet of one kind of exercise, as sheets without parts are: then `parts`
     // holds exactly that one, with InstructionKind::kNone. True for a sheet in parts: 1 to
     // kMaxSheetParts of them.
@@ -81,8 +83,9 @@ struct SheetCode {
     friend bool operator==(const SheetCode&, const SheetCode&) = default;
 };
 
-// The code of `code` in the current format, grouped: "1D13-SYTD-ZGPP-R0NB". Every sheet the window
-// and the command line accept has one. Fails with Status::Error naming the field when a value lies
+// The code of `code`, grouped: "1D13-SYTD-ZGPP-R0NB", in the oldest format that holds it: 1 for a
+// class sheet with lines for blanks, 2 for one person's, 3 for boxes. Every sheet the window and
+// the command line accept has one. Fails with Status::Error naming the field when a value lies
 // outside the limits above (the parts' rows more than kMaxRowsPerSet, a part without an
 // operation, a redraw outside the sheet…); that is a programming error of the caller.
 Result<std::string> EncodeSheetCode(const SheetCode& code);
@@ -95,7 +98,8 @@ Result<std::string> EncodeSheetCode(const SheetCode& code);
 // sheet for a single typo.
 Result<SheetCode> DecodeSheetCode(std::string_view text);
 
-// The kind of `part`'s instruction: none when empty, the form's default when it is that text.
-InstructionKind InstructionKindOf(const SheetPart& part);
+// The kind of `part`'s instruction: none when empty, the form's default (with the blanks as the
+// page draws them, `drawnBlanks`) when it is that text.
+InstructionKind InstructionKindOf(const SheetPart& part, BlankStyle drawnBlanks);
 
 }  // namespace dudedur

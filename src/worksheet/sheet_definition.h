@@ -27,6 +27,8 @@ struct SheetDefinition {
     // part's.
     WorksheetOptions print;
     SheetAudience audience;
+
+    friend bool operator==(const SheetDefinition&, const SheetDefinition&) = default;
 };
 
 // `status` about part `place` (from 0) of a sheet in parts, its text led by the part's place:

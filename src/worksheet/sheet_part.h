@@ -16,6 +16,8 @@ struct SheetPart {
     ExerciseForm form = ExerciseForm::kResult;
     int32_t problems = 15;
     std::string instruction = {};  // printed above the part's rows
+
+    friend bool operator==(const SheetPart&, const SheetPart&) = default;
 };
 
 }  // namespace dudedur

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/problem_draw.h"
+#include "worksheet/blank_style.h"
 #include "worksheet/exercise_form.h"
 
 namespace dudedur {
@@ -20,9 +21,14 @@ struct WorksheetOptions {
     // rows in a large font, a drawn box for every blank, the pupil's line above the rows. The
     // front ends hold a set to kMaxLargePrintRows rows (sheet_part.h).
     bool largePrint = false;
+    BlankStyle blanks = BlankStyle::kLines;  // "Puste miejsca"
 
     // Whether two sets share a landscape page: large print always has a page to each set.
     bool TwoSetsOnAPage() const { return twoSetsPerPage && !largePrint; }
+    // How the blanks look on the page: large print always draws boxes.
+    BlankStyle DrawnBlanks() const { return largePrint ? BlankStyle::kBoxes : blanks; }
+
+    friend bool operator==(const WorksheetOptions&, const WorksheetOptions&) = default;
 };
 
 }  // namespace dudedur

@@ -267,6 +267,7 @@ SetLayout LayOutSet(PageCanvas& canvas, const Worksheet& worksheet, int32_t i, i
         layout.look = kLargeRowLook;
         layout.left = kLargeSetLeft;
     } else {
+        if (options.blanks == BlankStyle::kBoxes) layout.look = kBoxedRowLook;
         layout.left = (options.twoSetsPerPage && i % 2 == 1) ? width / 2 : kSetLeft;
     }
     layout.textHeight = canvas.TextHeight("hp");

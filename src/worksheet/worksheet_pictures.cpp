@@ -15,6 +15,15 @@ PagePicture DrawWorksheetPicture(PictureDrawer& drawer, const Worksheet& workshe
                        });
 }
 
+PagePicture DrawDocumentPicture(PictureDrawer& drawer, std::span<const Worksheet> versions,
+                                int32_t page, double dotsPerInch) {
+    const Paper paper = WorksheetPaper(versions.front());
+    return drawer.Draw(NamedPageSize(paper.size, paper.orientation), dotsPerInch,
+                       [&](PageCanvas& canvas, int32_t width, int32_t height) {
+                           DrawDocumentPage(canvas, versions, page, width, height);
+                       });
+}
+
 std::string PageFileName(int32_t page) { return "strona_" + std::to_string(page) + ".png"; }
 
 Result<std::vector<std::string>> WriteWorksheetPictures(const Worksheet& worksheet,
@@ -31,14 +40,9 @@ Result<std::vector<std::string>> WriteDocumentPictures(std::span<const Worksheet
     const std::string prefix = folder.ends_with('/') ? folder : folder + '/';
     PictureDrawer drawer;
     std::vector<std::string> written;
-    const Paper paper = WorksheetPaper(versions.front());
     for (int32_t page = 1; page <= DocumentPageCount(versions); ++page) {
         const std::string path = prefix + PageFileName(page);
-        const PagePicture picture =
-            drawer.Draw(NamedPageSize(paper.size, paper.orientation), kPngDotsPerInch,
-                        [&](PageCanvas& canvas, int32_t width, int32_t height) {
-                            DrawDocumentPage(canvas, versions, page, width, height);
-                        });
+        const PagePicture picture = DrawDocumentPicture(drawer, versions, page, kPngDotsPerInch);
         if (const Status saved = picture.WritePng(path); !saved.ok()) {
             return Status::Error("Nie można zapisać obrazu strony " + path + " (" +
                                  saved.message() + ")");

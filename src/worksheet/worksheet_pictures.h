@@ -20,6 +20,11 @@ inline constexpr double kPngDotsPerInch = 150;
 PagePicture DrawWorksheetPicture(PictureDrawer& drawer, const Worksheet& worksheet, int32_t page,
                                  double dotsPerInch);
 
+// Page `page` (from 1 to DocumentPageCount) of the document of a class sheet's versions
+// (DrawDocumentPage, worksheet_pages.h) as a picture at `dotsPerInch`.
+PagePicture DrawDocumentPicture(PictureDrawer& drawer, std::span<const Worksheet> versions,
+                                int32_t page, double dotsPerInch);
+
 // The name of page `page`'s PNG file: "strona_1.png", "strona_2.png", …
 std::string PageFileName(int32_t page);
 

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pdf/Pdfhdr.h"
 #include "platform/user_folders.h"
 #include "worksheet/class_sheet.h"
 #include "worksheet/make_sheet.h"
@@ -32,9 +33,11 @@ Result<WorksheetFile> DocumentFile(const SheetOutput& output, std::time_t docume
     std::string path = output.path;
     const bool timeStamped = path.empty();
     if (timeStamped) {
-        // A failure shows when the file is written, with the system's reason.
-        static_cast<void>(platform::CreateFolderWithParents(output.folder));
         path = output.folder + DocumentFileName(documentTime);
+        // The file could not be written either; the folder's own failure tells why.
+        if (const Status made = platform::CreateFolderWithParents(output.folder); !made.ok()) {
+            return Status::Error(WriteFailedMessage(path, made.message()));
+        }
     }
     // Whatever stands at a kept document's name stays untouched: the document takes the next
     // free name instead.
@@ -45,12 +48,17 @@ Result<WorksheetFile> DocumentFile(const SheetOutput& output, std::time_t docume
     return WorksheetFile{.path = path, .keepExisting = keepExisting};
 }
 
+std::vector<Worksheet> DatedVersions(const MadeSheet& sheet, std::time_t documentTime) {
+    std::vector<Worksheet> versions = sheet.versions;
+    for (Worksheet& version : versions) version.documentTime = documentTime;
+    return versions;
+}
+
 }  // namespace
 
 Result<std::string> WriteSheet(const MadeSheet& sheet, const SheetOutput& output, TRolePDF& pdf,
                                std::time_t documentTime) {
-    std::vector<Worksheet> versions = sheet.versions;
-    for (Worksheet& version : versions) version.documentTime = documentTime;
+    const std::vector<Worksheet> versions = DatedVersions(sheet, documentTime);
     if (output.split) {
         const Result<std::string> folder = VersionFolder(output, documentTime);
         if (!folder.ok()) return folder.status();
@@ -59,6 +67,17 @@ Result<std::string> WriteSheet(const MadeSheet& sheet, const SheetOutput& output
     const Result<WorksheetFile> file = DocumentFile(output, documentTime);
     if (!file.ok()) return file.status();
     return WriteVersionsDocument(pdf, versions, file.value());
+}
+
+Result<std::string> SheetDocumentBytes(const MadeSheet& sheet, std::time_t documentTime) {
+    std::string bytes;
+    TRolePDF pdf(MakeCairoPdfMemoryLibrary(bytes));
+    // The name is only the document's label, as a file of the same time would be named.
+    const Result<std::string> written =
+        WriteVersionsDocument(pdf, DatedVersions(sheet, documentTime),
+                              WorksheetFile{.path = DocumentFileName(documentTime)});
+    if (!written.ok()) return written.status();
+    return bytes;
 }
 
 }  // namespace dudedur

@@ -36,4 +36,9 @@ struct SheetOutput {
 Result<std::string> WriteSheet(const MadeSheet& sheet, const SheetOutput& output, TRolePDF& pdf,
                                std::time_t documentTime);
 
+// The one document WriteSheet writes of `sheet` (every version, then the answers), its pages dated
+// `documentTime`, made in memory: the PDF's bytes. Nothing touches the file system. Fails only
+// when no usable font is installed.
+Result<std::string> SheetDocumentBytes(const MadeSheet& sheet, std::time_t documentTime);
+
 }  // namespace dudedur

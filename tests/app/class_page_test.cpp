@@ -311,8 +311,9 @@ TEST_F(ClassPageTest, ACodeMakesItsVersionAgainAndABadOneIsRefused) {
     OpenClassPage(ui);
     QPushButton* fromCode = Button(*window, "ButtonArkuszZKodu");
     ASSERT_NE(fromCode, nullptr);
-    givenCode = codes[1];
+    givenCodes = {codes[1]};
     fromCode->click();
+    EXPECT_EQ(codeBoxTexts, std::vector<std::string>{""}) << "an empty box the first time";
     ASSERT_TRUE(messages.empty()) << messages.front();
     const std::vector<testing::PdfPage> again = WrittenPages();
     ASSERT_EQ(again.size(), 2u);  // the version, then its answers
@@ -322,16 +323,32 @@ TEST_F(ClassPageTest, ACodeMakesItsVersionAgainAndABadOneIsRefused) {
     ASSERT_EQ(opened.size(), 2u);
 
     std::filesystem::remove(OutputFiles().front());
-    givenCode = "1E39";
+    // A refused code comes back in the box after the message, for correction, and the window
+    // stays on its page; corrected, it makes its version.
+    codeBoxTexts.clear();
+    const std::string mistyped = codes[2].substr(0, codes[2].size() - 1);
+    givenCodes = {mistyped, codes[2]};
     fromCode->click();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages.front().starts_with("Kod arkusza")) << messages.front();
     EXPECT_EQ(messages.front().find('\n'), std::string::npos) << messages.front();
+    EXPECT_EQ(codeBoxTexts, (std::vector<std::string>{"", mistyped}));
+    EXPECT_EQ(ui.AdvOfficePager1()->currentWidget(), ui.AdvOfficePageKlasa());
+    ASSERT_EQ(OutputFiles().size(), 1u);
+    EXPECT_EQ(SheetCodes(WrittenPages()), std::vector<std::string>{codes[2]});
+    std::filesystem::remove(OutputFiles().front());
+
+    // Refused, then the box cancelled: nothing is written.
+    codeBoxTexts.clear();
+    givenCodes = {"1E39"};
+    fromCode->click();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(codeBoxTexts, (std::vector<std::string>{"", "1E39"}));
     EXPECT_TRUE(OutputFiles().empty());
 
-    givenCode.clear();  // the box cancelled
+    givenCodes.clear();  // the box cancelled
     fromCode->click();
-    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.size(), 2u);
 }
 
 TEST_F(ClassPageTest, CountWarnsWhenAKindHasTooFewExercisesForEveryVersion) {

@@ -27,6 +27,7 @@ TEST_F(WindowTest, MoreOptionsStartAtTheirDefaultsAndLeaveTheSettingsFileAsItWas
     EXPECT_TRUE(text.starts_with("[Form]\n")) << text;
     EXPECT_EQ(text.find("Dodatkowe"), std::string::npos) << text;
     EXPECT_EQ(text.find("Druk"), std::string::npos) << text;
+    EXPECT_EQ(text.find("PusteMiejsca"), std::string::npos) << text;
 }
 
 TEST_F(WindowTest, MoreOptionsAreSavedInTheirOwnSectionAndLoadedBack) {
@@ -235,9 +236,54 @@ TEST_F(WindowTest, LargePrintHasAGroupOfItsOwnOnMoreOptions) {
     EXPECT_LE(group->geometry().bottom(), ui.AdvOfficePageWiecej()->height());
 }
 
+// "Puste miejsca" stands under large print in its group, "kreski" at first. Picking "okienka"
+// gives a sheet with boxes, kept in a section of its own and loaded back; back at "kreski" the
+// file keeps the section, as the other sections are kept.
+TEST_F(WindowTest, BlanksAreLinesOrBoxesKeptInASectionOfTheirOwn) {
+    {
+        const auto window = MakeWindow();
+        const Controls ui(*window);
+        QComboBox* blanks = ui.AdvComboBoxPusteMiejsca();
+        ASSERT_NE(blanks, nullptr);
+        EXPECT_EQ(blanks->parentWidget(), ui.AdvGroupBox6());
+        EXPECT_GT(blanks->y(), ui.AdvOfficeCheckBoxDuzyDruk()->geometry().bottom());
+        EXPECT_LE(blanks->geometry().bottom(), ui.AdvGroupBox6()->height());
+        EXPECT_LE(ui.AdvGroupBox6()->geometry().bottom(), ui.AdvOfficePageWiecej()->height());
+        const auto* label =
+            window->findChild<QLabel*>(QStringLiteral("AdvComboBoxPusteMiejscaLabel"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text().toStdString(), "Puste miejsca");
+        EXPECT_EQ(label->buddy(), blanks);
+        QStringList entries;
+        for (int i = 0; i < blanks->count(); ++i) entries << blanks->itemText(i);
+        EXPECT_EQ(entries, QStringList({"kreski", "okienka"}));
+        EXPECT_EQ(blanks->currentText().toStdString(), "kreski");
+        Result<SheetDefinition> spec = window->CurrentSpec();
+        ASSERT_TRUE(spec.ok()) << spec.message();
+        EXPECT_EQ(spec.value().print.blanks, BlankStyle::kLines);
+
+        blanks->setCurrentIndex(1);
+        spec = window->CurrentSpec();
+        ASSERT_TRUE(spec.ok()) << spec.message();
+        EXPECT_EQ(spec.value().print.blanks, BlankStyle::kBoxes);
+        window->close();
+    }
+    std::string text = testing::ReadFile(SettingsFile());
+    EXPECT_TRUE(text.ends_with("\n[PusteMiejsca]\nAdvComboBoxPusteMiejsca=1\n")) << text;
+    EXPECT_EQ(text.find("[Druk]"), std::string::npos) << text;
+    {
+        const auto again = MakeWindow();
+        EXPECT_EQ(Controls(*again).AdvComboBoxPusteMiejsca()->currentIndex(), 1);
+        Controls(*again).AdvComboBoxPusteMiejsca()->setCurrentIndex(0);
+        again->close();
+    }
+    text = testing::ReadFile(SettingsFile());
+    EXPECT_TRUE(text.ends_with("\n[PusteMiejsca]\nAdvComboBoxPusteMiejsca=0\n")) << text;
+}
+
 // Ticking large print leaves "10" the only number of problems, a larger choice becoming "10",
 // and disables the sets-per-page list, which large print does not follow; clearing it offers
-// every number again, "10" still chosen, and the list again with its choice.
+// every number again with the teacher's choice back, and the list again with its choice.
 TEST_F(WindowTest, LargePrintOffersTenProblemsAtMostAndOneSetPerPage) {
     const auto window = MakeWindow();
     const Controls ui(*window);
@@ -263,10 +309,21 @@ TEST_F(WindowTest, LargePrintOffersTenProblemsAtMostAndOneSetPerPage) {
     QStringList entries;
     for (int i = 0; i < problems->count(); ++i) entries << problems->itemText(i);
     EXPECT_EQ(entries, QStringList({"10", "15", "18"}));
-    EXPECT_EQ(problems->currentIndex(), 0);
+    EXPECT_EQ(problems->currentText().toStdString(), "18");
     EXPECT_TRUE(perPage->isEnabled());
     EXPECT_TRUE(perPageLabel->isEnabled());
     EXPECT_EQ(perPage->currentIndex(), 1);
+
+    // And again: "15" comes back as "18" did; a choice of "10" was never taken away.
+    problems->setCurrentIndex(1);
+    ui.AdvOfficeCheckBoxDuzyDruk()->click();
+    EXPECT_EQ(problems->currentText().toStdString(), "10");
+    ui.AdvOfficeCheckBoxDuzyDruk()->click();
+    EXPECT_EQ(problems->currentText().toStdString(), "15");
+    problems->setCurrentIndex(0);
+    ui.AdvOfficeCheckBoxDuzyDruk()->click();
+    ui.AdvOfficeCheckBoxDuzyDruk()->click();
+    EXPECT_EQ(problems->currentText().toStdString(), "10");
 }
 
 // A file that keeps large print with 18 problems (written by hand) shows "10", and is saved so;

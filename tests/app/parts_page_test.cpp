@@ -3,11 +3,11 @@
 // window makes of them and the count of each part's exercises.
 #include "app/parts_page.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTabBar>
 #include <QTest>
 #include <fstream>
 #include <map>
@@ -135,8 +135,7 @@ TEST_F(PartsPageTest, CurrentOptionsBecomePartsThatAreEditedMovedAndRemoved) {
     EXPECT_EQ(parts.Lines(),
               (std::vector<std::string>{
                   "1. Dodawanie, do 20, z przekraczaniem – 6 zadań – „Oblicz.”",
-                  "2. Mnożenie, do 20, przez 3, 4, brakujący argument – 6 zadań – „Uzupełnij "
-                  "okienka.”",
+                  "2. Mnożenie, do 20, przez 3, 4, brakujący argument – 6 zadań – „Uzupełnij.”",
                   "3. Dodawanie i odejmowanie, do 20, porównanie – 6 zadań – „Wpisz znak <, > lub "
                   "=.”"}));
     // A part keeps only the options of a part: the sheet's stay at their defaults.
@@ -201,7 +200,8 @@ TEST_F(PartsPageTest, PartsAndRowsStayWithinTheirLimitsAndRefusalsAreExplained) 
     EXPECT_TRUE(window->Parts().empty());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], kNoOperationMessage);
-    ui.AdvOfficePager1()->setCurrentWidget(ui.AdvOfficePageCzesci());
+    // After the message the window is still on the parts page.
+    EXPECT_EQ(ui.AdvOfficePager1()->currentWidget(), ui.AdvOfficePageCzesci());
     ui.CBDodawanie()->setChecked(true);
 
     for (int i = 0; i < 3; ++i) parts.add->click();
@@ -212,7 +212,7 @@ TEST_F(PartsPageTest, PartsAndRowsStayWithinTheirLimitsAndRefusalsAreExplained) 
     EXPECT_EQ(messages[1],
               "Części mają już razem 18 zadań, najwięcej, ile mieści zestaw. Zmniejsz liczbę "
               "zadań którejś części.");
-    ui.AdvOfficePager1()->setCurrentWidget(ui.AdvOfficePageCzesci());
+    EXPECT_EQ(ui.AdvOfficePager1()->currentWidget(), ui.AdvOfficePageCzesci());
 
     // A part is not given more problems than the set has room for.
     parts.list->setCurrentRow(0);
@@ -230,6 +230,30 @@ TEST_F(PartsPageTest, PartsAndRowsStayWithinTheirLimitsAndRefusalsAreExplained) 
     EXPECT_EQ(window->Parts().size(), 4u);
     ASSERT_EQ(messages.size(), 3u);
     EXPECT_EQ(messages[2], "Arkusz ma już 4 części, najwięcej, ile może mieć.");
+}
+
+// Moving a part with Space on "W dół" ends, at the bottom, with the focus on "W górę", not on
+// "Usuń", where the next Space would remove the part.
+TEST_F(PartsPageTest, MovingAPartWithSpaceNeverLandsOnUsun) {
+    const auto window = OpenPartsPage();
+    const PartsControls parts(*window);
+    parts.add->click();
+    parts.add->click();
+    ASSERT_EQ(window->Parts().size(), 2u);
+    const std::vector<std::string> lines = parts.Lines();
+    parts.list->setCurrentRow(0);
+    parts.down->setFocus();
+    ASSERT_TRUE(parts.down->hasFocus());
+
+    QTest::keyClick(parts.down, Qt::Key_Space);
+    EXPECT_EQ(parts.list->currentRow(), 1);
+    EXPECT_FALSE(parts.down->isEnabled());
+    EXPECT_NE(QApplication::focusWidget(), parts.remove);
+    EXPECT_EQ(QApplication::focusWidget(), parts.up);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(parts.Lines(), lines) << "moved back, nothing removed";
+    EXPECT_EQ(QApplication::focusWidget(), parts.down);
 }
 
 TEST_F(PartsPageTest, SheetFileSavedIsOpenedAgainAsItWas) {
@@ -272,18 +296,33 @@ TEST_F(PartsPageTest, BadSheetFileShowsItsLineAndChangesNothing) {
     parts.add->click();
     const settings::SheetPlan before = window->CurrentPlan();
     chosenFile = home / "zły.ini";
-    std::ofstream(chosenFile) << "[Form]\nCBDodawanie=1\n[Część 1]\nCBMnozenie=2\n";
-    parts.open->click();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], settings::ReadSheetPlan(chosenFile).message());
-    EXPECT_NE(messages[0].find("CBMnozenie"), std::string::npos) << messages[0];
-    EXPECT_EQ(window->CurrentPlan(), before);
+    // Each a file that would give another sheet than it describes if its bad line were passed over.
+    const struct {
+        std::string text;
+        std::string named;
+    } files[] = {
+        {"[Form]\nCBDodawanie=1\n[Część 1]\nCBMnozenie=2\n", "wiersz 4: CBMnozenie"},
+        {"[Form]\nCBDodawanie=1\n[Czesc 1]\nCBMnozenie=1\n", "wiersz 3: „[Czesc 1]”"},
+        {"[Część 1]\rCBMnozenie=1\rCBDodawanie: 0\r", "wiersz 3: „CBDodawanie: 0”"},
+        {"[Część 1]\nCBMnozenie=1\n\x1B[2J=1\n", "wiersz 3: „␛[2J”: nieznany klucz"},
+    };
+    for (const auto& file : files) {
+        std::ofstream(chosenFile, std::ios::binary) << file.text;
+        messages.clear();
+        parts.open->click();
+        ASSERT_EQ(messages.size(), 1u) << file.named;
+        EXPECT_EQ(messages[0], settings::ReadSheetPlan(chosenFile).message());
+        EXPECT_NE(messages[0].find(file.named), std::string::npos) << messages[0];
+        EXPECT_EQ(messages[0].find('\x1B'), std::string::npos) << messages[0];
+        EXPECT_EQ(window->CurrentPlan(), before) << file.named;
+    }
+    messages.clear();
 
     // A file that cannot be written is explained too.
     chosenFile = home / "brak/arkusz.ini";
     Controls(*window).AdvOfficePager1()->setCurrentWidget(Controls(*window).AdvOfficePageCzesci());
     parts.save->click();
-    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages.size(), 1u);
 }
 
 TEST_F(PartsPageTest, PartsAreKeptAtCloseAndRestoredAtStartUp) {
@@ -355,7 +394,7 @@ TEST_F(PartsPageTest, GenerateMakesTheSheetOfTheParts) {
     ASSERT_TRUE(expected.ok());
     const std::vector<SheetPart>& made = requests[1].parts;
     ASSERT_EQ(made.size(), 3u);
-    const std::vector<std::string> instructions = {"Oblicz.", "Uzupełnij okienka.",
+    const std::vector<std::string> instructions = {"Oblicz.", "Uzupełnij.",
                                                    "Wpisz znak <, > lub =."};
     for (std::size_t i = 0; i < made.size(); ++i) {
         EXPECT_EQ(made[i].problems, expected.value().parts[i].problems);
@@ -365,6 +404,35 @@ TEST_F(PartsPageTest, GenerateMakesTheSheetOfTheParts) {
     EXPECT_EQ(made[0].problems, 4);
     EXPECT_TRUE(made[1].generation.multiplication);
     EXPECT_EQ(requests[1].print.problemsPerSet, 16);
+}
+
+// A part without an instruction of its own shows its form's, which names boxes only where the
+// sheet draws them: with "Puste miejsca: okienka" or in large print.
+TEST_F(PartsPageTest, TheFormsOwnInstructionFollowsTheBlanks) {
+    const auto window = OpenPartsPage();
+    const Controls ui(*window);
+    const PartsControls parts(*window);
+    ShowForm(*window, 1);
+    parts.add->click();
+    ASSERT_EQ(window->Parts().size(), 1u);
+    const auto shown = [&] {
+        ui.AdvOfficePager1()->setCurrentWidget(ui.AdvOfficePageWiecej());
+        ui.AdvOfficePager1()->setCurrentWidget(ui.AdvOfficePageCzesci());
+        parts.list->setCurrentRow(0);
+        return parts.instruction->text().toStdString();
+    };
+    EXPECT_EQ(shown(), "Uzupełnij.");
+    ui.AdvComboBoxPusteMiejsca()->setCurrentIndex(1);
+    EXPECT_EQ(shown(), "Uzupełnij okienka.");
+    EXPECT_TRUE(parts.Lines().front().ends_with("„Uzupełnij okienka.”")) << parts.Lines().front();
+    Result<SheetDefinition> spec = window->CurrentSpec();
+    ASSERT_TRUE(spec.ok()) << spec.message();
+    EXPECT_EQ(spec.value().parts[0].instruction, "Uzupełnij okienka.");
+    ui.AdvComboBoxPusteMiejsca()->setCurrentIndex(0);
+    EXPECT_EQ(shown(), "Uzupełnij.");
+    ui.AdvOfficeCheckBoxDuzyDruk()->click();
+    EXPECT_EQ(shown(), "Uzupełnij okienka.");
+    EXPECT_FALSE(window->Parts()[0].instruction.has_value()) << "still the form's own";
 }
 
 TEST_F(PartsPageTest, PreviewFollowsTheParts) {
@@ -386,7 +454,7 @@ TEST_F(PartsPageTest, PreviewFollowsTheParts) {
     AddThreeParts(*window);
     ASSERT_TRUE(settled());
     ASSERT_EQ(preview->Sheet()->parts.size(), 3u);
-    EXPECT_EQ(preview->Sheet()->parts[1].instruction, "Uzupełnij okienka.");
+    EXPECT_EQ(preview->Sheet()->parts[1].instruction, "Uzupełnij.");
     parts.list->setCurrentRow(2);
     parts.problems->setValue(3);
     ASSERT_TRUE(settled());
@@ -428,26 +496,6 @@ TEST_F(PartsPageTest, CountShowsEachPartAndNamesOneThatNothingFits) {
     shows("Pasujących zadań: 67");
 }
 
-TEST_F(PartsPageTest, CountLabelLeavesTheTabsFree) {
-    const auto window = MakeWindow();
-    Show(*window);
-    const Controls ui(*window);
-    const QTabBar* tabs = ui.AdvOfficePager1()->tabBar();
-    const QRect last = tabs->tabRect(tabs->count() - 1);
-    const int tabsEnd = tabs->mapTo(ui.LabelPasujace()->parentWidget(), last.topRight()).x();
-    EXPECT_GT(ui.LabelPasujace()->x(), tabsEnd);
-    EXPECT_EQ(ui.LabelPasujace()->geometry().right(), 250 + 314 - 1) << "its right edge stays";
-
-    // A text too long for the room is cut short on screen, whole at the pointer.
-    ui.CBDodawanie()->setChecked(false);
-    const std::string none = "Żadne zadanie nie pasuje do wybranych opcji";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Str(ui.LabelPasujace()->text()) == none; }, 5000));
-    EXPECT_EQ(Str(ui.LabelPasujace()->toolTip()), none);
-    ui.CBDodawanie()->setChecked(true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ui.LabelPasujace()->toolTip().isEmpty(); }, 5000))
-        << "a text that fits has no tip";
-}
-
 TEST_F(PartsPageTest, NewControlsAreNamedAndInTabOrder) {
     const auto window = OpenPartsPage();
     const Controls ui(*window);
@@ -475,9 +523,99 @@ TEST_F(PartsPageTest, NewControlsAreNamedAndInTabOrder) {
     }
 }
 
+// With parts, the problems of a set are theirs: the list is disabled and says so, and comes back
+// with the teacher's choice when the parts are gone.
+TEST_F(PartsPageTest, OptionsThePartsDecideAreShownAsTheirs) {
+    const auto window = OpenPartsPage();
+    const Controls ui(*window);
+    const PartsControls parts(*window);
+    const auto* problemsLabel =
+        window->findChild<QLabel*>(QStringLiteral("AdvComboBoxLiczbaZadanLabel"));
+    const auto* decided = window->findChild<QLabel*>(QStringLiteral("LabelDecydujaCzesci"));
+    ASSERT_NE(problemsLabel, nullptr);
+    ASSERT_NE(decided, nullptr);
+    EXPECT_TRUE(ui.AdvComboBoxLiczbaZadan()->isEnabled());
+    EXPECT_TRUE(decided->text().isEmpty());
+
+    parts.add->click();
+    parts.add->click();
+    parts.problems->setValue(4);
+    EXPECT_FALSE(ui.AdvComboBoxLiczbaZadan()->isEnabled());
+    EXPECT_FALSE(problemsLabel->isEnabled());
+    EXPECT_EQ(Str(decided->text()), "ustalają części arkusza: 10");
+    EXPECT_EQ(Str(ui.AdvComboBoxLiczbaZadan()->currentText()), "15");
+
+    parts.remove->click();
+    parts.remove->click();
+    EXPECT_TRUE(ui.AdvComboBoxLiczbaZadan()->isEnabled());
+    EXPECT_TRUE(problemsLabel->isEnabled());
+    EXPECT_TRUE(decided->text().isEmpty());
+}
+
+// The page's limits follow large print, and the number of a part's problems says why it stops.
+TEST_F(PartsPageTest, LimitsFollowLargePrintAndSayWhyTheyStop) {
+    const auto window = OpenPartsPage();
+    const Controls ui(*window);
+    const PartsControls parts(*window);
+    const auto* total = window->findChild<QLabel*>(QStringLiteral("LabelRazem"));
+    const auto* limit = window->findChild<QLabel*>(QStringLiteral("LabelLimitCzesci"));
+    ASSERT_NE(total, nullptr);
+    ASSERT_NE(limit, nullptr);
+    parts.add->click();
+    EXPECT_EQ(Str(total->text()), "Zadań w zestawie: 6 z najwyżej 18.");
+    EXPECT_EQ(parts.problems->maximum(), 18);
+    EXPECT_EQ(Str(limit->text()), "najwyżej 18 w zestawie");
+    parts.add->click();
+    EXPECT_EQ(parts.problems->maximum(), 12);
+    EXPECT_EQ(Str(limit->text()), "najwyżej 12: pozostałe części mają 6 z 18 zadań zestawu");
+
+    ui.AdvOfficeCheckBoxDuzyDruk()->click();
+    EXPECT_EQ(Str(total->text()), "Zadań w zestawie: 12 z najwyżej 10 w dużym druku.");
+    // Over the room already: the part may only shrink.
+    EXPECT_EQ(parts.problems->maximum(), 6);
+    parts.problems->setValue(4);
+    EXPECT_EQ(parts.problems->maximum(), 4);
+    EXPECT_EQ(Str(limit->text()), "najwyżej 4: pozostałe części mają 6 z 10 zadań zestawu");
+    parts.remove->click();
+    EXPECT_EQ(Str(total->text()), "Zadań w zestawie: 6 z najwyżej 10 w dużym druku.");
+    EXPECT_EQ(parts.problems->maximum(), 10);
+    EXPECT_EQ(Str(limit->text()), "najwyżej 10 w dużym druku");
+
+    ui.AdvOfficeCheckBoxDuzyDruk()->click();
+    EXPECT_EQ(Str(total->text()), "Zadań w zestawie: 6 z najwyżej 18.");
+    EXPECT_EQ(parts.problems->maximum(), 18);
+}
+
+// A part's line tells every option of a part in which it differs from the first run's options:
+// each one changed alone changes the line. Multiplication and three arguments are ticked, so
+// that the times tables and the brackets count.
+TEST(PartSummary, NamesEveryOptionOfAPartThatDiffersFromTheDefaults) {
+    PartOptions base;
+    base.options.CBMnozenie = true;
+    base.options.AdvOfficeCheckBoxTrzSkladniki = true;
+    const std::string baseLine = PartSummary(0, base, BlankStyle::kLines);
+    for (const std::size_t index : settings::kPartOptionIndices) {
+        const settings::Option& option = settings::kOptions[index];
+        PartOptions part = base;
+        FormOptions& o = part.options;
+        if (option.tick != nullptr) {
+            o.*option.tick = !(o.*option.tick);
+        } else if (option.number != nullptr) {
+            o.*option.number = o.*option.number == option.most ? option.least : option.most;
+        } else if (option.numbers != nullptr) {
+            o.*option.numbers = static_cast<settings::NumberSet>(o.*option.numbers & ~(1u << 5));
+        } else {
+            o.*option.position =
+                (o.*option.position + 1) % static_cast<int32_t>(option.entries.size());
+        }
+        EXPECT_NE(PartSummary(0, part, BlankStyle::kLines), baseLine) << option.key;
+    }
+}
+
 TEST(PartSummary, NamesTheOptionsThatNarrowAPart) {
     PartOptions part;
-    EXPECT_EQ(PartSummary(0, part), "1. Dodawanie, do 10 – 6 zadań – „Oblicz.”");
+    EXPECT_EQ(PartSummary(0, part, BlankStyle::kLines),
+              "1. Dodawanie, do 10 – 6 zadań – „Oblicz.”");
     part.options.CBDodawanie = false;
     part.options.CBMnozenie = true;
     part.options.CBDzielenie = true;
@@ -487,12 +625,12 @@ TEST(PartSummary, NamesTheOptionsThatNarrowAPart) {
     part.options.AdvSpinEditNajmniejszyWynik = 10;
     part.problems = 1;
     part.instruction = "";
-    EXPECT_EQ(PartSummary(3, part),
+    EXPECT_EQ(PartSummary(3, part, BlankStyle::kLines),
               "4. Mnożenie i dzielenie, do 20, trzy argumenty z nawiasami, liczby od 2, wyniki od "
               "10 – 1 zadanie – bez polecenia");
     part.options.CBDodawanie = true;
     part.options.ComboZakresDodawanie = 6;
-    EXPECT_NE(PartSummary(0, part).find("do 100 i 20"), std::string::npos);
+    EXPECT_NE(PartSummary(0, part, BlankStyle::kLines).find("do 100 i 20"), std::string::npos);
     EXPECT_EQ(ProblemCount(12), "12 zadań");
     EXPECT_EQ(ProblemCount(22), "22 zadania");
 }

@@ -75,6 +75,9 @@ class Controls {
         return Find<QComboBox>("AdvComboBoxPrzekraczanie");
     }
     QComboBox* AdvComboBoxPowtorzenia() const { return Find<QComboBox>("AdvComboBoxPowtorzenia"); }
+    QComboBox* AdvComboBoxPusteMiejsca() const {
+        return Find<QComboBox>("AdvComboBoxPusteMiejsca");
+    }
     QCheckBox* AdvOfficeCheckBoxLiniaUcznia() const {
         return Find<QCheckBox>("AdvOfficeCheckBoxLiniaUcznia");
     }
@@ -101,6 +104,7 @@ class Controls {
     QPushButton* AdvGlowButton1() const { return Find<QPushButton>("AdvGlowButton1"); }
     QLabel* HTMLabel3() const { return Find<QLabel>("HTMLabel3"); }
     QLabel* HTMLabel4() const { return Find<QLabel>("HTMLabel4"); }
+    QLabel* HTMLabelStrony() const { return Find<QLabel>("HTMLabelStrony"); }
     QLabel* HTMLabelNowaWersja() const { return Find<QLabel>("HTMLabelNowaWersja"); }
 
     // The controls of `names` in the order the window's focus chain reaches them, once around from
@@ -145,13 +149,25 @@ class WindowTest : public ::testing::Test {
             errors.push_back(message);
         };
         services.openTarget = [this](const std::string& target) { opened.push_back(target); };
+        // The box that asks before a broken promise answers with `writeAnyway`.
+        services.askToWriteAnyway = [this](QWidget*, const std::string& warning) {
+            asked.push_back(warning);
+            return writeAnyway;
+        };
         // The file dialog answers with `chosenFile`, as if the user had picked it.
         services.chooseSheetFile = [this](QWidget*, SheetFileChoice, const std::string&) {
             return chosenFile;
         };
         services.chooseClassListFile = [this](QWidget*, const std::string&) { return chosenFile; };
-        // The code box answers with `givenCode`, as if the user had typed it.
-        services.askSheetCode = [this](QWidget*) { return givenCode; };
+        // The code box answers with the next of `givenCodes`, as if the user had typed it, then
+        // with nothing (the box closed); what it held each time goes to `codeBoxTexts`.
+        services.askSheetCode = [this](QWidget*, const std::string& typed) {
+            codeBoxTexts.push_back(typed);
+            if (givenCodes.empty()) return std::string();
+            std::string code = givenCodes.front();
+            givenCodes.erase(givenCodes.begin());
+            return code;
+        };
         return services;
     }
 
@@ -191,8 +207,11 @@ class WindowTest : public ::testing::Test {
     std::vector<std::string> messages;
     std::vector<std::string> errors;
     std::vector<std::string> opened;
+    std::vector<std::string> asked;
+    bool writeAnyway = true;
     std::string chosenFile;
-    std::string givenCode;
+    std::vector<std::string> givenCodes;
+    std::vector<std::string> codeBoxTexts;
 };
 
 // Waits up to five seconds, handling events, for `label` to read `text`. (Qt's QTRY_ macros

@@ -1,14 +1,17 @@
 // The controls of the main window: names, captions, places, list entries, first-run state, tab
 // order, and the texts and links of the help page.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
 
+#include "app/count_label.h"
 #include "common/build_info.h"
 #include "window_fixture.h"
 
@@ -251,6 +254,29 @@ TEST_F(WindowTest, HelpPageHasItsTexts) {
     }
 }
 
+// "Pomoc" describes every page: each tab's title, in Polish quotation marks, leads a line of its
+// own below the program's page and above the update link, within the page.
+TEST_F(WindowTest, HelpPageDescribesEveryPage) {
+    const auto window = MakeWindow();
+    const Controls ui(*window);
+    Show(*window);
+    ui.AdvOfficePager1()->setCurrentWidget(ui.AdvOfficePage1());
+    const QLabel* pages = ui.HTMLabelStrony();
+    ASSERT_NE(pages, nullptr);
+    EXPECT_TRUE(pages->isVisible());
+    EXPECT_EQ(pages->font().family(), window->font().family());
+    const std::string text = "\n" + PlainText(pages);
+    for (int tab = 0; tab < ui.AdvOfficePager1()->count(); ++tab) {
+        const std::string title = Str(ui.AdvOfficePager1()->tabText(tab).remove('&').trimmed());
+        EXPECT_NE(text.find("\n„" + title + "” – "), std::string::npos) << title << " in " << text;
+    }
+    EXPECT_EQ(pages->x(), 12);
+    EXPECT_EQ(pages->width(), 545);
+    EXPECT_GT(pages->y(), ui.HTMLabel4()->geometry().bottom());
+    EXPECT_LT(pages->geometry().bottom(), ui.HTMLabelNowaWersja()->y());
+    EXPECT_GE(pages->height(), pages->heightForWidth(pages->width())) << "no line cut off";
+}
+
 TEST_F(WindowTest, LinksOpenTheirTargetsInTheDesktopsBrowser) {
     EXPECT_NE(UpdatePageUrl().find("/update.php?id="), std::string::npos);
     EXPECT_TRUE(UpdatePageUrl().ends_with("&ver=2.0.0.0"));
@@ -271,6 +297,78 @@ TEST_F(WindowTest, LinksOpenTheirTargetsInTheDesktopsBrowser) {
         emit c.label->linkActivated(QString::fromStdString(c.target));
         EXPECT_EQ(opened, std::vector<std::string>{c.target});
         EXPECT_TRUE(errors.empty());
+    }
+}
+
+// The count stands whole on screen, without a tip: beside the tabs while it fits there, leaving
+// every tab free and its right edge where it was; otherwise wrapped on a line under the tabs,
+// within the window and over no control of the page shown.
+void ExpectWholeOnScreen(const TFormZadaniaForm& window, const QString& text) {
+    const Controls ui(window);
+    const auto* label = qobject_cast<const CountLabel*>(ui.LabelPasujace());
+    ASSERT_NE(label, nullptr);
+    const QWidget* page = ui.AdvOfficePager1()->currentWidget();
+    const std::string where = text.toStdString() + " on " + page->objectName().toStdString();
+    EXPECT_EQ(label->text(), text) << where;
+    EXPECT_TRUE(label->toolTip().isEmpty()) << where;
+    const QRect place(label->mapTo(&window, QPoint(0, 0)), label->size());
+    EXPECT_TRUE(window.rect().contains(place)) << where;
+    if (label->BesideTabs()) {
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(text), label->contentsRect().width())
+            << where;
+        EXPECT_EQ(label->geometry().right(), 250 + 314 - 1) << "its right edge stays";
+    } else {
+        EXPECT_LE(label->heightForWidth(label->width()), label->height()) << where;
+    }
+    const QTabBar* tabs = ui.AdvOfficePager1()->tabBar();
+    for (int i = 0; i < tabs->count(); ++i) {
+        const QRect tab(tabs->mapTo(&window, tabs->tabRect(i).topLeft()), tabs->tabRect(i).size());
+        EXPECT_FALSE(place.intersects(tab)) << where << ", tab " << i;
+    }
+    for (const QWidget* control : page->findChildren<QWidget*>()) {
+        if (!control->isVisible() || control->focusPolicy() == Qt::NoFocus) continue;
+        const QRect at(control->mapTo(&window, QPoint(0, 0)), control->size());
+        if (control->objectName() == QStringLiteral("PodgladArkusza")) {
+            // The preview's page: the line may lie over its top margin and header, never over
+            // its exercises.
+            EXPECT_LT(place.bottom() - at.top(), at.height() / 8) << where;
+            continue;
+        }
+        EXPECT_FALSE(place.intersects(at))
+            << where << " covers " << control->objectName().toStdString();
+    }
+}
+
+TEST_F(WindowTest, TheCountAndItsWarningsAreWholeOnScreenWithoutATip) {
+    const auto window = MakeWindow();
+    Show(*window);
+    const Controls ui(*window);
+    EXPECT_TRUE(EventuallyReads(ui.LabelPasujace(), "Pasujących zadań: 66"));
+    ExpectWholeOnScreen(*window, QStringLiteral("Pasujących zadań: 66"));
+    ui.CBDodawanie()->setChecked(false);
+    const std::string none = "Żadne zadanie nie pasuje do wybranych opcji";
+    EXPECT_TRUE(EventuallyReads(ui.LabelPasujace(), none));
+    ExpectWholeOnScreen(*window, QString::fromStdString(none));
+
+    // The longest texts the count has, on every page that shows it.
+    const QString texts[] = {
+        QStringLiteral("Pasujących zadań: 1 799 321"),
+        QStringLiteral("Pasujących zadań: 1 799 321 · 1 799 321 · 1 799 321 · 1 799 321 – za "
+                       "mało, by się nie powtarzały – za mało zadań jednego rodzaju dla każdej "
+                       "wersji"),
+        QStringLiteral("Część 4: Dzielenie: żadne zadanie nie pasuje do wybranych opcji"),
+        QStringLiteral("Pasujących zadań: 66"),
+    };
+    auto* label = qobject_cast<CountLabel*>(ui.LabelPasujace());
+    for (QWidget* page :
+         {ui.AdvOfficePagerTesty(), ui.AdvOfficePageWiecej(), ui.AdvOfficePageCzesci(),
+          ui.AdvOfficePageKlasa(), ui.AdvOfficePagePodglad()}) {
+        ui.AdvOfficePager1()->setCurrentWidget(page);
+        QApplication::processEvents();
+        for (const QString& text : texts) {
+            label->ShowText(text);
+            ExpectWholeOnScreen(*window, text);
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 // The command line as a whole, run as a program: what it says about subcommands it does not
 // know, and that output that cannot be written is a failure with a reason.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -36,7 +38,7 @@ class CommandLineTest : public ::testing::Test {
     }
 
     // Runs the program with its standard output on /dev/full, where every write fails with
-    // "No space left on device".
+    // ENOSPC.
     ProgramRun RunIntoFullDevice(const std::vector<std::string>& args) const {
         std::vector<std::string> argv = {"sh", "-c", "exec \"$0\" \"$@\" >/dev/full",
                                          DudedurBinary()};
@@ -59,15 +61,17 @@ class CommandLineTest : public ::testing::Test {
 };
 
 TEST_F(CommandLineTest, AnUnknownSubcommandIsOneLineOfError) {
-    for (const std::string command : {"frobnicate", "", "Generate", "-x"}) {
+    for (const std::string command : {"frobnicate", "", "Generate", "-x", "\x1B[2J"}) {
         const ProgramRun run = RunDudedur({command}, Environment());
         EXPECT_EQ(run.exitStatus, 2) << '"' << command << '"';
         EXPECT_EQ(run.out, "") << '"' << command << '"';
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1)
             << '"' << command << "\": " << run.err;
         EXPECT_TRUE(run.err.ends_with("\n")) << '"' << command << "\": " << run.err;
-        EXPECT_NE(run.err.find("\"" + command + "\""), std::string::npos)
+        const std::string shown = command == "\x1B[2J" ? "␛[2J" : command;
+        EXPECT_NE(run.err.find("„" + shown + "”: nieznane polecenie"), std::string::npos)
             << '"' << command << "\": " << run.err;
+        EXPECT_EQ(run.err.find('\x1B'), std::string::npos) << run.err;
     }
 }
 
@@ -89,7 +93,8 @@ TEST_F(CommandLineTest, OutputThatCannotBeWrittenFailsWithAReason) {
     for (const auto& c : cases) {
         const ProgramRun run = RunIntoFullDevice(c.args);
         EXPECT_EQ(run.exitStatus, 1) << c.name << ": " << run.err;
-        EXPECT_NE(run.err.find("dudedur: nie można wypisać wyniku: "), std::string::npos)
+        EXPECT_NE(run.err.find("dudedur: nie można wypisać wyniku: brak miejsca na dysku\n"),
+                  std::string::npos)
             << c.name << ": " << run.err;
     }
     // The worksheet itself was written: only the printing of its path failed.
@@ -121,28 +126,48 @@ TEST_F(CommandLineTest, StoredSettingsWithAPickListWithoutEntryAreUsable) {
 namespace dudedur::cli {
 namespace {
 
-// Products with 0 and 1 skipped within 20 are 27 exercises: enough for a set of 18 without
-// repeats, too few for a worksheet of ten such sets, which is then still written.
-TEST_F(CommandLineTest, TooFewExercisesForNoRepeatsAreSaidOnStderr) {
+// A sheet that breaks a promise of its options is still written, with the warning the window
+// asks with on stderr. Products with 0 and 1 skipped within 20 are 27 exercises: enough for a set
+// of 18 without repeats, too few for ten such sets; additions within 10 of numbers from 5 are
+// 5 + 5 alone; from 4 with results from 9, five exercises for six groups.
+TEST_F(CommandLineTest, ABrokenPromiseIsSaidOnStderrAndTheSheetWritten) {
+    const auto products = [](std::vector<std::string> scope) {
+        std::vector<std::string> options = {"--mul", "--skip-zero-one", "--sets",
+                                            "10",    "--problems",      "18"};
+        options.insert(options.end(), scope.begin(), scope.end());
+        return options;
+    };
     const struct {
-        std::vector<std::string> scope;
-        bool warned;
+        const char* name;
+        std::vector<std::string> options;
+        std::string warning;  // none when empty
     } cases[] = {
-        {{}, false},
-        {{"--no-repeats", "set"}, false},
-        {{"--no-repeats", "sheet"}, true},
+        {"repeats allowed", products({}), ""},
+        {"no repeats in a set", products({"--no-repeats", "set"}), ""},
+        {"no repeats in the sheet", products({"--no-repeats", "sheet"}),
+         "Niektóre zadania się powtórzą, choć wybrano „bez powtórzeń w arkuszu”: opcje dają tylko "
+         "27 różnych zadań."},
+        {"one exercise",
+         {"--add", "--min-argument", "5"},
+         "Do wybranych opcji pasuje tylko jedno zadanie, więc każdy wiersz będzie taki sam."},
+        {"six groups over five exercises",
+         {"--add", "--min-argument", "4", "--min-result", "9", "--groups", "6"},
+         "Niektóre wersje arkusza (6) będą miały w tym samym wierszu to samo zadanie"},
     };
     for (const auto& c : cases) {
-        std::vector<std::string> args = {
-            "generate", "--mul", "--skip-zero-one",   "--sets", "10", "--problems", "18", "--seed",
-            "3",        "-o",    home_ / "arkusz.pdf"};
-        args.insert(args.end(), c.scope.begin(), c.scope.end());
+        const std::string pdf = home_ / "arkusz.pdf";
+        std::filesystem::remove(pdf);
+        std::vector<std::string> args = {"generate", "--seed", "3", "-o", pdf};
+        args.insert(args.end(), c.options.begin(), c.options.end());
         const ProgramRun run = RunDudedur(args, Environment());
-        const std::string scope = c.scope.empty() ? "repeats allowed" : c.scope[1];
-        EXPECT_EQ(run.exitStatus, 0) << scope << ": " << run.err;
-        EXPECT_EQ(run.err.find("tylko 27 różnych zadań") != std::string::npos, c.warned)
-            << scope << ": " << run.err;
-        EXPECT_TRUE(std::filesystem::exists(home_ / "arkusz.pdf")) << scope;
+        EXPECT_EQ(run.exitStatus, 0) << c.name << ": " << run.err;
+        if (c.warning.empty()) {
+            EXPECT_EQ(run.err.find("Aby tego uniknąć"), std::string::npos)
+                << c.name << ": " << run.err;
+        } else {
+            EXPECT_NE(run.err.find(c.warning), std::string::npos) << c.name << ": " << run.err;
+        }
+        EXPECT_TRUE(std::filesystem::exists(pdf)) << c.name;
     }
 }
 
@@ -195,7 +220,7 @@ TEST_F(CommandLineTest, ASheetInPartsIsWrittenFromTheCommandLineAndFromASheetFil
     EXPECT_EQ(texts, setTexts(fromPlan));
     ASSERT_GE(texts.size(), 15u);
     EXPECT_EQ(texts[0].rfind("Oblicz.", 0), 0u) << texts[0];
-    EXPECT_EQ(texts[7].rfind("Uzupełnij okienka.", 0), 0u) << texts[7];
+    EXPECT_EQ(texts[7].rfind("Uzupełnij.", 0), 0u) << texts[7];
     for (int32_t row = 1; row <= 13; ++row) {
         const std::string& text = texts[row <= 6 ? row : row + 1];
         EXPECT_EQ(text.rfind(std::to_string(row) + ")", 0), 0u) << text;
@@ -232,6 +257,74 @@ TEST_F(CommandLineTest, ABadSheetOrSheetFileIsOneLineNamingWhatIsAtFault) {
         EXPECT_EQ(run.out, "") << c.named;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
+    }
+}
+
+// A home folder the user may not write in: the message names the folder that stops the sheet and
+// why, in Polish, rather than the "No such file or directory" of writing into a missing folder.
+TEST_F(CommandLineTest, AnUnwritableHomeFolderIsNamedWithTheReason) {
+    const bool root = geteuid() == 0;
+    ASSERT_EQ(chmod(home_.path().c_str(), root ? 0755 : 0555), 0);
+    std::vector<std::string> program;
+    if (root) program = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    program.push_back(DudedurBinary());
+    const std::string home = home_.path().substr(0, home_.path().size() - 1);  // without its '/'
+    const std::string noPermission = "Nie można utworzyć folderu " + home_ / "Dokumenty/Dudedur/" +
+                                     ": brak uprawnień do zapisu w folderze " + home;
+    const struct {
+        std::vector<std::string> args;
+        std::string reason;
+    } cases[] = {
+        {{"generate"}, noPermission},
+        {{"generate", "--groups", "2", "--split"}, noPermission},
+        {{"generate", "-o", home_ / "nowy/arkusz.pdf"},
+         "folder " + home_ / "nowy" + " nie istnieje"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> argv = program;
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        const ProgramRun run = RunProgram(argv, Environment());
+        if (run.exitStatus == 126 || run.exitStatus == 127) {
+            GTEST_SKIP() << "user 65534 cannot run the program here: " << run.err;
+        }
+        EXPECT_EQ(run.exitStatus, 1) << c.reason;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("No such file"), std::string::npos) << run.err;
+    }
+    ASSERT_EQ(chmod(home_.path().c_str(), 0700), 0);
+}
+
+// A sheet file is read whole or refused at the line it cannot read, which the message quotes
+// without a raw control byte; nothing of it is left out in silence.
+TEST_F(CommandLineTest, ASheetFileLineThatCannotBeReadIsRefused) {
+    const std::string head = "[Form]\nCBDodawanie=1\n";
+    const struct {
+        std::string text;
+        std::string named;
+    } cases[] = {
+        {head + "[Czesc 1]\nCBMnozenie=1\n", "wiersz 3: „[Czesc 1]”: nieznana sekcja"},
+        {head + "[CZĘŚĆ 1]\nCBMnozenie=1\n", "wiersz 3: „[CZĘŚĆ 1]”: nieznana sekcja"},
+        {head + "[Foo]\nCBMnozenie=1\n", "wiersz 3: „[Foo]”: nieznana sekcja"},
+        {head + "[Cz\xEA\x9C\xE6 1]\nCBMnozenie=1\n", "wiersz 3: „[Cz\uFFFD\uFFFD\uFFFD 1]”"},
+        {head + "CBMnozenie: 1\n", "wiersz 3: „CBMnozenie: 1”"},
+        {"[Form]\rCBDodawanie=0\rCBMnozenie=1\rCBDzielenie: 1\r", "wiersz 4: „CBDzielenie: 1”"},
+        {"[Część 1]\nCBDodawanie=1\n[Część 99999999999]\nCBMnozenie=1\n",
+         "wiersz 3: „[Część 99999999999]”"},
+        {head + "CBMnozenie=1" + std::string(1, '\0') + "\n",
+         "wiersz 3: CBMnozenie: oczekiwano 0 albo 1, podano „1␀”"},
+    };
+    const std::string plan = home_ / "arkusz.ini";
+    for (const auto& c : cases) {
+        std::ofstream(plan, std::ios::binary) << c.text;
+        const ProgramRun run = RunDudedur({"generate", "--plan", plan}, Environment());
+        EXPECT_EQ(run.exitStatus, 2) << c.named;
+        EXPECT_EQ(run.out, "") << c.named;
+        EXPECT_NE(run.err.find("--plan: Plik arkusza " + plan + ", " + c.named), std::string::npos)
+            << run.err;
+        EXPECT_EQ(std::count_if(run.err.begin(), run.err.end(),
+                                [](char ch) { return static_cast<unsigned char>(ch) < 0x20; }),
+                  1)
+            << "one line, no control byte: " << run.err;
     }
 }
 

@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/system_reason.h"
 #include "run_program.h"
 #include "small_disk.h"
 #include "temp_folder.h"
@@ -214,7 +215,7 @@ TEST_F(GenerateOnAFullDiskTest, TheOldFileStaysWhole) {
     EXPECT_EQ(run.exitStatus, 1) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("Nie można zapisać pliku [" + path + "]"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find(std::strerror(ENOSPC)), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(platform::SystemReason(ENOSPC)), std::string::npos) << run.err;
     EXPECT_EQ(ReadFile(path) == old, true) << "the old file changed";
     EXPECT_EQ(Join(Listing(disk_)), "[w.pdf]");
 }
@@ -232,7 +233,7 @@ TEST_F(GenerateFilesTest, AFileSizeLimitFailsTheWriteAndKeepsTheOldFile) {
     const ProgramRun run = RunProgram(argv, Environment());
     EXPECT_EQ(run.exitStatus, 1) << "128 + " << SIGXFSZ << " is SIGXFSZ; " << run.err;
     EXPECT_NE(run.err.find("Nie można zapisać pliku [" + path + "]"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find(std::strerror(EFBIG)), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(platform::SystemReason(EFBIG)), std::string::npos) << run.err;
     EXPECT_EQ(ReadFile(path) == old, true) << "the old file changed";
     EXPECT_EQ(Join(Listing(folder)), "[w.pdf]");
 

@@ -74,14 +74,14 @@ TEST(ProgramLibraries, OnlyTheWindowLoadsQt) {
     }
 }
 
-#ifdef DUDEDUR_WINDOW_BINARY
-
 // Puts a copy of `from` at `to`, executable, making the folders on the way.
 void CopyExecutable(const std::string& from, const fs::path& to) {
     fs::create_directories(to.parent_path());
     fs::copy_file(from, to, fs::copy_options::overwrite_existing);
     fs::permissions(to, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
 }
+
+#ifdef DUDEDUR_WINDOW_BINARY
 
 // No display, so that a window that starts says so at once and ends.
 const std::map<std::string, std::string> kNoDisplay = {
@@ -156,6 +156,30 @@ TEST(WindowStart, AWindowThatCannotBeStartedIsOneLineOfErrorNamingIt) {
 }
 
 #endif
+
+// The command line's other commands load none of the web server's libraries; `dudedur serve`
+// hands over to the server's executable, beside it as built or in its folder as installed.
+TEST(ProgramLibraries, OnlyTheServerLoadsTheWebLibrary) {
+    EXPECT_FALSE(NeedsLibraryStartingWith(NeededLibraries(DudedurBinary()), "libcpp-httplib"))
+        << Joined(NeededLibraries(DudedurBinary()));
+    EXPECT_TRUE(NeedsLibraryStartingWith(NeededLibraries(DUDEDUR_SERVE_BINARY), "libcpp-httplib"))
+        << Joined(NeededLibraries(DUDEDUR_SERVE_BINARY));
+    for (const char* place : {"bin/dudedur-serve", "bin/" DUDEDUR_LIBEXEC_DIR "/dudedur-serve"}) {
+        const TempFolder top;
+        CopyExecutable(DudedurBinary(), top / "bin/dudedur");
+        CopyExecutable(DUDEDUR_SERVE_BINARY, top / place);
+        const ProgramRun run = RunProgram({top / "bin/dudedur", "serve", "--help"});
+        EXPECT_EQ(run.exitStatus, 0) << place << ": " << run.err;
+        EXPECT_TRUE(run.out.starts_with("Użycie: dudedur serve")) << place << ": " << run.out;
+    }
+    const TempFolder alone;
+    CopyExecutable(DudedurBinary(), alone / "bin/dudedur");
+    const ProgramRun run = RunProgram({alone / "bin/dudedur", "serve"});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_TRUE(run.err.starts_with("dudedur: nie znaleziono serwera WWW programu (ani "))
+        << run.err;
+    EXPECT_EQ(run.err.find("dudedur: ", 1), std::string::npos) << run.err;
+}
 
 }  // namespace
 }  // namespace dudedur::cli

@@ -60,7 +60,7 @@ TEST_F(SettingsCommandTest, FirstRunPrintsThePathAndTheDefaults) {
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 24u) << "the path and the twenty-three options\n" << run.out;
+    ASSERT_EQ(lines.size(), 25u) << "the path and the twenty-four options\n" << run.out;
     EXPECT_EQ(lines[0], "Plik ustawień: " + SettingsFile());
     EXPECT_FALSE(std::filesystem::exists(SettingsFile())) << "reading must not create the file";
 }
@@ -73,11 +73,12 @@ TEST_F(SettingsCommandTest, EachOptionShowsItsValueAndMeaning) {
         "[Dodatkowe]\r\nAdvComboBoxPowtorzenia=1\r\nAdvOfficeCheckBoxLiniaUcznia=5\r\n"
         "[Zadania]\r\nAdvComboBoxFormaZadania=3\r\nAdvSpinEditNajmniejszaLiczba=0x5\r\n"
         "AdvSpinEditNajmniejszyWynik=101\r\nAdvOfficeCheckGroupTabliczka=4, 3\r\n"
-        "[Klasa]\r\nAdvComboBoxArkuszDla=2\r\nAdvSpinEditLiczbaGrup=7\r\n");
+        "[Klasa]\r\nAdvComboBoxArkuszDla=2\r\nAdvSpinEditLiczbaGrup=7\r\n"
+        "[PusteMiejsca]\r\nAdvComboBoxPusteMiejsca=1\r\n");
     const ProgramRun run = Run({"settings"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 24u) << run.out;
+    ASSERT_EQ(lines.size(), 25u) << run.out;
 
     struct Expected {
         const char* key;
@@ -111,6 +112,7 @@ TEST_F(SettingsCommandTest, EachOptionShowsItsValueAndMeaning) {
         {"AdvOfficeCheckBoxDuzyDruk", "0", "Duży druk: niezaznaczone"},
         {"AdvComboBoxArkuszDla", "2", "Arkusz dla: \"uczniów z listy\""},
         {"AdvSpinEditLiczbaGrup", "2", "Liczba grup: 2"},
+        {"AdvComboBoxPusteMiejsca", "1", "Puste miejsca: \"okienka\""},
     };
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         const std::string& line = lines[i + 1];
@@ -153,13 +155,15 @@ TEST_F(SettingsCommandTest, TsvPrintsEveryOptionInWriteOrderAndNothingElse) {
               "AdvOfficeCheckGroupTabliczka\t0,1,2,3,4,5,6,7,8,9,10\n"
               "AdvOfficeCheckBoxDuzyDruk\t0\n"
               "AdvComboBoxArkuszDla\t0\n"
-              "AdvSpinEditLiczbaGrup\t2\n");
+              "AdvSpinEditLiczbaGrup\t2\n"
+              "AdvComboBoxPusteMiejsca\t0\n");
 }
 
 // A file that sets every option of every section away from its default, in an order of its
 // own: each one is reported, in the order a save writes them.
 TEST_F(SettingsCommandTest, TsvReportsEveryOptionThatTheFileSets) {
     StoreSettings(
+        "[PusteMiejsca]\nAdvComboBoxPusteMiejsca=1\n"
         "[Druk]\nAdvOfficeCheckBoxDuzyDruk=1\n"
         "[Zadania]\nAdvOfficeCheckGroupTabliczka=10,2,5\nAdvSpinEditNajmniejszyWynik=12\n"
         "AdvComboBoxFormaZadania=1\n"
@@ -197,7 +201,8 @@ TEST_F(SettingsCommandTest, TsvReportsEveryOptionThatTheFileSets) {
               "AdvOfficeCheckGroupTabliczka\t2,5,10\n"
               "AdvOfficeCheckBoxDuzyDruk\t1\n"
               "AdvComboBoxArkuszDla\t0\n"
-              "AdvSpinEditLiczbaGrup\t2\n");
+              "AdvSpinEditLiczbaGrup\t2\n"
+              "AdvComboBoxPusteMiejsca\t1\n");
 }
 
 // Large print holds a set to 10 problems: a file that keeps a larger choice with it is shown
@@ -221,7 +226,8 @@ TEST_F(SettingsCommandTest, HelpCountsTheOptionsItPrints) {
     const ProgramRun help = Run({"settings", "--help"});
     ASSERT_EQ(help.exitStatus, 0) << help.err;
     constexpr std::string_view kCount =
-        "(sekcje [Form], [Dodatkowe], [Zadania], [Druk] i [Klasa], liczba opcji: ";
+        "(sekcje [Form], [Dodatkowe], [Zadania], [Druk], [Klasa] i [PusteMiejsca],\n"
+        "liczba opcji: ";
     const std::size_t at = help.out.find(kCount);
     ASSERT_NE(at, std::string::npos) << help.out;
     const std::size_t counted = std::stoul(help.out.substr(at + kCount.size()));

@@ -96,7 +96,7 @@ TEST(SheetInParts, EachPartGetsTheOptionsAfterItsPart) {
     EXPECT_EQ(multiplying.generation.crossing, TenCrossing::kAny);
     EXPECT_EQ(multiplying.form, ExerciseForm::kArgument);
     EXPECT_EQ(multiplying.problems, 7);
-    EXPECT_EQ(multiplying.instruction, "Uzupełnij okienka.") << "the form's own";
+    EXPECT_EQ(multiplying.instruction, "Uzupełnij.") << "the form's own, under lines";
 
     const SheetPart& subtracting = spec.parts[2];
     EXPECT_TRUE(subtracting.generation.subtraction);
@@ -186,15 +186,15 @@ TEST(SheetInParts, RefusalsNameTheOption) {
         {{"--part", "--problems", "14", "--part", "--sub"},
          "--problems: części mają razem 20 zadań, a zestaw mieści najwyżej 18"},
         {{"--part", "--add", "--problems", "19"},
-         "--problems: oczekiwano liczby całkowitej od 1 do 18, podano \"19\""},
+         "--problems: oczekiwano liczby całkowitej od 1 do 18, podano „19”"},
         {{"--part", "--add", "--problems", "0"},
-         "--problems: oczekiwano liczby całkowitej od 1 do 18, podano \"0\""},
+         "--problems: oczekiwano liczby całkowitej od 1 do 18, podano „0”"},
         {{"--part"}, "--part: część 1 jest pusta; podaj po --part jej działania i opcje"},
         {{"--part", "--add", "--part"},
          "--part: część 2 jest pusta; podaj po --part jej działania i opcje"},
         {{"--part", "--add", "--brackets"}, "--brackets: działa tylko razem z --three"},
         {{"--part", "--add", "--crossing", "zawsze"},
-         "--crossing: oczekiwano any, without albo with, podano \"zawsze\""},
+         "--crossing: oczekiwano any, without albo with, podano „zawsze”"},
         {{"--part", "--bogus"}, "--bogus: nieznana opcja (zobacz --help)"},
         {{"--part", "--add", "--instruction"},
          "--instruction: brak wartości; oczekiwano tekstu polecenia"},
@@ -255,7 +255,7 @@ TEST_F(SheetFromPlan, GivesTheSheetOfTheFileAndGoesWithWhereItIsWritten) {
     EXPECT_EQ(options.spec.parts[0].instruction, "Oblicz.");
     EXPECT_TRUE(options.spec.parts[1].generation.multiplication);
     EXPECT_EQ(options.spec.parts[1].form, ExerciseForm::kArgument);
-    EXPECT_EQ(options.spec.parts[1].instruction, "Uzupełnij okienka.");
+    EXPECT_EQ(options.spec.parts[1].instruction, "Uzupełnij.");
 
     // A file without parts is the one-part sheet it describes.
     const Result<CommandOptions> single =
@@ -287,10 +287,10 @@ TEST_F(SheetFromPlan, RefusalsNameTheOptionOrTheLineAndKey) {
         {{"--plan", good, "--part", "--add"},
          "--part: nie działa razem z --plan; części są w pliku arkusza"},
         {{"--plan", good, "--bogus"}, "--bogus: nieznana opcja (zobacz --help)"},
-        {{"--plan", good, "--seed", "x"}, "--seed: oczekiwano liczby naturalnej, podano \"x\""},
+        {{"--plan", good, "--seed", "x"}, "--seed: oczekiwano liczby naturalnej, podano „x”"},
         {{"--plan", Plan("[Form]\nCBDodawanie=1\n\n[Część 1]\nCBMnozenie=tak\n")},
          "--plan: Plik arkusza " + folder_ / "arkusz.ini" +
-             ", wiersz 5: CBMnozenie: oczekiwano 0 albo 1, podano \"tak\""},
+             ", wiersz 5: CBMnozenie: oczekiwano 0 albo 1, podano „tak”"},
     };
     for (const auto& c : cases) {
         const Result<CommandOptions> parsed = Generate(c.args);

@@ -26,7 +26,7 @@ TEST(SheetPartFrom, TakesTheGenerationOptionsFormAndInstructionOfThePart) {
         o.AdvComboBoxPrzekraczanie = 2;
         o.AdvOfficeCheckBoxNiewiadoma = true;
     });
-    const Result<SheetPart> converted = SheetPartFrom(part);
+    const Result<SheetPart> converted = SheetPartFrom(part, BlankStyle::kLines);
     ASSERT_TRUE(converted.ok()) << converted.message();
     EXPECT_FALSE(converted.value().generation.addition);
     EXPECT_TRUE(converted.value().generation.multiplication);
@@ -34,15 +34,19 @@ TEST(SheetPartFrom, TakesTheGenerationOptionsFormAndInstructionOfThePart) {
     EXPECT_EQ(converted.value().generation.crossing, TenCrossing::kWith);
     EXPECT_EQ(converted.value().form, ExerciseForm::kArgument);
     EXPECT_EQ(converted.value().problems, 7);
-    EXPECT_EQ(converted.value().instruction, "Uzupełnij okienka.") << "the form's own";
+    EXPECT_EQ(converted.value().instruction, "Uzupełnij.") << "the form's own, under lines";
+    EXPECT_EQ(SheetPartFrom(part, BlankStyle::kBoxes).value().instruction, "Uzupełnij okienka.")
+        << "the form's own, under boxes";
 
     part.instruction = "";
-    EXPECT_EQ(SheetPartFrom(part).value().instruction, "") << "no line";
+    EXPECT_EQ(SheetPartFrom(part, BlankStyle::kBoxes).value().instruction, "") << "no line";
     part.instruction = "Policz w pamięci.";
-    EXPECT_EQ(SheetPartFrom(part).value().instruction, "Policz w pamięci.");
-    EXPECT_EQ(SheetPartFrom(Part(3)).value().instruction, "Oblicz.");
+    EXPECT_EQ(SheetPartFrom(part, BlankStyle::kBoxes).value().instruction, "Policz w pamięci.");
+    EXPECT_EQ(SheetPartFrom(Part(3), BlankStyle::kBoxes).value().instruction, "Oblicz.");
     // Numbers given stand in for the part's lists, as on the command line.
-    EXPECT_EQ(SheetPartFrom(Part(3), {{"ComboZakresDodawanie", 37}}).value().generation.addRange,
+    EXPECT_EQ(SheetPartFrom(Part(3), BlankStyle::kLines, {{"ComboZakresDodawanie", 37}})
+                  .value()
+                  .generation.addRange,
               37);
 }
 

@@ -21,6 +21,7 @@
 #include "pdf/Pdfhdr.h"
 #include "pdf/pango_canvas.h"
 #include "platform/desktop_opener.h"
+#include "platform/system_reason.h"
 #include "run_program.h"
 #include "scoped_environment.h"
 #include "small_disk.h"
@@ -414,7 +415,8 @@ TEST_F(CairoPdfTest, AFailedWriteKeepsTheOldFile) {
         status = pdf_.EndDoc();
     }
     EXPECT_FALSE(status.ok());
-    EXPECT_NE(status.message().find(std::strerror(ENOSPC)), std::string::npos) << status.message();
+    EXPECT_NE(status.message().find(platform::SystemReason(ENOSPC)), std::string::npos)
+        << status.message();
     EXPECT_TRUE(ReadFile(path) == old) << "the old file changed";
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(disk)) {

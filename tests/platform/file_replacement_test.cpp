@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/system_reason.h"
 #include "small_disk.h"
 #include "temp_folder.h"
 
@@ -310,7 +311,7 @@ TEST_F(FullDiskTest, AFailedReplacementKeepsTheOldFile) {
         }
         const Status committed = written.ok() ? file.value().Commit() : written;
         EXPECT_FALSE(committed.ok()) << Name(policy);
-        EXPECT_NE(committed.message().find(std::strerror(ENOSPC)), std::string::npos)
+        EXPECT_NE(committed.message().find(platform::SystemReason(ENOSPC)), std::string::npos)
             << Name(policy) << ": " << committed.message();
         EXPECT_EQ(Snapshot(disk_ + "/"), before) << Name(policy);
     }

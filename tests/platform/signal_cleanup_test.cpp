@@ -19,6 +19,7 @@
 #include <string>
 
 #include "platform/file_replacement.h"
+#include "platform/system_reason.h"
 #include "temp_folder.h"
 
 namespace dudedur::platform {
@@ -119,7 +120,7 @@ TEST(SignalCleanup, AFileSizeLimitFailsTheWriteAndKeepsTheOldFile) {
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
         const Status written = ReplaceFileContent(path, std::string(100000, 'n'));
         if (written.ok()) return 3;
-        return written.message().find(std::strerror(EFBIG)) != std::string::npos ? 0 : 4;
+        return written.message().find(platform::SystemReason(EFBIG)) != std::string::npos ? 0 : 4;
     });
     EXPECT_EQ(end, "exit 0") << Signalled(SIGXFSZ) << " is SIGXFSZ; exit 4: another failure";
     EXPECT_EQ(ReadFile(path), "old content");

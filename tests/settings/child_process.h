@@ -2,6 +2,7 @@
 // alarm against hanging) without touching the test process, and reports through its exit status.
 #pragma once
 
+#include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -56,6 +57,17 @@ inline std::string RunInChild(const std::function<int()>& body, unsigned alarmSe
         if (errno != EINTR) return "waitpid failed";
     }
     return ChildEnd(status);
+}
+
+// The user and group a root child becomes so that permissions bind it.
+inline constexpr uid_t kNobody = 65534;
+
+// Makes a child that runs as root user and group kNobody, so that a folder's permissions count;
+// any other user stays itself. False when root cannot become kNobody here.
+inline bool DropRootToNobody() {
+    if (geteuid() != 0) return true;
+    return setgroups(0, nullptr) == 0 && setresgid(kNobody, kNobody, kNobody) == 0 &&
+           setresuid(kNobody, kNobody, kNobody) == 0;
 }
 
 // Lets the calling process map at most `extraBytes` more address space than it has mapped now.

@@ -570,6 +570,38 @@ TEST(ClassOptions, TheChoiceGoesToItsOwnSectionOnlyOnceMade) {
     }
 }
 
+// The blanks sit in [PusteMiejsca], a section of their own: a file that holds every other section
+// stays byte for byte while they are lines; boxes add the section after the others, kept once
+// there; a position outside the list loads as lines.
+TEST(PrintOptions, BlanksGoToTheirOwnSectionOnlyOnceBoxes) {
+    const FormOptions others{.AdvComboBoxPrzekraczanie = 1,
+                             .AdvComboBoxFormaZadania = 3,
+                             .AdvOfficeCheckBoxDuzyDruk = true,
+                             .AdvComboBoxArkuszDla = 1};
+    IniDocument ini{""};
+    WriteOptions(ini, others);
+    const std::string withOthers = ini.text();
+    EXPECT_EQ(withOthers.find("PusteMiejsca"), std::string::npos) << withOthers;
+    WriteOptions(ini, others);
+    EXPECT_EQ(ini.text(), withOthers);
+
+    FormOptions boxes = others;
+    boxes.AdvComboBoxPusteMiejsca = 1;
+    WriteOptions(ini, boxes);
+    EXPECT_EQ(ini.text(), withOthers + "[PusteMiejsca]\nAdvComboBoxPusteMiejsca=1\n");
+    EXPECT_EQ(ReadOptions(ini), boxes);
+    WriteOptions(ini, others);
+    EXPECT_EQ(ini.text(), withOthers + "[PusteMiejsca]\nAdvComboBoxPusteMiejsca=0\n");
+    EXPECT_EQ(ReadOptions(ini), others);
+
+    for (const auto& [value, position] :
+         {std::pair{"1", 1}, {"0x1", 1}, {"2", 0}, {"-1", 0}, {"okienka", 0}}) {
+        const FormOptions read = ReadOptions(IniDocument(
+            std::string(kFirstSave) + "[PusteMiejsca]\nAdvComboBoxPusteMiejsca=" + value + "\n"));
+        EXPECT_EQ(read.AdvComboBoxPusteMiejsca, position) << value;
+    }
+}
+
 // With large print a stored choice of more than 10 problems becomes "10"; nothing else changes,
 // and without large print every choice stands.
 TEST(PrintOptions, LargePrintHoldsTheProblemsToTen) {

@@ -61,8 +61,8 @@ constexpr const char* kSecondPartSection =
     "LiczbaZadan=7\n";
 
 // The operations, the task options, the crossing and the missing-argument box belong to a part;
-// the counts of the sheet, the repeats, the pupil line, large print and who the sheet is for do
-// not.
+// the counts of the sheet, the repeats, the pupil line, large print, the blanks and who the sheet
+// is for do not.
 TEST(SheetPlan, APartHoldsTheOptionsThatChooseItsExercises) {
     for (const Option& option : kOptions) {
         const bool sheetOnly = option.position == &FormOptions::AdvComboBoxLiczbaZadan ||
@@ -71,6 +71,7 @@ TEST(SheetPlan, APartHoldsTheOptionsThatChooseItsExercises) {
                                option.position == &FormOptions::AdvComboBoxPowtorzenia ||
                                option.tick == &FormOptions::AdvOfficeCheckBoxLiniaUcznia ||
                                option.tick == &FormOptions::AdvOfficeCheckBoxDuzyDruk ||
+                               option.position == &FormOptions::AdvComboBoxPusteMiejsca ||
                                option.position == &FormOptions::AdvComboBoxArkuszDla ||
                                option.number == &FormOptions::AdvSpinEditLiczbaGrup;
         EXPECT_EQ(BelongsToPart(option), !sheetOnly) << option.key;

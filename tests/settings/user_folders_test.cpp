@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -178,6 +179,40 @@ TEST(UserFolders, CreateFolderWithParents) {
     const Status failed = platform::CreateFolderWithParents(folder / "file/sub/");
     EXPECT_FALSE(failed.ok());
     EXPECT_NE(failed.message().find(folder / "file/sub/"), std::string::npos) << failed.message();
+}
+
+// A folder that cannot be made is told with the folder that stops it and why, in Polish: never
+// the "No such file or directory" of a write into the folder that is not there.
+TEST(UserFolders, AFolderThatCannotBeMadeNamesWhatStopsIt) {
+    const TempFolder folder;
+    const std::string locked = folder / "zamknięty";
+    ASSERT_TRUE(std::filesystem::create_directory(locked));
+    std::ofstream(folder / "plik") << "x";
+    ASSERT_EQ(chmod(locked.c_str(), 0555), 0);
+    ASSERT_EQ(chmod(folder.path().c_str(), 0755), 0);  // so that user 65534 reaches it
+    const struct {
+        std::string folder;
+        std::string reason;
+    } cases[] = {
+        {locked + "/Dokumenty/Dudedur/", "brak uprawnień do zapisu w folderze " + locked},
+        {locked + "/Dudedur", "brak uprawnień do zapisu w folderze " + locked},
+        {folder / "plik/Dudedur/", folder / "plik" + " nie jest folderem"},
+    };
+    for (const auto& c : cases) {
+        const std::string end = testing::RunInChild([&] {
+            if (!testing::DropRootToNobody()) return 77;
+            const Status made = platform::CreateFolderWithParents(c.folder);
+            if (made.ok()) return 1;
+            const std::string expected = "Nie można utworzyć folderu " + c.folder + ": " + c.reason;
+            if (made.message() == expected) return 0;
+            std::fprintf(stderr, "%s\n", made.message().c_str());
+            return 2;
+        });
+        if (end == "exit 77") GTEST_SKIP() << "root cannot become user 65534 here";
+        // 1: made; 2: another message, printed above.
+        EXPECT_EQ(end, "exit 0") << c.folder;
+    }
+    ASSERT_EQ(chmod(locked.c_str(), 0700), 0);  // so that the folder can be removed
 }
 
 }  // namespace

@@ -165,7 +165,28 @@ std::vector<RoundTripCase> RoundTripCases() {
         c.parts[0].problems = 18;
         c.redraws = {{9, 17}, {9, 17}};
     });
+    add("boxes for blanks, group C", [](SheetCode& c) {
+        c.blanks = BlankStyle::kBoxes;
+        c.version = 2;
+    });
+    add("boxes for blanks, one person", [](SheetCode& c) {
+        c.blanks = BlankStyle::kBoxes;
+        c.audience = CodedAudience::kOnePerson;
+    });
+    add("boxes for blanks in large print, one person", [](SheetCode& c) {
+        c.blanks = BlankStyle::kBoxes;
+        c.largePrint = true;
+        c.audience = CodedAudience::kOnePerson;
+    });
+    cases.push_back({"boxes for blanks, every other field at its largest", LargestSheet()});
+    cases.back().code.blanks = BlankStyle::kBoxes;
     return cases;
+}
+
+// The format a code of `code` is written in: the oldest that holds it.
+char FormatCharacter(const SheetCode& code) {
+    if (code.blanks == BlankStyle::kBoxes) return '3';
+    return code.audience == CodedAudience::kOnePerson ? '2' : '1';
 }
 
 // The code without its hyphens.
@@ -187,7 +208,7 @@ TEST(SheetCodeTest, EverySheetOfTheTableRoundTrips) {
 TEST(SheetCodeTest, IsWrittenInGroupsOfFourAfterAFormatCharacter) {
     for (const RoundTripCase& c : RoundTripCases()) {
         const std::string code = EncodeSheetCode(c.code).value();
-        EXPECT_EQ(code.front(), '1') << c.name << " " << code;
+        EXPECT_EQ(code.front(), FormatCharacter(c.code)) << c.name << " " << code;
         for (std::size_t i = 0; i < code.size(); ++i) {
             if (i % 5 == 4) {
                 EXPECT_EQ(code[i], '-') << c.name << " " << code << " at " << i;
@@ -215,8 +236,8 @@ TEST(SheetCodeTest, TheDefaultSheetHasAShortCode) {
     EXPECT_LE(Ungrouped(EncodeSheetCode(pupil).value()).size(), 18u);
 }
 
-// Codes printed by format 1, each with every value it holds spelled out (no default of a struct,
-// which may change): every later program must read them so. A change that fails here breaks
+// Codes printed by formats 1, 2 and 3, each with every value it holds spelled out (no default of a
+// struct, which may change): every later program must read them so. A change that fails here breaks
 // codes already on paper; make a new format instead.
 struct FixedCode {
     std::string_view text;
@@ -275,6 +296,7 @@ std::vector<FixedCode> FixedCodes() {
           .pupilLine = false,
           .repeats = RepeatScope::kAllowed,
           .largePrint = false,
+          .blanks = BlankStyle::kLines,
           .inParts = false,
           .parts = {{kAdditionTo10, ExerciseForm::kResult, 15, InstructionKind::kNone}},
           .seed = 123456789,
@@ -287,6 +309,7 @@ std::vector<FixedCode> FixedCodes() {
           .pupilLine = false,
           .repeats = RepeatScope::kAllowed,
           .largePrint = false,
+          .blanks = BlankStyle::kLines,
           .inParts = false,
           .parts = {{kAdditionTo10, ExerciseForm::kResult, 15, InstructionKind::kNone}},
           .seed = 0xFFFFFFFFFFFFFFFF,
@@ -299,6 +322,7 @@ std::vector<FixedCode> FixedCodes() {
           .pupilLine = false,
           .repeats = RepeatScope::kAllowed,
           .largePrint = false,
+          .blanks = BlankStyle::kLines,
           .inParts = true,
           .parts = {{sumsWith, ExerciseForm::kResult, 6, InstructionKind::kFormDefault},
                     {products, ExerciseForm::kArgument, 6, InstructionKind::kFormDefault},
@@ -313,6 +337,7 @@ std::vector<FixedCode> FixedCodes() {
           .pupilLine = false,
           .repeats = RepeatScope::kAllowed,
           .largePrint = false,
+          .blanks = BlankStyle::kLines,
           .inParts = false,
           .parts = {{least, ExerciseForm::kResult, 1, InstructionKind::kNone}},
           .seed = 0,
@@ -326,6 +351,7 @@ std::vector<FixedCode> FixedCodes() {
           .pupilLine = true,
           .repeats = RepeatScope::kWithinSheet,
           .largePrint = true,
+          .blanks = BlankStyle::kLines,
           .inParts = true,
           .parts = {{every, ExerciseForm::kCompare, 15, InstructionKind::kOwnText},
                     {every, ExerciseForm::kMixed, 1, InstructionKind::kFormDefault},
@@ -335,6 +361,62 @@ std::vector<FixedCode> FixedCodes() {
           .audience = CodedAudience::kPupils,
           .version = 59,
           .redraws = thirtyRedraws}},
+        // Format 2: one person's sheet.
+        {"2E2E-ZGAT-DZGP-PR0N-A",
+         {.setCount = 2,
+          .twoSetsPerPage = true,
+          .pupilLine = false,
+          .repeats = RepeatScope::kAllowed,
+          .largePrint = false,
+          .blanks = BlankStyle::kLines,
+          .inParts = false,
+          .parts = {{kAdditionTo10, ExerciseForm::kResult, 15, InstructionKind::kNone}},
+          .seed = 123456789,
+          .audience = CodedAudience::kOnePerson,
+          .version = 0,
+          .redraws = {}}},
+        {"2TDP-PQVB-S1SW-CFRP-GJHM-XZBK-HDH8-M",
+         {.setCount = 1,
+          .twoSetsPerPage = false,
+          .pupilLine = true,
+          .repeats = RepeatScope::kWithinSet,
+          .largePrint = true,
+          .blanks = BlankStyle::kLines,
+          .inParts = true,
+          .parts = {{sumsWith, ExerciseForm::kMixed, 6, InstructionKind::kFormDefault},
+                    {products, ExerciseForm::kArgument, 4, InstructionKind::kOwnText}},
+          .seed = 42,
+          .audience = CodedAudience::kOnePerson,
+          .version = 0,
+          .redraws = {{0, 9}}}},
+        // Format 3: boxes for blanks in normal print.
+        {"3E7B-TQ1M-VZ5Q-V6FN-2",
+         {.setCount = 2,
+          .twoSetsPerPage = true,
+          .pupilLine = false,
+          .repeats = RepeatScope::kAllowed,
+          .largePrint = false,
+          .blanks = BlankStyle::kBoxes,
+          .inParts = false,
+          .parts = {{kAdditionTo10, ExerciseForm::kArgument, 15, InstructionKind::kNone}},
+          .seed = 123456789,
+          .audience = CodedAudience::kGroups,
+          .version = 1,
+          .redraws = {}}},
+        {"3V4E-RQ5F-SMBM-XD02-S2GV-WZAE-J7EV-QG",
+         {.setCount = 4,
+          .twoSetsPerPage = true,
+          .pupilLine = false,
+          .repeats = RepeatScope::kAllowed,
+          .largePrint = false,
+          .blanks = BlankStyle::kBoxes,
+          .inParts = true,
+          .parts = {{sumsWith, ExerciseForm::kResult, 6, InstructionKind::kFormDefault},
+                    {products, ExerciseForm::kArgument, 6, InstructionKind::kFormDefault}},
+          .seed = 2718281828,
+          .audience = CodedAudience::kOnePerson,
+          .version = 0,
+          .redraws = {{3, 11}}}},
     };
 }
 
@@ -502,7 +584,7 @@ TEST(SheetCodeTest, RefusesWhatIsNoCodeWithTheReason) {
          "Kod arkusza \"1D\uFFFD\" zawiera znak \"\uFFFD\", którego w kodach arkuszy nie ma."},
         {"a control character", "1D\x01",
          "Kod arkusza \"1D\uFFFD\" zawiera znak \"\uFFFD\", którego w kodach arkuszy nie ma."},
-        {"a code of a newer format", Framed('3', fields), kNewerFormatMessage},
+        {"a code of a newer format", Framed('4', fields), kNewerFormatMessage},
         {"a code of the largest format", Framed('Z', fields), kNewerFormatMessage},
         {"format 0, which no program wrote", Framed('0', fields),
          BadCheckMessage(Framed('0', fields))},
@@ -629,18 +711,38 @@ TEST(SheetCodeTest, EveryValueTheCommandLineTakesHasACode) {
     }
 }
 
+// The form's own instruction names boxes only where the page draws them; any other text, the
+// default of another form or of the other blanks included, is the part's own.
 TEST(SheetCodeTest, TellsTheKindOfAPartsInstruction) {
-    EXPECT_EQ(
-        InstructionKindOf({.generation = {}, .form = ExerciseForm::kArgument, .instruction = ""}),
-        InstructionKind::kNone);
-    EXPECT_EQ(InstructionKindOf({.generation = {},
-                                 .form = ExerciseForm::kArgument,
-                                 .instruction = "Uzupełnij okienka."}),
-              InstructionKind::kFormDefault);
-    // The default of another form is the part's own text.
-    EXPECT_EQ(InstructionKindOf(
-                  {.generation = {}, .form = ExerciseForm::kArgument, .instruction = "Oblicz."}),
-              InstructionKind::kOwnText);
+    const struct {
+        ExerciseForm form;
+        BlankStyle blanks;
+        std::string instruction;
+        InstructionKind kind;
+    } cases[] = {
+        {ExerciseForm::kArgument, BlankStyle::kLines, "", InstructionKind::kNone},
+        {ExerciseForm::kArgument, BlankStyle::kBoxes, "", InstructionKind::kNone},
+        {ExerciseForm::kArgument, BlankStyle::kLines, "Uzupełnij.", InstructionKind::kFormDefault},
+        {ExerciseForm::kArgument, BlankStyle::kLines, "Uzupełnij okienka.",
+         InstructionKind::kOwnText},
+        {ExerciseForm::kArgument, BlankStyle::kBoxes, "Uzupełnij okienka.",
+         InstructionKind::kFormDefault},
+        {ExerciseForm::kArgument, BlankStyle::kBoxes, "Uzupełnij.", InstructionKind::kOwnText},
+        {ExerciseForm::kMixed, BlankStyle::kLines, "Uzupełnij.", InstructionKind::kFormDefault},
+        {ExerciseForm::kMixed, BlankStyle::kBoxes, "Uzupełnij okienka.",
+         InstructionKind::kFormDefault},
+        {ExerciseForm::kResult, BlankStyle::kBoxes, "Oblicz.", InstructionKind::kFormDefault},
+        {ExerciseForm::kCompare, BlankStyle::kBoxes, "Wpisz znak <, > lub =.",
+         InstructionKind::kFormDefault},
+        {ExerciseForm::kArgument, BlankStyle::kLines, "Oblicz.", InstructionKind::kOwnText},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(InstructionKindOf(
+                      {.generation = {}, .form = c.form, .instruction = c.instruction}, c.blanks),
+                  c.kind)
+            << "form " << static_cast<int>(c.form) << ", boxes " << (c.blanks == BlankStyle::kBoxes)
+            << ", \"" << c.instruction << "\"";
+    }
 }
 
 }  // namespace

@@ -74,7 +74,9 @@ SheetDefinition Printed(SheetDefinition spec, Change change) {
     return spec;
 }
 
-std::string Default(ExerciseForm form) { return std::string(DefaultInstruction(form)); }
+std::string Default(ExerciseForm form, BlankStyle blanks = BlankStyle::kLines) {
+    return std::string(DefaultInstruction(form, blanks));
+}
 
 struct RoundTripCase {
     const char* name;
@@ -127,6 +129,19 @@ std::vector<RoundTripCase> RoundTripCases() {
                   {OperationsOnly(false, false, true, true), ExerciseForm::kMixed, 5, ""},
                   {heaviest, ExerciseForm::kCompare, 5, Default(ExerciseForm::kCompare)}}),
          {.seed = 7}},
+        {"boxes for blanks in parts, the forms' instructions, groups 2",
+         Printed(InParts({{sumsTo20, ExerciseForm::kArgument, 6,
+                           Default(ExerciseForm::kArgument, BlankStyle::kBoxes)},
+                          {sumsTo20, ExerciseForm::kMixed, 6,
+                           Default(ExerciseForm::kMixed, BlankStyle::kBoxes)},
+                          {heaviest, ExerciseForm::kCompare, 6, "Uzupełnij."}},
+                         Groups(2)),
+                 [](WorksheetOptions& print) { print.blanks = BlankStyle::kBoxes; }),
+         {.seed = 23}},
+        {"boxes for blanks, one person",
+         Printed(Plain(sumsTo20, ExerciseForm::kArgument, 15),
+                 [](WorksheetOptions& print) { print.blanks = BlankStyle::kBoxes; }),
+         {.seed = 24, .redraws = {{1, 2}}}},
         {"one part in parts, groups 6",
          InParts({{sumsTo20, ExerciseForm::kArgument, 12, Default(ExerciseForm::kArgument)}},
                  Groups(6)),
@@ -208,13 +223,13 @@ std::vector<RoundTripCase> RoundTripCases() {
 }
 
 // Whether a part's instruction is a text of its own, which no code holds.
-bool OwnInstruction(const std::string& instruction, ExerciseForm form) {
-    return !instruction.empty() && instruction != DefaultInstruction(form);
+bool OwnInstruction(const std::string& instruction, ExerciseForm form, BlankStyle blanks) {
+    return !instruction.empty() && instruction != DefaultInstruction(form, blanks);
 }
 
 // The instruction a part made again from a code has: its own text comes back as its form's.
-std::string CodedInstruction(const std::string& instruction, ExerciseForm form) {
-    return OwnInstruction(instruction, form) ? Default(form) : instruction;
+std::string CodedInstruction(const std::string& instruction, ExerciseForm form, BlankStyle blanks) {
+    return OwnInstruction(instruction, form, blanks) ? Default(form, blanks) : instruction;
 }
 
 // What differs between `made` and `again`, the same version made again from its code, each in a
@@ -233,6 +248,7 @@ std::vector<std::string> Differences(const Worksheet& made, const Worksheet& aga
     differ(a.pupilLine == b.pupilLine, "pupil line");
     differ(a.repeats == b.repeats, "repeats");
     differ(a.largePrint == b.largePrint, "large print");
+    differ(a.blanks == b.blanks, "blanks");
     differ(made.documentTime == again.documentTime, "time");
     differ(made.repeatsRanOut == again.repeatsRanOut, "repeats ran out");
     differ(made.group == again.group, "group");
@@ -246,7 +262,8 @@ std::vector<std::string> Differences(const Worksheet& made, const Worksheet& aga
         differ(x.threeArguments == y.threeArguments, part + "three arguments");
         differ(x.form == y.form, part + "form");
         differ(x.problems == y.problems, part + "rows");
-        differ(CodedInstruction(x.instruction, x.form) == y.instruction, part + "instruction");
+        differ(CodedInstruction(x.instruction, x.form, a.DrawnBlanks()) == y.instruction,
+               part + "instruction");
     }
     differ(made.sets.size() == again.sets.size(), "sets drawn");
     for (std::size_t i = 0; i < std::min(made.sets.size(), again.sets.size()); ++i) {
@@ -282,6 +299,7 @@ std::vector<std::string> SpecDifferences(const SheetDefinition& made, const Shee
     differ(made.print.pupilLine == read.print.pupilLine, "pupil line");
     differ(made.print.repeats == read.print.repeats, "repeats");
     differ(made.print.largePrint == read.print.largePrint, "large print");
+    differ(made.print.blanks == read.print.blanks, "blanks");
     differ(made.audience.audience == read.audience.audience, "audience");
     differ(made.parts.size() == read.parts.size(), "parts");
     for (std::size_t p = 0; p < std::min(made.parts.size(), read.parts.size()); ++p) {
@@ -291,7 +309,8 @@ std::vector<std::string> SpecDifferences(const SheetDefinition& made, const Shee
         differ(x.generation == y.generation, part + "generation options");
         differ(x.form == y.form, part + "form");
         differ(x.problems == y.problems, part + "rows");
-        differ(CodedInstruction(x.instruction, x.form) == y.instruction, part + "instruction");
+        differ(CodedInstruction(x.instruction, x.form, made.print.DrawnBlanks()) == y.instruction,
+               part + "instruction");
     }
     return differences;
 }
@@ -309,9 +328,12 @@ TEST(SheetRoundTripTest, EveryVersionIsMadeAgainFromItsCode) {
         for (std::size_t v = 0; v < sheet.versions.size(); ++v) {
             const std::string where = std::string(c.name) + ", version " + std::to_string(v + 1);
             const std::string& code = sheet.codes[v];
-            // A class sheet's codes keep the format they were always printed in; one person's
-            // pages stay without one.
-            EXPECT_EQ(code.substr(0, 1), forClass ? "1" : "2") << where << ": " << code;
+            // A class sheet's codes keep the format they were always printed in, boxes for
+            // blanks aside (a format of their own); one person's pages stay without one.
+            const std::string format = sheet.spec.print.blanks == BlankStyle::kBoxes ? "3"
+                                       : forClass                                    ? "1"
+                                                                                     : "2";
+            EXPECT_EQ(code.substr(0, 1), format) << where << ": " << code;
             EXPECT_EQ(sheet.versions[v].code, forClass ? code : "") << where;
 
             // Each version is headed by its own group or pupil's place.

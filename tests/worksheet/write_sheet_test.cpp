@@ -10,6 +10,7 @@
 
 #include "defined_sheet.h"
 #include "pdf/Pdfhdr.h"
+#include "pdf_dates.h"
 #include "temp_folder.h"
 #include "worksheet/make_sheet.h"
 
@@ -107,6 +108,28 @@ TEST(VersionFolderTest, AGivenFolderThatHoldsAnythingIsRefused) {
         ASSERT_TRUE(written.ok()) << folder << ": " << written.message();
         EXPECT_EQ(NamesIn(folder), std::set<std::string>{"Anna Nowak.pdf"});
     }
+}
+
+// The document in memory is the one WriteSheet writes, byte for byte but its dates, and making it
+// leaves nothing on disk, not even a temporary file beside the working folder.
+TEST(SheetDocumentBytesTest, IsTheWrittenDocumentWithoutAFile) {
+    TempFolder written;
+    TempFolder working;
+    const fs::path before = fs::current_path();
+    fs::current_path(working.path());
+    const MadeSheet sheet = ClassSheet({"Anna Nowak", "Jan Kowalski"});
+    const Result<std::string> bytes = SheetDocumentBytes(sheet, kSameSecond);
+    fs::current_path(before);
+    ASSERT_TRUE(bytes.ok()) << bytes.message();
+    EXPECT_TRUE(NamesIn(working.path()).empty());
+
+    TRolePDF pdf;
+    const Result<std::string> path =
+        WriteSheet(sheet, testing::AtPath(written / "arkusz.pdf"), pdf, kSameSecond);
+    ASSERT_TRUE(path.ok()) << path.message();
+    const std::string file = testing::ReadFile(path.value());
+    ASSERT_TRUE(file.starts_with("%PDF-"));
+    EXPECT_EQ(testing::WithoutPdfDates(bytes.value()), testing::WithoutPdfDates(file));
 }
 
 }  // namespace

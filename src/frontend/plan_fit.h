@@ -1,0 +1,32 @@
+// The count a sheet's options give, as the window shows it while they change ("Pasujących zadań:
+// 36 · 22"), worked out at once for a front end that asks for it whole: the web page.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "common/status.h"
+#include "settings/sheet_plan.h"
+#include "worksheet/sheet_fit.h"
+
+namespace dudedur {
+
+struct PlanFit {
+    // The sheet's count with its warnings (DescribeFit).
+    FitReport sheet;
+    // Each part's own, in order; the sheet's one kind when it has no parts.
+    struct Part {
+        int64_t exercises = 0;
+        FitReport report;
+    };
+    std::vector<Part> parts;
+};
+
+// The count of `plan` for a sheet of `versions` versions (1 for one person, the groups or the
+// pupils of a class): each part's exercises, its rows in a set, the repeats scope and sets of the
+// sheet's print options, and for a class sheet the fewest exercises of a kind among the parts'
+// catalogues. Fails, as the window shows no count then, with the reason of a list without an
+// entry (GenerationOptionsFromForm, WorksheetOptionsFromForm).
+Result<PlanFit> FitOfPlan(const settings::SheetPlan& plan, int32_t versions);
+
+}  // namespace dudedur

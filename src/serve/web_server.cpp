@@ -7,6 +7,7 @@
 
 #include "serve/option_table_json.h"
 #include "serve/page/page_assets.h"
+#include "serve/page_refusal.h"
 #include "serve/sheet_makers.h"
 #include "serve/sheet_requests.h"
 #include "serve/web_answer.h"
@@ -105,6 +106,9 @@ WebAnswer Answer(const httplib::Request& request) {
 
 void Respond(const httplib::Request& request, httplib::Response& response) {
     WebAnswer answer = Answer(request);
+    if (AnswersRefusalsAsJson(MatchRoute(request.path).route)) {
+        answer = AsPageRefusal(std::move(answer));
+    }
     response.status = answer.status;
     for (auto& [name, value] : answer.headers) response.set_header(name, value);
     response.set_content(std::move(answer.body), answer.contentType);

@@ -266,6 +266,22 @@ class PageTest(unittest.TestCase):
                        capture_output=True)
         self.assertEqual(without_times(pdf_text(downloaded)), without_times(pdf_text(made)))
 
+    def test_refusals_are_shown_and_the_console_stays_clean(self):
+        for operation in ('Dodawanie', 'Odejmowanie', 'Mnożenie', 'Dzielenie'):
+            box = self.control(operation)
+            if box.is_selected():
+                box.click()
+        self.wait_for(lambda d: not self.by_id('tekst-podgladu').get_attribute('hidden')
+                      and self.by_id('tekst-podgladu').text, 'no reason for the sheet shown')
+        self.open_tab('Klasa')
+        self.by_id('kod-arkusza').send_keys('ABCD-EFGH', Keys.ENTER)
+        self.wait_for(lambda d: 'ABCD-EFGH' in self.by_id('tekst-podgladu').text,
+                      'no reason for a mistyped code')
+        # A mistyped code opened by its address.
+        self.driver.get(f'{self.url}kod/ABCD-EFGH')
+        self.wait_for(lambda d: 'ABCD-EFGH' in self.by_id('tekst-podgladu').text,
+                      'no reason for the address of a mistyped code')
+
     def test_nothing_runs_off_a_phone(self):
         self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
             'width': PHONE_WIDTH, 'height': 740, 'deviceScaleFactor': 2, 'mobile': True})

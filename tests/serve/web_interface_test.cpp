@@ -12,6 +12,7 @@
 #include "pdf_text.h"
 #include "run_program.h"
 #include "running_server.h"
+#include "serve/json_text.h"
 #include "temp_folder.h"
 #include "worksheet/coded_sheet.h"
 
@@ -101,14 +102,9 @@ TEST(WebInterfaceTest, StatusesAndContentTypes) {
         {"a page that is no number", "GET", "/kod/" + code + "/x.png", "", 404, kText},
         {"a code that does not read", "GET", "/kod/ABCD-EFGH.pdf", "", 404, kText},
         {"a picture of a bad code", "GET", "/kod/ABCD-EFGH/1.png", "", 404, kText},
-        {"a redraw of a bad code", "POST", "/kod/ABCD/losuj?zestaw=0&wiersz=0", "", 404, kText},
-        {"a redraw of a row not there", "POST", "/kod/" + code + "/losuj?zestaw=0&wiersz=99", "",
-         400, kText},
-        {"a redraw without its row", "POST", "/kod/" + code + "/losuj", "", 400, kText},
         {"an unknown path", "GET", "/admin", "", 404, kText},
         {"an unknown path under a code", "GET", "/kod/" + code + "/x", "", 404, kText},
         {"a sheet file refused", "POST", "/arkusz.pdf", "[Form]\nCBMnozenie=2\n", 400, kText},
-        {"a count of a file refused", "POST", "/api/liczba", "nic", 400, kText},
         {"groups out of range", "POST", "/arkusz.pdf?grupy=7", kDefaultSheet, 400, kText},
         {"a seed that is no number", "POST", "/arkusz.pdf?seed=x", kDefaultSheet, 400, kText},
         {"a sheet asked with GET", "GET", "/arkusz.pdf", "", 405, kText},
@@ -129,6 +125,51 @@ TEST(WebInterfaceTest, StatusesAndContentTypes) {
             EXPECT_FALSE(answer->get_header_value("Allow").empty()) << e.name;
         }
     }
+}
+
+// The page's own addresses answer a refusal as 200 with {"odmowa":"<reason>"}, so that the
+// browser logs no error for a refusal the page meets in ordinary use.
+TEST(WebInterfaceTest, ThePagesAddressesAnswerARefusalAsJson) {
+    RunningServer server;
+    httplib::Client client = server.Client();
+    const httplib::Result made = client.Post("/arkusz.pdf?seed=7", kDefaultSheet, kText);
+    ASSERT_TRUE(made);
+    const std::string code = made->get_header_value("X-Kod-Arkusza");
+    const struct {
+        const char* name;
+        const char* method;
+        std::string path;
+        std::string body;
+        const char* reason;
+    } cases[] = {
+        {"a count of a file refused", "POST", "/api/liczba", "nic",
+         "Plik arkusza nie ma żadnej sekcji arkusza"},
+        {"a sheet file refused", "POST", "/api/arkusz", "[Form]\nCBMnozenie=2\n",
+         "CBMnozenie: oczekiwano 0 albo 1"},
+        {"groups out of range", "POST", "/api/arkusz?grupy=7", kDefaultSheet,
+         "grupy: oczekiwano liczby od 2 do 6"},
+        {"a code that does not read", "GET", "/kod/ABCD-EFGH.json", "", "ABCD-EFGH"},
+        {"a redraw of a bad code", "POST", "/kod/ABCD/losuj?zestaw=0&wiersz=0", "", "ABCD"},
+        {"a redraw of a row not there", "POST", "/kod/" + code + "/losuj?zestaw=0&wiersz=99", "",
+         "wiersz: oczekiwano liczby od 0 do"},
+        {"a redraw without its row", "POST", "/kod/" + code + "/losuj", "", "zestaw:"},
+    };
+    for (const auto& c : cases) {
+        const httplib::Result answer = Send(client, {c.name, c.method, c.path, c.body, 0, ""});
+        ASSERT_TRUE(answer) << c.name;
+        EXPECT_EQ(answer->status, 200) << c.name << ": " << answer->body;
+        EXPECT_EQ(answer->get_header_value("Content-Type"), kJson) << c.name;
+        EXPECT_TRUE(answer->body.starts_with("{\"odmowa\":\"")) << c.name << ": " << answer->body;
+        EXPECT_NE(answer->body.find(c.reason), std::string::npos) << c.name << ": " << answer->body;
+        EXPECT_TRUE(answer->body.ends_with("\"}")) << c.name << ": " << answer->body;
+    }
+    // The interface for scripts keeps its statuses.
+    const httplib::Result pdf = client.Post("/arkusz.pdf?grupy=7", kDefaultSheet, kText);
+    ASSERT_TRUE(pdf);
+    EXPECT_EQ(pdf->status, 400);
+    const httplib::Result wrongMethod = client.Get("/api/liczba");
+    ASSERT_TRUE(wrongMethod);
+    EXPECT_EQ(wrongMethod->status, 405);
 }
 
 // The page loads nothing from another host, and is asked for anew after an upgrade.
@@ -305,13 +346,15 @@ TEST(WebInterfaceTest, ABadCodeGivesItsReason) {
     for (const char* code : {"ABCD", "2MA6-M9JY-XZZV-ZTBY-TKH9-CN2"}) {
         const Result<CodedSheet> reading = SheetFromCode(code);
         ASSERT_FALSE(reading.ok()) << code;
-        for (const std::string& path :
-             {std::string("/kod/") + code + ".pdf", std::string("/kod/") + code + ".json"}) {
-            const httplib::Result answer = client.Get(path);
-            ASSERT_TRUE(answer) << path;
-            EXPECT_EQ(answer->status, 404) << path;
-            EXPECT_EQ(answer->body, reading.message() + "\n") << path;
-        }
+        const httplib::Result pdf = client.Get(std::string("/kod/") + code + ".pdf");
+        ASSERT_TRUE(pdf) << code;
+        EXPECT_EQ(pdf->status, 404) << code;
+        EXPECT_EQ(pdf->body, reading.message() + "\n") << code;
+        // The page's description of the code says the same as its refusal.
+        const httplib::Result json = client.Get(std::string("/kod/") + code + ".json");
+        ASSERT_TRUE(json) << code;
+        EXPECT_EQ(json->status, 200) << code;
+        EXPECT_EQ(json->body, "{\"odmowa\":" + serve::JsonQuoted(reading.message()) + "}") << code;
     }
 }
 

@@ -8,12 +8,20 @@ async function checked(response) {
   throw new Refusal(reason || `${response.status} ${response.statusText}`);
 }
 
+// The page's own JSON addresses answer a refusal as {"odmowa": reason}, with 200, so that the
+// browser's console stays clean.
+async function answerOf(response) {
+  const answer = await (await checked(response)).json();
+  if (typeof answer.odmowa === 'string') throw new Refusal(answer.odmowa);
+  return answer;
+}
+
 export async function getJson(path) {
-  return (await checked(await fetch(path))).json();
+  return answerOf(await fetch(path));
 }
 
 export async function postJson(path, body) {
-  return (await checked(await fetch(path, { method: 'POST', body: body }))).json();
+  return answerOf(await fetch(path, { method: 'POST', body: body }));
 }
 
 // The PDF, and the name the server gives it.

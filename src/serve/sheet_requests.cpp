@@ -172,7 +172,8 @@ WebAnswer SheetJson(const SheetRequest& request) {
 }
 
 WebAnswer CountJson(std::string_view plan, const std::optional<std::string>& versions) {
-    const Result<settings::SheetPlan> parsed = settings::ParseSheetPlan(plan);
+    // Options with no operation ticked have a count, as in the window, though they make no sheet.
+    const Result<settings::SheetPlan> parsed = settings::ParseSheetOptions(plan);
     if (!parsed.ok()) return Refused(kBadRequest, parsed.message());
     int64_t count = 1;
     if (versions) {
@@ -192,8 +193,12 @@ WebAnswer CountJson(std::string_view plan, const std::optional<std::string>& ver
     const FitReport& sheet = fit.value().sheet;
     const std::vector<std::string> warnings =
         sheet.warning ? std::vector<std::string>{sheet.text} : std::vector<std::string>{};
-    return JsonAnswer("{\"tekst\":" + JsonQuoted(sheet.text) +
-                      ",\"ostrzezenia\":" + JsonStrings(warnings) + ",\"czesci\":[" + parts + "]}");
+    // Why such options make no sheet, for the page that opens a sheet file as the window does.
+    const Result<settings::SheetPlan> strict = settings::ParseSheetPlan(plan);
+    const std::string noSheet =
+        strict.ok() ? std::string() : ",\"odmowaArkusza\":" + JsonQuoted(strict.message());
+    return JsonAnswer("{\"tekst\":" + JsonQuoted(sheet.text) + ",\"ostrzezenia\":" +
+                      JsonStrings(warnings) + ",\"czesci\":[" + parts + "]" + noSheet + '}');
 }
 
 WebAnswer CodePdf(std::string_view code) {

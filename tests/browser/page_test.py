@@ -273,6 +273,9 @@ class PageTest(unittest.TestCase):
                 box.click()
         self.wait_for(lambda d: not self.by_id('tekst-podgladu').get_attribute('hidden')
                       and self.by_id('tekst-podgladu').text, 'no reason for the sheet shown')
+        # The count says what the window's says then.
+        self.wait_for(lambda d: self.by_id('liczba').text ==
+                      'Żadne zadanie nie pasuje do wybranych opcji', 'the count of no operation')
         self.open_tab('Klasa')
         self.by_id('kod-arkusza').send_keys('ABCD-EFGH', Keys.ENTER)
         self.wait_for(lambda d: 'ABCD-EFGH' in self.by_id('tekst-podgladu').text,

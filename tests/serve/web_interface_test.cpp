@@ -172,6 +172,32 @@ TEST(WebInterfaceTest, ThePagesAddressesAnswerARefusalAsJson) {
     EXPECT_EQ(wrongMethod->status, 405);
 }
 
+// With no operation ticked the count says what the window's says, and why such options make no
+// sheet; a sheet of them is refused.
+TEST(WebInterfaceTest, TheCountOfNoOperation) {
+    RunningServer server;
+    httplib::Client client = server.Client();
+    const std::string none =
+        "[Form]\nCBDodawanie=0\nCBOdejmowanie=0\nCBMnozenie=0\nCBDzielenie=0\n";
+    const httplib::Result count = client.Post("/api/liczba", none, kText);
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->status, 200);
+    EXPECT_TRUE(count->body.starts_with(
+        "{\"tekst\":\"Żadne zadanie nie pasuje do wybranych opcji\",\"ostrzezenia\":[\"Żadne"))
+        << count->body;
+    EXPECT_NE(count->body.find(",\"odmowaArkusza\":\"Plik arkusza, wiersz 1: [Form]: arkusz nie ma "
+                               "żadnego działania\"}"),
+              std::string::npos)
+        << count->body;
+    const httplib::Result sheet = client.Post("/api/arkusz", none, kText);
+    ASSERT_TRUE(sheet);
+    EXPECT_NE(sheet->body.find("{\"odmowa\":\"Plik arkusza, wiersz 1"), std::string::npos)
+        << sheet->body;
+    const httplib::Result fine = client.Post("/api/liczba", kMultiplication, kText);
+    ASSERT_TRUE(fine);
+    EXPECT_EQ(fine->body.find("odmowaArkusza"), std::string::npos) << fine->body;
+}
+
 // The page loads nothing from another host, and is asked for anew after an upgrade.
 TEST(WebInterfaceTest, ThePageHasItsSecurityHeaders) {
     RunningServer server;

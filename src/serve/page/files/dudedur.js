@@ -117,10 +117,11 @@ class Page {
     return Math.max(1, audience.groups);
   }
 
+  // Why a sheet file makes no sheet, or null: options with no operation have a count, but no sheet.
   async refusalOf(sheetFile) {
     try {
-      await postJson('/api/liczba', sheetBody(sheetFile, null));
-      return null;
+      const answer = await postJson('/api/liczba', sheetBody(sheetFile, null));
+      return answer.odmowaArkusza ?? null;
     } catch (error) {
       return error.message;
     }

@@ -53,11 +53,28 @@ std::string PdfToText(const std::string& bytes) {
     return testing::RunProgram({"pdftotext", path, "-"}).out;
 }
 
-// The text of a PDF, its date and time lines made alike: the pages show when they were made.
+// A date and time on a page: the pages show when they were made.
+const std::regex kWhen(R"(\d\d-\d\d-\d{4}( \d\d:\d\d:\d\d)?)");
+
+// The text of a PDF, its date and time lines made alike.
 std::string PdfText(const std::string& bytes) {
-    static const std::regex kWhen(R"(\d\d-\d\d-\d{4}( \d\d:\d\d:\d\d)?)");
     return std::regex_replace(testing::AllText(Pages(bytes)), kWhen, "DATA");
 }
+
+// The dates and times a PDF's pages show, in order.
+std::vector<std::string> PrintedTimes(const std::string& bytes) {
+    const std::string text = testing::AllText(Pages(bytes));
+    std::vector<std::string> times;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), kWhen);
+         it != std::sregex_iterator(); ++it) {
+        times.push_back(it->str());
+    }
+    return times;
+}
+
+// How often a PDF of the server's and one of the command line's are made again until both are
+// made within one second: a pair takes a fraction of a second, so a few attempts always meet.
+constexpr int kAttemptsAtOneSecond = 5;
 
 struct Exchange {
     const char* name;
@@ -226,16 +243,26 @@ TEST(WebInterfaceTest, EveryVersionsCodeMakesItAgain) {
     EXPECT_EQ(testing::SheetCodes(Pages(made->body)), codes);
     TempFolder folder;
     for (const std::string& code : codes) {
-        const httplib::Result again = client.Get("/kod/" + code + ".pdf");
-        ASSERT_TRUE(again) << code;
-        ASSERT_EQ(again->status, 200) << code << ": " << again->body;
-        const std::string path = folder / (code + ".pdf");
-        const testing::ProgramRun run =
-            testing::RunDudedur({"generate", "--code", code, "-o", path});
-        ASSERT_EQ(run.exitStatus, 0) << run.err;
-        const std::string written = testing::ReadFile(path);
-        EXPECT_EQ(PdfText(again->body), PdfText(written)) << code;
-        EXPECT_EQ(again->body.size(), written.size()) << code;
+        // Both made in the same second, since the time on the pages, compressed with them, may
+        // change the document's size by a byte: a pair that straddles a second is made again.
+        std::string served;
+        std::string written;
+        for (int attempt = 0; attempt < kAttemptsAtOneSecond; ++attempt) {
+            const httplib::Result again = client.Get("/kod/" + code + ".pdf");
+            ASSERT_TRUE(again) << code;
+            ASSERT_EQ(again->status, 200) << code << ": " << again->body;
+            const std::string path = folder / (code + ".pdf");
+            const testing::ProgramRun run =
+                testing::RunDudedur({"generate", "--code", code, "-o", path});
+            ASSERT_EQ(run.exitStatus, 0) << run.err;
+            served = again->body;
+            written = testing::ReadFile(path);
+            if (PrintedTimes(served) == PrintedTimes(written)) break;
+        }
+        ASSERT_FALSE(PrintedTimes(served).empty()) << code << ": the pages show no time";
+        ASSERT_EQ(PrintedTimes(served), PrintedTimes(written)) << code << ": never in one second";
+        EXPECT_EQ(PdfText(served), PdfText(written)) << code;
+        EXPECT_EQ(served.size(), written.size()) << code;
     }
 }
 

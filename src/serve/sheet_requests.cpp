@@ -18,6 +18,7 @@
 #include "worksheet/coded_sheet.h"
 #include "worksheet/make_sheet.h"
 #include "worksheet/output_file.h"
+#include "worksheet/row_redraw.h"
 #include "worksheet/sheet_code.h"
 #include "worksheet/sheet_promises.h"
 #include "worksheet/worksheet_pages.h"
@@ -31,6 +32,7 @@ namespace {
 constexpr std::string_view kGroupsField = "grupy";
 constexpr std::string_view kPupilsField = "uczniowie";
 constexpr std::string_view kSeedField = "seed";
+constexpr std::string_view kRedrawsField = "przelosuj";
 
 // A whole number from `least` to `most` given as `text`, or the refusal naming `field`.
 Result<int64_t> NumberField(std::string_view field, const std::string& text, int64_t least,
@@ -55,6 +57,33 @@ Result<uint64_t> SeedField(const std::string& text) {
                                settings::QuotedInput(text));
     }
     return value;
+}
+
+// The redraws "S.R,S.R" of the first version, at most as many as a code holds; a row that is not
+// there, or whose kind has no other exercise, is passed over when the sheet is made.
+Result<std::vector<RowRedraw>> RedrawsField(const std::string& text) {
+    const auto refused = [&text] {
+        return Status::Refusal(std::string(kRedrawsField) +
+                               ": oczekiwano par zestaw.wiersz rozdzielonych przecinkami, "
+                               "najwyżej " +
+                               std::to_string(kMaxCodedRedraws) + ", podano " +
+                               settings::QuotedInput(text));
+    };
+    std::vector<RowRedraw> redraws;
+    const char* at = text.data();
+    const char* end = text.data() + text.size();
+    while (at != end) {
+        if (!redraws.empty() && *at++ != ',') return refused();
+        RowRedraw redraw;
+        auto [afterSet, setError] = std::from_chars(at, end, redraw.set);
+        if (setError != std::errc() || afterSet == end || *afterSet != '.') return refused();
+        auto [afterRow, rowError] = std::from_chars(afterSet + 1, end, redraw.row);
+        if (rowError != std::errc() || redraw.set < 0 || redraw.row < 0) return refused();
+        redraws.push_back(redraw);
+        if (redraws.size() > static_cast<std::size_t>(kMaxCodedRedraws)) return refused();
+        at = afterRow;
+    }
+    return redraws;
 }
 
 Result<SheetAudience> AudienceOf(const SheetRequest& request) {
@@ -102,9 +131,16 @@ Result<MadeSheet> MadeForRequest(const SheetRequest& request, std::time_t now) {
         if (!given.ok()) return given.status();
         seed = given.value();
     }
+    std::vector<RowRedraw> redraws;
+    if (request.redraws) {
+        Result<std::vector<RowRedraw>> given = RedrawsField(*request.redraws);
+        if (!given.ok()) return given.status();
+        redraws = std::move(given).value();
+    }
     const Result<SheetDefinition> spec = SheetDefinitionFrom(plan.value(), audience.value());
     if (!spec.ok()) return spec.status();
-    const SheetDraw draw = DrawForRunSeed(spec.value(), seed ? *seed : SeedRandomFromClock());
+    SheetDraw draw = DrawForRunSeed(spec.value(), seed ? *seed : SeedRandomFromClock());
+    draw.redraws = std::move(redraws);
     return Made(spec.value(), draw, now);
 }
 

@@ -44,6 +44,7 @@ WebAnswer PageFile(std::string_view path) {
 std::optional<WebAnswer> ReadSheetRequest(const httplib::Request& request, SheetRequest& sheet) {
     sheet.groups = Param(request, "grupy");
     sheet.seed = Param(request, "seed");
+    sheet.redraws = Param(request, "przelosuj");
     if (!request.is_multipart_form_data()) {
         sheet.plan = request.body;
         return std::nullopt;

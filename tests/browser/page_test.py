@@ -30,9 +30,10 @@ WAIT_SECONDS = 20
 PHONE_WIDTH = 360
 
 
-def pdf_text(path):
-    return subprocess.run(['pdftotext', '-layout', path, '-'], check=True, capture_output=True,
-                          text=True).stdout
+def pdf_text(path, page=None):
+    pages = ['-f', str(page), '-l', str(page)] if page else []
+    return subprocess.run(['pdftotext', '-layout', *pages, path, '-'], check=True,
+                          capture_output=True, text=True).stdout
 
 
 def without_times(text):
@@ -234,6 +235,25 @@ class PageTest(unittest.TestCase):
         text = pdf_text(self.downloaded_pdf(before))
         for name in names:
             self.assertIn(name, text)
+
+    def test_class_pdf_keeps_the_previews_redraws(self):
+        shown = self.shown_picture()
+        self.open_tab('Klasa')
+        Select(self.control('Arkusz dla')).select_by_visible_text('grup')
+        shown = self.shown_picture(other_than=shown)
+        self.by_id('zadania').find_elements(By.TAG_NAME, 'button')[2].click()
+        self.shown_picture(other_than=shown)
+        address = self.by_id('adres-arkusza').get_attribute('value')
+        code = re.fullmatch(re.escape(self.url) + r'kod/([^/]+)', address).group(1)
+        before = set(os.listdir(self.downloads.name))
+        self.button('Generuj zadania').click()
+        downloaded = self.downloaded_pdf(before)
+        # The first version is the one the preview shows, its exercise drawn anew included.
+        made = os.path.join(self.downloads.name, 'z-kodu-klasy.pdf.made')
+        subprocess.run([DUDEDUR, 'generate', '--code', code, '--output', made], check=True,
+                       capture_output=True)
+        self.assertEqual(without_times(pdf_text(downloaded, 1)),
+                         without_times(pdf_text(made, 1)))
 
     def test_class_list_read_from_a_windows_1250_file(self):
         names = 'Żaneta Łukasik\r\nŚwiętosław Gęś\r\n'

@@ -215,6 +215,46 @@ TEST(WebInterfaceTest, TheCountOfNoOperation) {
     EXPECT_EQ(fine->body.find("odmowaArkusza"), std::string::npos) << fine->body;
 }
 
+// The class sheet takes the preview's redraws of its first version, in order: its first version
+// is then the one the preview's code shows, and the others follow it.
+TEST(WebInterfaceTest, AClassSheetTakesThePreviewsRedraws) {
+    RunningServer server;
+    httplib::Client client = server.Client();
+    const auto codeIn = [](const std::string& json) {
+        std::smatch match;
+        std::regex_search(json, match, std::regex("\"kod\":\"([^\"]+)\""));
+        return match.size() == 2 ? match[1].str() : std::string();
+    };
+    const httplib::Result preview = client.Post("/api/arkusz?grupy=2&seed=5", kDefaultSheet, kText);
+    ASSERT_TRUE(preview);
+    const std::string drawn = codeIn(preview->body);
+    ASSERT_FALSE(drawn.empty()) << preview->body;
+    std::string redrawn = drawn;
+    for (const char* row : {"zestaw=1&wiersz=2", "zestaw=0&wiersz=4"}) {
+        const httplib::Result answer = client.Post("/kod/" + redrawn + "/losuj?" + row, "", kText);
+        ASSERT_TRUE(answer);
+        redrawn = codeIn(answer->body);
+    }
+    ASSERT_NE(redrawn, drawn);
+
+    const httplib::Result pdf =
+        client.Post("/arkusz.pdf?grupy=2&seed=5&przelosuj=1.2,0.4", kDefaultSheet, kText);
+    ASSERT_TRUE(pdf);
+    ASSERT_EQ(pdf->status, 200) << pdf->body;
+    const std::vector<std::string> codes = Split(pdf->get_header_value("X-Kod-Arkusza"), ',');
+    ASSERT_EQ(codes.size(), 2u);
+    EXPECT_EQ(codes[0], redrawn);
+    const httplib::Result shown = client.Get("/kod/" + redrawn + ".pdf");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(testing::NumberedRows(Pages(pdf->body)[0]),
+              testing::NumberedRows(Pages(shown->body)[0]));
+    // The same in the description of the sheet.
+    const httplib::Result json =
+        client.Post("/api/arkusz?grupy=2&seed=5&przelosuj=1.2,0.4", kDefaultSheet, kText);
+    ASSERT_TRUE(json);
+    EXPECT_EQ(codeIn(json->body), redrawn) << json->body;
+}
+
 // The page loads nothing from another host, and is asked for anew after an upgrade.
 TEST(WebInterfaceTest, ThePageHasItsSecurityHeaders) {
     RunningServer server;
@@ -362,6 +402,11 @@ TEST(WebInterfaceTest, RefusalsGiveTheCommandLinesReasons) {
          "grupy: nie działa razem z uczniowie"},
         {"one group", kDefaultSheet, nullptr, "?grupy=1",
          "grupy: oczekiwano liczby od 2 do 6, podano „1”"},
+        {"a redraw without its row", kDefaultSheet, nullptr, "?przelosuj=1.2,3",
+         "przelosuj: oczekiwano par zestaw.wiersz rozdzielonych przecinkami, najwyżej 30, "
+         "podano „1.2,3”"},
+        {"a redraw of a row before the first", kDefaultSheet, nullptr, "?przelosuj=0.-1",
+         "przelosuj: "},
     };
     for (const auto& c : cases) {
         httplib::MultipartFormDataItems form = {{"arkusz", c.sheet, "", ""}};

@@ -41,11 +41,13 @@ export function sheetBody(sheetFile, classList) {
   return form;
 }
 
-// The query of a sheet for groups and of a fixed draw.
-export function sheetQuery(audience, seed) {
+// The query of a sheet for groups and of a fixed draw, with the rows of its first version drawn
+// anew after it ("S.R" each, in order).
+export function sheetQuery(audience, seed, redraws = []) {
   const query = new URLSearchParams();
   if (audience.groups) query.set('grupy', String(audience.groups));
   if (seed !== null) query.set('seed', String(seed));
+  if (redraws.length > 0) query.set('przelosuj', redraws.join(','));
   const text = query.toString();
   return text ? `?${text}` : '';
 }

@@ -168,8 +168,10 @@ class Page {
       }
       return;
     }
+    // With the exercises drawn anew in the preview, which the first version keeps.
+    const redraws = this.preview.sheet?.przelosowane || [];
     try {
-      const pdf = await postPdf(`/arkusz.pdf${sheetQuery(audience, this.seed)}`,
+      const pdf = await postPdf(`/arkusz.pdf${sheetQuery(audience, this.seed, redraws)}`,
         sheetBody(this.sheetFile(), audience.pupils));
       download(pdf.blob, pdf.name);
     } catch (error) {

@@ -219,12 +219,20 @@ WebAnswer CountJson(std::string_view plan, const std::optional<std::string>& ver
     }
     const Result<PlanFit> fit = FitOfPlan(parsed.value(), static_cast<int32_t>(count));
     if (!fit.ok()) return Refused(kBadRequest, fit.message());
+    const settings::SheetPlan& options = parsed.value();
     std::string parts;
-    for (const PlanFit::Part& part : fit.value().parts) {
+    for (std::size_t place = 0; place < fit.value().parts.size(); ++place) {
+        const PlanFit::Part& part = fit.value().parts[place];
         if (!parts.empty()) parts += ',';
         parts += "{\"liczba\":" + std::to_string(part.exercises) +
                  ",\"tekst\":" + JsonQuoted(part.report.text) +
-                 ",\"ostrzezenie\":" + (part.report.warning ? "true" : "false") + '}';
+                 ",\"ostrzezenie\":" + (part.report.warning ? "true" : "false");
+        // The instruction the part prints, its own or its form's, which the window's box shows.
+        if (place < options.parts.size()) {
+            parts += ",\"polecenie\":" + JsonQuoted(PartInstructionOf(
+                                             options.parts[place], DrawnBlanksOf(options.options)));
+        }
+        parts += '}';
     }
     const FitReport& sheet = fit.value().sheet;
     const std::vector<std::string> warnings =

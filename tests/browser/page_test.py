@@ -199,6 +199,9 @@ class PageTest(unittest.TestCase):
         self.open_tab('Części arkusza')
         self.button('Dodaj bieżące opcje').click()
         instruction = self.wait_for(lambda d: self.control('Polecenie'))
+        # The box starts with the instruction the part prints, as the window's does.
+        self.wait_for(lambda d: instruction.get_attribute('value') == 'Oblicz.',
+                      'the instruction box stays empty')
         instruction.send_keys(Keys.CONTROL, 'a')
         instruction.send_keys(' Policz w pamięci. ', Keys.TAB)
         problems = self.control('Liczba zadań w części')

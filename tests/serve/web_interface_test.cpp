@@ -255,6 +255,32 @@ TEST(WebInterfaceTest, AClassSheetTakesThePreviewsRedraws) {
     EXPECT_EQ(codeIn(json->body), redrawn) << json->body;
 }
 
+// Each part of the count names the instruction it prints, its own or its form's, as the window's
+// box shows it.
+TEST(WebInterfaceTest, TheCountNamesEachPartsInstruction) {
+    RunningServer server;
+    httplib::Client client = server.Client();
+    const httplib::Result count = client.Post("/api/liczba",
+                                              "[Form]\n[Część 1]\nCBDodawanie=1\n"
+                                              "[Część 2]\nCBMnozenie=1\nPolecenie=Licz w pamięci.\n"
+                                              "[Część 3]\nCBOdejmowanie=1\nPolecenie=\n",
+                                              kText);
+    ASSERT_TRUE(count);
+    ASSERT_EQ(count->status, 200);
+    std::vector<std::string> instructions;
+    const std::regex kInstruction("\"polecenie\":\"([^\"]*)\"");
+    for (auto it = std::sregex_iterator(count->body.begin(), count->body.end(), kInstruction);
+         it != std::sregex_iterator(); ++it) {
+        instructions.push_back((*it)[1]);
+    }
+    EXPECT_EQ(instructions, (std::vector<std::string>{"Oblicz.", "Licz w pamięci.", ""}))
+        << count->body;
+    // A sheet without parts prints no instruction.
+    const httplib::Result plain = client.Post("/api/liczba", kDefaultSheet, kText);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->body.find("polecenie"), std::string::npos) << plain->body;
+}
+
 // The page loads nothing from another host, and is asked for anew after an upgrade.
 TEST(WebInterfaceTest, ThePageHasItsSecurityHeaders) {
     RunningServer server;

@@ -30,8 +30,6 @@
 #include "app/preview_page.h"
 #include "common/build_info.h"
 #include "frontend/form_request.h"
-#include "model/catalogue_index.h"
-#include "model/operation_fit.h"
 #include "model/random.h"
 #include "settings/class_list.h"
 #include "settings/option_keys.h"
@@ -39,7 +37,6 @@
 #include "worksheet/make_sheet.h"
 #include "worksheet/sheet_fit.h"
 #include "worksheet/sheet_promises.h"
-#include "worksheet/sheet_versions.h"
 #include "worksheet/write_sheet.h"
 
 namespace dudedur::app {
@@ -555,84 +552,36 @@ void TFormZadaniaForm::ShowProgress(int32_t position, int32_t maximum) {
 }
 
 void TFormZadaniaForm::UpdateCount() {
-    const FormOptions form = ReadFormOptions();
-    // The exercises of each part, or of the sheet when it has none.
-    std::vector<FormOptions> kinds;
-    for (const settings::PartOptions& part : parts_) kinds.push_back(part.options);
-    if (kinds.empty()) kinds.push_back(form);
-    std::vector<GenerationOptions> options;
-    for (const FormOptions& kind : kinds) {
-        const Result<GenerationOptions> generation = GenerationOptionsFromForm(kind);
-        if (!generation.ok()) {
-            // A list without an entry: the generate button tells why.
-            ui_.LabelPasujace->ShowText({});
-            return;
-        }
-        options.push_back(generation.value());
-    }
-    const Result<WorksheetOptions> worksheet = WorksheetOptionsFromForm(form);
-    if (!worksheet.ok()) {
-        ui_.LabelPasujace->ShowText({});
-        return;
-    }
+    const settings::SheetPlan plan = CurrentPlan();
     // A class sheet: whether every version can have exercises of its own in each row.
     const Result<SheetAudience> audience = CurrentAudience();
     const int32_t versions = audience.ok() ? audience.value().VersionCount() : 1;
-    // The fewest of a kind takes the catalogue itself, indexed and walked (some 20 ms for the
-    // heaviest options): only for a class sheet, and once for the same exercise options, so the
-    // number of groups and the list change without it.
-    const bool fewestKnown = versions <= 1 || options == fewestOptions_;
-    const int64_t knownFewest = fewest_;
     // Counted on a worker thread; only the answer to the latest options is shown.
     const int request = ++countRequest_;
-    const WorksheetOptions print = worksheet.value();
     QPointer<TFormZadaniaForm> window(this);
-    QThreadPool::globalInstance()->start(
-        [window, request, options, print, versions, fewestKnown, knownFewest] {
-            std::vector<OperationCount> counts;
-            for (const GenerationOptions& kind : options) {
-                counts.push_back(CountByOperation(kind));
-            }
-            int64_t fewest = knownFewest;
-            if (!fewestKnown) {
-                fewest = 0;
-                for (const GenerationOptions& kind : options) {
-                    const Result<Dudedur> catalogue = IndexCatalogue(kind);
-                    if (!catalogue.ok()) continue;
-                    const int64_t ofKind = FewestOfAKind(catalogue.value());
-                    if (ofKind > 0 && (fewest == 0 || ofKind < fewest)) fewest = ofKind;
-                }
-            }
-            QMetaObject::invokeMethod(
-                window,
-                [window, request, options, counts, print, versions, fewestKnown, fewest] {
-                    if (!window) return;
-                    if (!fewestKnown) {
-                        window->fewestOptions_ = options;
-                        window->fewest_ = fewest;
-                    }
-                    if (request == window->countRequest_) {
-                        window->ShowCount(counts, print, versions, fewest);
-                    }
-                },
-                Qt::QueuedConnection);
-        });
+    QThreadPool::globalInstance()->start([window, request, plan, versions, known = fewest_] {
+        KnownFewest found = known;
+        const Result<PlanFit> fit = FitOfPlan(plan, versions, &found);
+        // Only a fewest found anew is kept: an older answer must not undo a newer one's.
+        const bool foundAnew = !(found == known);
+        QMetaObject::invokeMethod(
+            window,
+            [window, request, fit, foundAnew, found] {
+                if (!window) return;
+                if (foundAnew) window->fewest_ = found;
+                if (request == window->countRequest_) window->ShowCount(fit);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
-void TFormZadaniaForm::ShowCount(const std::vector<OperationCount>& counts,
-                                 const WorksheetOptions& print, int32_t versions, int64_t fewest) {
-    // The rows of each part, or of the sheet when it has none.
-    std::vector<PartFit> parts;
-    for (std::size_t place = 0; place < counts.size(); ++place) {
-        const int32_t rows = parts_.empty()
-                                 ? print.problemsPerSet
-                                 : (place < parts_.size() ? parts_[place].problems : int32_t{0});
-        parts.push_back({.exercises = counts[place].exercises,
-                         .rows = rows,
-                         .withoutExercise = counts[place].withoutExercise});
+void TFormZadaniaForm::ShowCount(const Result<PlanFit>& fit) {
+    if (!fit.ok()) {
+        // A list without an entry: the generate button tells why.
+        ui_.LabelPasujace->ShowText({});
+        return;
     }
-    const FitReport report =
-        DescribeFit(parts, !parts_.empty(), print.repeats, print.setCount, versions, fewest);
+    const FitReport& report = fit.value().sheet;
     ui_.LabelPasujace->ShowText(QString::fromStdString(report.text));
     ui_.LabelPasujace->setStyleSheet(report.warning ? WarningStyleSheet() : QString());
 }

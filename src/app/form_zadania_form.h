@@ -13,8 +13,8 @@
 
 #include "app/form_zadania_form_ui.h"
 #include "app/window_services.h"
+#include "frontend/plan_fit.h"
 #include "model/generation_options.h"
-#include "model/operation_fit.h"
 #include "pdf/Pdfhdr.h"
 #include "settings/form_options.h"
 #include "settings/sheet_plan.h"
@@ -114,11 +114,8 @@ class TFormZadaniaForm : public QWidget {
     void ShowError(const std::string& message);
     void ShowFailure(const Status& failure);
     void ShowProgress(int32_t position, int32_t maximum);
-    // `counts` holds the count of each part, or the one count of a sheet without parts.
-    // With `versions` above 1 (a class sheet), `fewest` is the fewest exercises of a kind among
-    // all parts (FewestOfAKind).
-    void ShowCount(const std::vector<OperationCount>& counts, const WorksheetOptions& print,
-                   int32_t versions, int64_t fewest);
+    // The sheet's count with its warnings; none for options that give no count.
+    void ShowCount(const Result<PlanFit>& fit);
     // Sets the form list and the missing-argument box; runs no handler.
     void ShowForm(const settings::FormOptions& options);
     // Offers the problems list's entries up to "10" with large print, all of them without; a
@@ -148,10 +145,8 @@ class TFormZadaniaForm : public QWidget {
     bool shownOnce_ = false;
     // The latest count asked for; answers to older ones are dropped.
     int countRequest_ = 0;
-    // The fewest exercises of a kind (FewestOfAKind) among the catalogues of these options, the
-    // parts' or the sheet's, once a count for a class sheet has found it.
-    std::vector<GenerationOptions> fewestOptions_;
-    int64_t fewest_ = 0;
+    // The fewest exercises of a kind, once a count for a class sheet has found it.
+    KnownFewest fewest_;
     // The parts of the sheet, which the page "Części arkusza" edits.
     std::vector<settings::PartOptions> parts_;
     PartsPage* partsPage_ = nullptr;

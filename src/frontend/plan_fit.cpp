@@ -8,36 +8,58 @@
 #include "worksheet/sheet_versions.h"
 
 namespace dudedur {
+namespace {
 
-Result<PlanFit> FitOfPlan(const settings::SheetPlan& plan, int32_t versions) {
-    // The exercises of each part, or of the sheet when it has none.
-    std::vector<settings::FormOptions> kinds;
-    for (const settings::PartOptions& part : plan.parts) kinds.push_back(part.options);
-    if (kinds.empty()) kinds.push_back(plan.options);
+// The fewest exercises of a kind among the catalogues of `kinds`; 0 when none has a kind.
+int64_t FewestAmong(const std::vector<GenerationOptions>& kinds) {
+    int64_t fewest = 0;
+    for (const GenerationOptions& kind : kinds) {
+        const Result<Dudedur> catalogue = IndexCatalogue(kind);
+        if (!catalogue.ok()) continue;
+        const int64_t ofKind = FewestOfAKind(catalogue.value());
+        if (ofKind > 0 && (fewest == 0 || ofKind < fewest)) fewest = ofKind;
+    }
+    return fewest;
+}
+
+}  // namespace
+
+Result<PlanFit> FitOfPlan(const settings::SheetPlan& plan, int32_t versions, KnownFewest* known) {
     const Result<WorksheetOptions> print = WorksheetOptionsFromForm(plan.options);
     if (!print.ok()) return print.status();
+    const WorksheetOptions& options = print.value();
+    // The exercises of each part, or of the sheet when it has none.
+    std::vector<GenerationOptions> kinds;
+    if (plan.parts.empty()) {
+        const Result<GenerationOptions> generation = GenerationOptionsFromForm(plan.options);
+        if (!generation.ok()) return generation.status();
+        kinds.push_back(generation.value());
+    }
+    for (std::size_t place = 0; place < plan.parts.size(); ++place) {
+        const Result<GenerationOptions> generation =
+            GenerationOptionsFromForm(plan.parts[place].options);
+        if (!generation.ok()) return ForPart(generation.status(), place);
+        kinds.push_back(generation.value());
+    }
 
     std::vector<PartFit> fits;
-    int64_t fewest = 0;
     for (std::size_t place = 0; place < kinds.size(); ++place) {
-        const Result<GenerationOptions> generation = GenerationOptionsFromForm(kinds[place]);
-        if (!generation.ok()) {
-            return plan.parts.empty() ? generation.status() : ForPart(generation.status(), place);
-        }
-        const OperationCount count = CountByOperation(generation.value());
+        const OperationCount count = CountByOperation(kinds[place]);
         fits.push_back(
             {.exercises = count.exercises,
-             .rows = plan.parts.empty() ? print.value().problemsPerSet : plan.parts[place].problems,
+             .rows = plan.parts.empty() ? options.problemsPerSet : plan.parts[place].problems,
              .withoutExercise = count.withoutExercise});
-        // Only a class sheet asks whether every version has exercises of its own in each row.
-        if (versions > 1) {
-            const Result<Dudedur> catalogue = IndexCatalogue(generation.value());
-            if (!catalogue.ok()) continue;
-            const int64_t ofKind = FewestOfAKind(catalogue.value());
-            if (ofKind > 0 && (fewest == 0 || ofKind < fewest)) fewest = ofKind;
+    }
+    // Only a class sheet asks whether every version has exercises of its own in each row.
+    int64_t fewest = 0;
+    if (versions > 1) {
+        if (known != nullptr && known->kinds == kinds) {
+            fewest = known->fewest;
+        } else {
+            fewest = FewestAmong(kinds);
+            if (known != nullptr) *known = {.kinds = kinds, .fewest = fewest};
         }
     }
-    const WorksheetOptions& options = print.value();
     PlanFit fit{.sheet = DescribeFit(fits, !plan.parts.empty(), options.repeats, options.setCount,
                                      versions, fewest),
                 .parts = {}};

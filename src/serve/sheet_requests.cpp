@@ -18,6 +18,7 @@
 #include "worksheet/coded_sheet.h"
 #include "worksheet/make_sheet.h"
 #include "worksheet/output_file.h"
+#include "worksheet/row_redraw.h"
 #include "worksheet/sheet_code.h"
 #include "worksheet/sheet_promises.h"
 #include "worksheet/worksheet_pages.h"
@@ -31,6 +32,7 @@ namespace {
 constexpr std::string_view kGroupsField = "grupy";
 constexpr std::string_view kPupilsField = "uczniowie";
 constexpr std::string_view kSeedField = "seed";
+constexpr std::string_view kRedrawsField = "przelosuj";
 
 // A whole number from `least` to `most` given as `text`, or the refusal naming `field`.
 Result<int64_t> NumberField(std::string_view field, const std::string& text, int64_t least,
@@ -55,6 +57,33 @@ Result<uint64_t> SeedField(const std::string& text) {
                                settings::QuotedInput(text));
     }
     return value;
+}
+
+// The redraws "S.R,S.R" of the first version, at most as many as a code holds; a row that is not
+// there, or whose kind has no other exercise, is passed over when the sheet is made.
+Result<std::vector<RowRedraw>> RedrawsField(const std::string& text) {
+    const auto refused = [&text] {
+        return Status::Refusal(std::string(kRedrawsField) +
+                               ": oczekiwano par zestaw.wiersz rozdzielonych przecinkami, "
+                               "najwyżej " +
+                               std::to_string(kMaxCodedRedraws) + ", podano " +
+                               settings::QuotedInput(text));
+    };
+    std::vector<RowRedraw> redraws;
+    const char* at = text.data();
+    const char* end = text.data() + text.size();
+    while (at != end) {
+        if (!redraws.empty() && *at++ != ',') return refused();
+        RowRedraw redraw;
+        auto [afterSet, setError] = std::from_chars(at, end, redraw.set);
+        if (setError != std::errc() || afterSet == end || *afterSet != '.') return refused();
+        auto [afterRow, rowError] = std::from_chars(afterSet + 1, end, redraw.row);
+        if (rowError != std::errc() || redraw.set < 0 || redraw.row < 0) return refused();
+        redraws.push_back(redraw);
+        if (redraws.size() > static_cast<std::size_t>(kMaxCodedRedraws)) return refused();
+        at = afterRow;
+    }
+    return redraws;
 }
 
 Result<SheetAudience> AudienceOf(const SheetRequest& request) {
@@ -102,9 +131,16 @@ Result<MadeSheet> MadeForRequest(const SheetRequest& request, std::time_t now) {
         if (!given.ok()) return given.status();
         seed = given.value();
     }
+    std::vector<RowRedraw> redraws;
+    if (request.redraws) {
+        Result<std::vector<RowRedraw>> given = RedrawsField(*request.redraws);
+        if (!given.ok()) return given.status();
+        redraws = std::move(given).value();
+    }
     const Result<SheetDefinition> spec = SheetDefinitionFrom(plan.value(), audience.value());
     if (!spec.ok()) return spec.status();
-    const SheetDraw draw = DrawForRunSeed(spec.value(), seed ? *seed : SeedRandomFromClock());
+    SheetDraw draw = DrawForRunSeed(spec.value(), seed ? *seed : SeedRandomFromClock());
+    draw.redraws = std::move(redraws);
     return Made(spec.value(), draw, now);
 }
 
@@ -172,7 +208,8 @@ WebAnswer SheetJson(const SheetRequest& request) {
 }
 
 WebAnswer CountJson(std::string_view plan, const std::optional<std::string>& versions) {
-    const Result<settings::SheetPlan> parsed = settings::ParseSheetPlan(plan);
+    // Options with no operation ticked have a count, as in the window, though they make no sheet.
+    const Result<settings::SheetPlan> parsed = settings::ParseSheetOptions(plan);
     if (!parsed.ok()) return Refused(kBadRequest, parsed.message());
     int64_t count = 1;
     if (versions) {
@@ -182,18 +219,30 @@ WebAnswer CountJson(std::string_view plan, const std::optional<std::string>& ver
     }
     const Result<PlanFit> fit = FitOfPlan(parsed.value(), static_cast<int32_t>(count));
     if (!fit.ok()) return Refused(kBadRequest, fit.message());
+    const settings::SheetPlan& options = parsed.value();
     std::string parts;
-    for (const PlanFit::Part& part : fit.value().parts) {
+    for (std::size_t place = 0; place < fit.value().parts.size(); ++place) {
+        const PlanFit::Part& part = fit.value().parts[place];
         if (!parts.empty()) parts += ',';
         parts += "{\"liczba\":" + std::to_string(part.exercises) +
                  ",\"tekst\":" + JsonQuoted(part.report.text) +
-                 ",\"ostrzezenie\":" + (part.report.warning ? "true" : "false") + '}';
+                 ",\"ostrzezenie\":" + (part.report.warning ? "true" : "false");
+        // The instruction the part prints, its own or its form's, which the window's box shows.
+        if (place < options.parts.size()) {
+            parts += ",\"polecenie\":" + JsonQuoted(PartInstructionOf(
+                                             options.parts[place], DrawnBlanksOf(options.options)));
+        }
+        parts += '}';
     }
     const FitReport& sheet = fit.value().sheet;
     const std::vector<std::string> warnings =
         sheet.warning ? std::vector<std::string>{sheet.text} : std::vector<std::string>{};
-    return JsonAnswer("{\"tekst\":" + JsonQuoted(sheet.text) +
-                      ",\"ostrzezenia\":" + JsonStrings(warnings) + ",\"czesci\":[" + parts + "]}");
+    // Why such options make no sheet, for the page that opens a sheet file as the window does.
+    const Result<settings::SheetPlan> strict = settings::ParseSheetPlan(plan);
+    const std::string noSheet =
+        strict.ok() ? std::string() : ",\"odmowaArkusza\":" + JsonQuoted(strict.message());
+    return JsonAnswer("{\"tekst\":" + JsonQuoted(sheet.text) + ",\"ostrzezenia\":" +
+                      JsonStrings(warnings) + ",\"czesci\":[" + parts + "]" + noSheet + '}');
 }
 
 WebAnswer CodePdf(std::string_view code) {

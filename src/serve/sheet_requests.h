@@ -19,6 +19,9 @@ struct SheetRequest {
     std::optional<std::string_view> pupils = std::nullopt;  // a class list's text
     std::optional<std::string> groups = std::nullopt;       // the number, as given
     std::optional<std::string> seed = std::nullopt;         // decimal, as given
+    // The first version's exercises drawn anew after the draw, in order: "S.R,S.R" (set and row
+    // from 0), as the preview redrew them.
+    std::optional<std::string> redraws = std::nullopt;
 };
 
 // The sheet's one document, as `generate` writes it, with its codes in X-Kod-Arkusza.

@@ -7,6 +7,7 @@
 
 #include "serve/option_table_json.h"
 #include "serve/page/page_assets.h"
+#include "serve/page_refusal.h"
 #include "serve/sheet_makers.h"
 #include "serve/sheet_requests.h"
 #include "serve/web_answer.h"
@@ -43,6 +44,7 @@ WebAnswer PageFile(std::string_view path) {
 std::optional<WebAnswer> ReadSheetRequest(const httplib::Request& request, SheetRequest& sheet) {
     sheet.groups = Param(request, "grupy");
     sheet.seed = Param(request, "seed");
+    sheet.redraws = Param(request, "przelosuj");
     if (!request.is_multipart_form_data()) {
         sheet.plan = request.body;
         return std::nullopt;
@@ -105,6 +107,9 @@ WebAnswer Answer(const httplib::Request& request) {
 
 void Respond(const httplib::Request& request, httplib::Response& response) {
     WebAnswer answer = Answer(request);
+    if (AnswersRefusalsAsJson(MatchRoute(request.path).route)) {
+        answer = AsPageRefusal(std::move(answer));
+    }
     response.status = answer.status;
     for (auto& [name, value] : answer.headers) response.set_header(name, value);
     response.set_content(std::move(answer.body), answer.contentType);

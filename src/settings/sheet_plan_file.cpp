@@ -99,7 +99,8 @@ class PlanReader {
         return fault_.ok();
     }
 
-    Result<SheetPlan> Finish();
+    // `operationless`: whether a sheet without parts whose [Form] has no operation is taken.
+    Result<SheetPlan> Finish(bool operationless);
 
   private:
     enum class Where : uint8_t { kOutside, kSheet, kPart };
@@ -268,7 +269,7 @@ FormOptions OptionsOf(const LineValues& values, std::span<const std::size_t> ind
     return options;
 }
 
-Result<SheetPlan> PlanReader::Finish() {
+Result<SheetPlan> PlanReader::Finish(bool operationless) {
     if (fault_.ok()) PassOver(text_.size());
     if (!fault_.ok()) return fault_;
 
@@ -306,7 +307,7 @@ Result<SheetPlan> PlanReader::Finish() {
         }
         plan.parts.push_back(std::move(part));
     }
-    if (plan.parts.empty() && !HasOperation(plan.options)) {
+    if (plan.parts.empty() && !operationless && !HasOperation(plan.options)) {
         const std::size_t formLine = sheetHeaders_[static_cast<std::size_t>(Section::kForm)];
         return Fault(formLine, SectionText(SectionName(Section::kForm)),
                      "arkusz nie ma żadnego działania");
@@ -314,7 +315,8 @@ Result<SheetPlan> PlanReader::Finish() {
     return plan;
 }
 
-Result<SheetPlan> ParsePlan(std::string_view text, const std::string& file) {
+Result<SheetPlan> ParsePlan(std::string_view text, const std::string& file,
+                            bool operationless = false) {
     // CR, LF and CRLF all end a line, as in the files that any system's editors save.
     const IniDocument document(WithLineFeeds(text));
     // A file that has no section of a sheet is some other file, taken by mistake.
@@ -331,12 +333,14 @@ Result<SheetPlan> ParsePlan(std::string_view text, const std::string& file) {
     }
     PlanReader reader(file, document.text());
     document.ForEachLine([&](const IniLine& line) { return reader.Take(line); });
-    return reader.Finish();
+    return reader.Finish(operationless);
 }
 
 }  // namespace
 
 Result<SheetPlan> ParseSheetPlan(std::string_view text) { return ParsePlan(text, {}); }
+
+Result<SheetPlan> ParseSheetOptions(std::string_view text) { return ParsePlan(text, {}, true); }
 
 Result<SheetPlan> ReadSheetPlan(const std::string& path) {
     const Result<IniDocument> document = IniDocument::Read(path);

@@ -41,6 +41,11 @@ Result<SheetPlan> ReadSheetPlan(const std::string& path);
 // their messages name no file ("Plik arkusza, wiersz 7: …").
 Result<SheetPlan> ParseSheetPlan(std::string_view text);
 
+// Reads a sheet's options as they stand while they change, for their count: as ParseSheetPlan,
+// but a sheet without parts whose [Form] has no operation is taken (the window counts it, and no
+// exercise fits it). Such a plan makes no sheet.
+Result<SheetPlan> ParseSheetOptions(std::string_view text);
+
 // Writes `plan` as a new text into the file at `path`, replacing a file that is there whole, with
 // the same writer as the settings file: [Form] always, [Dodatkowe] and [Zadania] when one of
 // their options is not at its default, then a section per part. The file is replaced by a rename

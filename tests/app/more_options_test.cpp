@@ -1,11 +1,13 @@
 // The page "Więcej opcji", its section of the settings file, and the live count of exercises.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QThreadPool>
 #include <functional>
 
 #include "frontend/form_request.h"
@@ -96,6 +98,19 @@ TEST_F(WindowTest, TheCountFollowsTheOptions) {
     ui.CBDzielenie()->setChecked(false);
     shows("Żadne zadanie nie pasuje do wybranych opcji");
     EXPECT_NE(ui.LabelPasujace()->styleSheet().toStdString(), "");
+}
+
+// A list without an entry shows no count, even while the count of the options just before it is
+// still on its way.
+TEST_F(WindowTest, AListWithoutAnEntryShowsNoCountOverAnOlderOne) {
+    const auto window = MakeWindow();
+    const Controls ui(*window);
+    EXPECT_TRUE(EventuallyReads(ui.LabelPasujace(), std::string("Pasujących zadań: 66")));
+    ui.CBMnozenie()->setChecked(true);  // counted on the worker thread
+    ui.ComboZakresDodawanie()->setCurrentIndex(-1);
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(ui.LabelPasujace()->text().toStdString(), "");
 }
 
 // An operation that the narrowing options leave without any exercise is named in the count, in

@@ -30,9 +30,10 @@ WAIT_SECONDS = 20
 PHONE_WIDTH = 360
 
 
-def pdf_text(path):
-    return subprocess.run(['pdftotext', '-layout', path, '-'], check=True, capture_output=True,
-                          text=True).stdout
+def pdf_text(path, page=None):
+    pages = ['-f', str(page), '-l', str(page)] if page else []
+    return subprocess.run(['pdftotext', '-layout', *pages, path, '-'], check=True,
+                          capture_output=True, text=True).stdout
 
 
 def without_times(text):
@@ -198,6 +199,9 @@ class PageTest(unittest.TestCase):
         self.open_tab('Części arkusza')
         self.button('Dodaj bieżące opcje').click()
         instruction = self.wait_for(lambda d: self.control('Polecenie'))
+        # The box starts with the instruction the part prints, as the window's does.
+        self.wait_for(lambda d: instruction.get_attribute('value') == 'Oblicz.',
+                      'the instruction box stays empty')
         instruction.send_keys(Keys.CONTROL, 'a')
         instruction.send_keys(' Policz w pamięci. ', Keys.TAB)
         problems = self.control('Liczba zadań w części')
@@ -235,6 +239,25 @@ class PageTest(unittest.TestCase):
         for name in names:
             self.assertIn(name, text)
 
+    def test_class_pdf_keeps_the_previews_redraws(self):
+        shown = self.shown_picture()
+        self.open_tab('Klasa')
+        Select(self.control('Arkusz dla')).select_by_visible_text('grup')
+        shown = self.shown_picture(other_than=shown)
+        self.by_id('zadania').find_elements(By.TAG_NAME, 'button')[2].click()
+        self.shown_picture(other_than=shown)
+        address = self.by_id('adres-arkusza').get_attribute('value')
+        code = re.fullmatch(re.escape(self.url) + r'kod/([^/]+)', address).group(1)
+        before = set(os.listdir(self.downloads.name))
+        self.button('Generuj zadania').click()
+        downloaded = self.downloaded_pdf(before)
+        # The first version is the one the preview shows, its exercise drawn anew included.
+        made = os.path.join(self.downloads.name, 'z-kodu-klasy.pdf.made')
+        subprocess.run([DUDEDUR, 'generate', '--code', code, '--output', made], check=True,
+                       capture_output=True)
+        self.assertEqual(without_times(pdf_text(downloaded, 1)),
+                         without_times(pdf_text(made, 1)))
+
     def test_class_list_read_from_a_windows_1250_file(self):
         names = 'Żaneta Łukasik\r\nŚwiętosław Gęś\r\n'
         with tempfile.NamedTemporaryFile(suffix='.txt', dir=self.downloads.name) as listing:
@@ -265,6 +288,25 @@ class PageTest(unittest.TestCase):
         subprocess.run([DUDEDUR, 'generate', '--code', code, '--output', made], check=True,
                        capture_output=True)
         self.assertEqual(without_times(pdf_text(downloaded)), without_times(pdf_text(made)))
+
+    def test_refusals_are_shown_and_the_console_stays_clean(self):
+        for operation in ('Dodawanie', 'Odejmowanie', 'Mnożenie', 'Dzielenie'):
+            box = self.control(operation)
+            if box.is_selected():
+                box.click()
+        self.wait_for(lambda d: not self.by_id('tekst-podgladu').get_attribute('hidden')
+                      and self.by_id('tekst-podgladu').text, 'no reason for the sheet shown')
+        # The count says what the window's says then.
+        self.wait_for(lambda d: self.by_id('liczba').text ==
+                      'Żadne zadanie nie pasuje do wybranych opcji', 'the count of no operation')
+        self.open_tab('Klasa')
+        self.by_id('kod-arkusza').send_keys('ABCD-EFGH', Keys.ENTER)
+        self.wait_for(lambda d: 'ABCD-EFGH' in self.by_id('tekst-podgladu').text,
+                      'no reason for a mistyped code')
+        # A mistyped code opened by its address.
+        self.driver.get(f'{self.url}kod/ABCD-EFGH')
+        self.wait_for(lambda d: 'ABCD-EFGH' in self.by_id('tekst-podgladu').text,
+                      'no reason for the address of a mistyped code')
 
     def test_nothing_runs_off_a_phone(self):
         self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {

@@ -63,6 +63,41 @@ TEST(PlanFitTest, WarnsAsTheWindowDoes) {
         << forClass.value().sheet.text;
 }
 
+// A class sheet finds the fewest of a kind once for the same exercise options: kept, it is taken
+// again while only the number of versions changes, and found anew when the options change.
+TEST(PlanFitTest, KeepsTheFewestOfAKindFoundForAClass) {
+    FormOptions form = Only(&FormOptions::CBMnozenie);
+    form.AdvOfficeCheckGroupTabliczka = 1u << 2;
+    const SheetPlan plan{.options = form, .parts = {}};
+    KnownFewest known;
+    const Result<PlanFit> found = FitOfPlan(plan, 60, &known);
+    ASSERT_TRUE(found.ok()) << found.message();
+    ASSERT_EQ(known.kinds.size(), 1u);
+    EXPECT_EQ(known.kinds[0], GenerationOptionsFromForm(form).value());
+    EXPECT_GT(known.fewest, 0);
+    EXPECT_EQ(found.value().sheet.text, FitOfPlan(plan, 60).value().sheet.text);
+
+    // Taken as kept: a fewest enough for every version silences the class's warning.
+    known.fewest = 1'000'000;
+    const Result<PlanFit> taken = FitOfPlan(plan, 60, &known);
+    ASSERT_TRUE(taken.ok());
+    EXPECT_EQ(taken.value().sheet.text.find("dla każdej wersji"), std::string::npos)
+        << taken.value().sheet.text;
+    EXPECT_EQ(known.fewest, 1'000'000);
+
+    // One person's sheet neither asks for it nor keeps one.
+    KnownFewest untouched;
+    ASSERT_TRUE(FitOfPlan(plan, 1, &untouched).ok());
+    EXPECT_TRUE(untouched.kinds.empty());
+
+    // Other exercise options find it anew.
+    FormOptions other = form;
+    other.AdvOfficeCheckGroupTabliczka = (1u << 2) | (1u << 3);
+    ASSERT_TRUE(FitOfPlan(SheetPlan{.options = other, .parts = {}}, 60, &known).ok());
+    EXPECT_EQ(known.kinds[0], GenerationOptionsFromForm(other).value());
+    EXPECT_LT(known.fewest, 1'000'000);
+}
+
 // A list without an entry gives no count but the reason, led by its part on a sheet in parts.
 TEST(PlanFitTest, AListWithoutAnEntryIsRefused) {
     FormOptions form = Only(&FormOptions::CBMnozenie);

@@ -12,6 +12,7 @@
 #include "pdf_text.h"
 #include "run_program.h"
 #include "running_server.h"
+#include "serve/json_text.h"
 #include "temp_folder.h"
 #include "worksheet/coded_sheet.h"
 
@@ -52,11 +53,28 @@ std::string PdfToText(const std::string& bytes) {
     return testing::RunProgram({"pdftotext", path, "-"}).out;
 }
 
-// The text of a PDF, its date and time lines made alike: the pages show when they were made.
+// A date and time on a page: the pages show when they were made.
+const std::regex kWhen(R"(\d\d-\d\d-\d{4}( \d\d:\d\d:\d\d)?)");
+
+// The text of a PDF, its date and time lines made alike.
 std::string PdfText(const std::string& bytes) {
-    static const std::regex kWhen(R"(\d\d-\d\d-\d{4}( \d\d:\d\d:\d\d)?)");
     return std::regex_replace(testing::AllText(Pages(bytes)), kWhen, "DATA");
 }
+
+// The dates and times a PDF's pages show, in order.
+std::vector<std::string> PrintedTimes(const std::string& bytes) {
+    const std::string text = testing::AllText(Pages(bytes));
+    std::vector<std::string> times;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), kWhen);
+         it != std::sregex_iterator(); ++it) {
+        times.push_back(it->str());
+    }
+    return times;
+}
+
+// How often a PDF of the server's and one of the command line's are made again until both are
+// made within one second: a pair takes a fraction of a second, so a few attempts always meet.
+constexpr int kAttemptsAtOneSecond = 5;
 
 struct Exchange {
     const char* name;
@@ -101,14 +119,9 @@ TEST(WebInterfaceTest, StatusesAndContentTypes) {
         {"a page that is no number", "GET", "/kod/" + code + "/x.png", "", 404, kText},
         {"a code that does not read", "GET", "/kod/ABCD-EFGH.pdf", "", 404, kText},
         {"a picture of a bad code", "GET", "/kod/ABCD-EFGH/1.png", "", 404, kText},
-        {"a redraw of a bad code", "POST", "/kod/ABCD/losuj?zestaw=0&wiersz=0", "", 404, kText},
-        {"a redraw of a row not there", "POST", "/kod/" + code + "/losuj?zestaw=0&wiersz=99", "",
-         400, kText},
-        {"a redraw without its row", "POST", "/kod/" + code + "/losuj", "", 400, kText},
         {"an unknown path", "GET", "/admin", "", 404, kText},
         {"an unknown path under a code", "GET", "/kod/" + code + "/x", "", 404, kText},
         {"a sheet file refused", "POST", "/arkusz.pdf", "[Form]\nCBMnozenie=2\n", 400, kText},
-        {"a count of a file refused", "POST", "/api/liczba", "nic", 400, kText},
         {"groups out of range", "POST", "/arkusz.pdf?grupy=7", kDefaultSheet, 400, kText},
         {"a seed that is no number", "POST", "/arkusz.pdf?seed=x", kDefaultSheet, 400, kText},
         {"a sheet asked with GET", "GET", "/arkusz.pdf", "", 405, kText},
@@ -129,6 +142,143 @@ TEST(WebInterfaceTest, StatusesAndContentTypes) {
             EXPECT_FALSE(answer->get_header_value("Allow").empty()) << e.name;
         }
     }
+}
+
+// The page's own addresses answer a refusal as 200 with {"odmowa":"<reason>"}, so that the
+// browser logs no error for a refusal the page meets in ordinary use.
+TEST(WebInterfaceTest, ThePagesAddressesAnswerARefusalAsJson) {
+    RunningServer server;
+    httplib::Client client = server.Client();
+    const httplib::Result made = client.Post("/arkusz.pdf?seed=7", kDefaultSheet, kText);
+    ASSERT_TRUE(made);
+    const std::string code = made->get_header_value("X-Kod-Arkusza");
+    const struct {
+        const char* name;
+        const char* method;
+        std::string path;
+        std::string body;
+        const char* reason;
+    } cases[] = {
+        {"a count of a file refused", "POST", "/api/liczba", "nic",
+         "Plik arkusza nie ma żadnej sekcji arkusza"},
+        {"a sheet file refused", "POST", "/api/arkusz", "[Form]\nCBMnozenie=2\n",
+         "CBMnozenie: oczekiwano 0 albo 1"},
+        {"groups out of range", "POST", "/api/arkusz?grupy=7", kDefaultSheet,
+         "grupy: oczekiwano liczby od 2 do 6"},
+        {"a code that does not read", "GET", "/kod/ABCD-EFGH.json", "", "ABCD-EFGH"},
+        {"a redraw of a bad code", "POST", "/kod/ABCD/losuj?zestaw=0&wiersz=0", "", "ABCD"},
+        {"a redraw of a row not there", "POST", "/kod/" + code + "/losuj?zestaw=0&wiersz=99", "",
+         "wiersz: oczekiwano liczby od 0 do"},
+        {"a redraw without its row", "POST", "/kod/" + code + "/losuj", "", "zestaw:"},
+    };
+    for (const auto& c : cases) {
+        const httplib::Result answer = Send(client, {c.name, c.method, c.path, c.body, 0, ""});
+        ASSERT_TRUE(answer) << c.name;
+        EXPECT_EQ(answer->status, 200) << c.name << ": " << answer->body;
+        EXPECT_EQ(answer->get_header_value("Content-Type"), kJson) << c.name;
+        EXPECT_TRUE(answer->body.starts_with("{\"odmowa\":\"")) << c.name << ": " << answer->body;
+        EXPECT_NE(answer->body.find(c.reason), std::string::npos) << c.name << ": " << answer->body;
+        EXPECT_TRUE(answer->body.ends_with("\"}")) << c.name << ": " << answer->body;
+    }
+    // The interface for scripts keeps its statuses.
+    const httplib::Result pdf = client.Post("/arkusz.pdf?grupy=7", kDefaultSheet, kText);
+    ASSERT_TRUE(pdf);
+    EXPECT_EQ(pdf->status, 400);
+    const httplib::Result wrongMethod = client.Get("/api/liczba");
+    ASSERT_TRUE(wrongMethod);
+    EXPECT_EQ(wrongMethod->status, 405);
+}
+
+// With no operation ticked the count says what the window's says, and why such options make no
+// sheet; a sheet of them is refused.
+TEST(WebInterfaceTest, TheCountOfNoOperation) {
+    RunningServer server;
+    httplib::Client client = server.Client();
+    const std::string none =
+        "[Form]\nCBDodawanie=0\nCBOdejmowanie=0\nCBMnozenie=0\nCBDzielenie=0\n";
+    const httplib::Result count = client.Post("/api/liczba", none, kText);
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->status, 200);
+    EXPECT_TRUE(count->body.starts_with(
+        "{\"tekst\":\"Żadne zadanie nie pasuje do wybranych opcji\",\"ostrzezenia\":[\"Żadne"))
+        << count->body;
+    EXPECT_NE(count->body.find(",\"odmowaArkusza\":\"Plik arkusza, wiersz 1: [Form]: arkusz nie ma "
+                               "żadnego działania\"}"),
+              std::string::npos)
+        << count->body;
+    const httplib::Result sheet = client.Post("/api/arkusz", none, kText);
+    ASSERT_TRUE(sheet);
+    EXPECT_NE(sheet->body.find("{\"odmowa\":\"Plik arkusza, wiersz 1"), std::string::npos)
+        << sheet->body;
+    const httplib::Result fine = client.Post("/api/liczba", kMultiplication, kText);
+    ASSERT_TRUE(fine);
+    EXPECT_EQ(fine->body.find("odmowaArkusza"), std::string::npos) << fine->body;
+}
+
+// The class sheet takes the preview's redraws of its first version, in order: its first version
+// is then the one the preview's code shows, and the others follow it.
+TEST(WebInterfaceTest, AClassSheetTakesThePreviewsRedraws) {
+    RunningServer server;
+    httplib::Client client = server.Client();
+    const auto codeIn = [](const std::string& json) {
+        std::smatch match;
+        std::regex_search(json, match, std::regex("\"kod\":\"([^\"]+)\""));
+        return match.size() == 2 ? match[1].str() : std::string();
+    };
+    const httplib::Result preview = client.Post("/api/arkusz?grupy=2&seed=5", kDefaultSheet, kText);
+    ASSERT_TRUE(preview);
+    const std::string drawn = codeIn(preview->body);
+    ASSERT_FALSE(drawn.empty()) << preview->body;
+    std::string redrawn = drawn;
+    for (const char* row : {"zestaw=1&wiersz=2", "zestaw=0&wiersz=4"}) {
+        const httplib::Result answer = client.Post("/kod/" + redrawn + "/losuj?" + row, "", kText);
+        ASSERT_TRUE(answer);
+        redrawn = codeIn(answer->body);
+    }
+    ASSERT_NE(redrawn, drawn);
+
+    const httplib::Result pdf =
+        client.Post("/arkusz.pdf?grupy=2&seed=5&przelosuj=1.2,0.4", kDefaultSheet, kText);
+    ASSERT_TRUE(pdf);
+    ASSERT_EQ(pdf->status, 200) << pdf->body;
+    const std::vector<std::string> codes = Split(pdf->get_header_value("X-Kod-Arkusza"), ',');
+    ASSERT_EQ(codes.size(), 2u);
+    EXPECT_EQ(codes[0], redrawn);
+    const httplib::Result shown = client.Get("/kod/" + redrawn + ".pdf");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(testing::NumberedRows(Pages(pdf->body)[0]),
+              testing::NumberedRows(Pages(shown->body)[0]));
+    // The same in the description of the sheet.
+    const httplib::Result json =
+        client.Post("/api/arkusz?grupy=2&seed=5&przelosuj=1.2,0.4", kDefaultSheet, kText);
+    ASSERT_TRUE(json);
+    EXPECT_EQ(codeIn(json->body), redrawn) << json->body;
+}
+
+// Each part of the count names the instruction it prints, its own or its form's, as the window's
+// box shows it.
+TEST(WebInterfaceTest, TheCountNamesEachPartsInstruction) {
+    RunningServer server;
+    httplib::Client client = server.Client();
+    const httplib::Result count = client.Post("/api/liczba",
+                                              "[Form]\n[Część 1]\nCBDodawanie=1\n"
+                                              "[Część 2]\nCBMnozenie=1\nPolecenie=Licz w pamięci.\n"
+                                              "[Część 3]\nCBOdejmowanie=1\nPolecenie=\n",
+                                              kText);
+    ASSERT_TRUE(count);
+    ASSERT_EQ(count->status, 200);
+    std::vector<std::string> instructions;
+    const std::regex kInstruction("\"polecenie\":\"([^\"]*)\"");
+    for (auto it = std::sregex_iterator(count->body.begin(), count->body.end(), kInstruction);
+         it != std::sregex_iterator(); ++it) {
+        instructions.push_back((*it)[1]);
+    }
+    EXPECT_EQ(instructions, (std::vector<std::string>{"Oblicz.", "Licz w pamięci.", ""}))
+        << count->body;
+    // A sheet without parts prints no instruction.
+    const httplib::Result plain = client.Post("/api/liczba", kDefaultSheet, kText);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->body.find("polecenie"), std::string::npos) << plain->body;
 }
 
 // The page loads nothing from another host, and is asked for anew after an upgrade.
@@ -159,16 +309,26 @@ TEST(WebInterfaceTest, EveryVersionsCodeMakesItAgain) {
     EXPECT_EQ(testing::SheetCodes(Pages(made->body)), codes);
     TempFolder folder;
     for (const std::string& code : codes) {
-        const httplib::Result again = client.Get("/kod/" + code + ".pdf");
-        ASSERT_TRUE(again) << code;
-        ASSERT_EQ(again->status, 200) << code << ": " << again->body;
-        const std::string path = folder / (code + ".pdf");
-        const testing::ProgramRun run =
-            testing::RunDudedur({"generate", "--code", code, "-o", path});
-        ASSERT_EQ(run.exitStatus, 0) << run.err;
-        const std::string written = testing::ReadFile(path);
-        EXPECT_EQ(PdfText(again->body), PdfText(written)) << code;
-        EXPECT_EQ(again->body.size(), written.size()) << code;
+        // Both made in the same second, since the time on the pages, compressed with them, may
+        // change the document's size by a byte: a pair that straddles a second is made again.
+        std::string served;
+        std::string written;
+        for (int attempt = 0; attempt < kAttemptsAtOneSecond; ++attempt) {
+            const httplib::Result again = client.Get("/kod/" + code + ".pdf");
+            ASSERT_TRUE(again) << code;
+            ASSERT_EQ(again->status, 200) << code << ": " << again->body;
+            const std::string path = folder / (code + ".pdf");
+            const testing::ProgramRun run =
+                testing::RunDudedur({"generate", "--code", code, "-o", path});
+            ASSERT_EQ(run.exitStatus, 0) << run.err;
+            served = again->body;
+            written = testing::ReadFile(path);
+            if (PrintedTimes(served) == PrintedTimes(written)) break;
+        }
+        ASSERT_FALSE(PrintedTimes(served).empty()) << code << ": the pages show no time";
+        ASSERT_EQ(PrintedTimes(served), PrintedTimes(written)) << code << ": never in one second";
+        EXPECT_EQ(PdfText(served), PdfText(written)) << code;
+        EXPECT_EQ(served.size(), written.size()) << code;
     }
 }
 
@@ -268,6 +428,11 @@ TEST(WebInterfaceTest, RefusalsGiveTheCommandLinesReasons) {
          "grupy: nie działa razem z uczniowie"},
         {"one group", kDefaultSheet, nullptr, "?grupy=1",
          "grupy: oczekiwano liczby od 2 do 6, podano „1”"},
+        {"a redraw without its row", kDefaultSheet, nullptr, "?przelosuj=1.2,3",
+         "przelosuj: oczekiwano par zestaw.wiersz rozdzielonych przecinkami, najwyżej 30, "
+         "podano „1.2,3”"},
+        {"a redraw of a row before the first", kDefaultSheet, nullptr, "?przelosuj=0.-1",
+         "przelosuj: "},
     };
     for (const auto& c : cases) {
         httplib::MultipartFormDataItems form = {{"arkusz", c.sheet, "", ""}};
@@ -305,13 +470,15 @@ TEST(WebInterfaceTest, ABadCodeGivesItsReason) {
     for (const char* code : {"ABCD", "2MA6-M9JY-XZZV-ZTBY-TKH9-CN2"}) {
         const Result<CodedSheet> reading = SheetFromCode(code);
         ASSERT_FALSE(reading.ok()) << code;
-        for (const std::string& path :
-             {std::string("/kod/") + code + ".pdf", std::string("/kod/") + code + ".json"}) {
-            const httplib::Result answer = client.Get(path);
-            ASSERT_TRUE(answer) << path;
-            EXPECT_EQ(answer->status, 404) << path;
-            EXPECT_EQ(answer->body, reading.message() + "\n") << path;
-        }
+        const httplib::Result pdf = client.Get(std::string("/kod/") + code + ".pdf");
+        ASSERT_TRUE(pdf) << code;
+        EXPECT_EQ(pdf->status, 404) << code;
+        EXPECT_EQ(pdf->body, reading.message() + "\n") << code;
+        // The page's description of the code says the same as its refusal.
+        const httplib::Result json = client.Get(std::string("/kod/") + code + ".json");
+        ASSERT_TRUE(json) << code;
+        EXPECT_EQ(json->status, 200) << code;
+        EXPECT_EQ(json->body, "{\"odmowa\":" + serve::JsonQuoted(reading.message()) + "}") << code;
     }
 }
 

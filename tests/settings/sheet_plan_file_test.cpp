@@ -334,6 +334,20 @@ TEST(SheetPlanFile, AnyRefusalIsOneShortSafeLine) {
     EXPECT_GT(refused, 1000) << "the edits should break most files";
 }
 
+// Options as they stand while they change are read for their count even with no operation
+// ticked; every other fault is the sheet file's.
+TEST(SheetPlanFile, OptionsWithoutOperationReadForTheirCount) {
+    const Result<SheetPlan> none = ParseSheetOptions("[Form]\nCBDodawanie=0\n");
+    ASSERT_TRUE(none.ok()) << none.message();
+    EXPECT_FALSE(none.value().options.CBDodawanie);
+    EXPECT_FALSE(ParseSheetPlan("[Form]\nCBDodawanie=0\n").ok());
+    for (const char* text : {"[Form]\n[Część 1]\nCBDodawanie=0\n", "[Form]\nCBMnozenie=2\n"}) {
+        const Result<SheetPlan> options = ParseSheetOptions(text);
+        ASSERT_FALSE(options.ok()) << text;
+        EXPECT_EQ(options.message(), ParseSheetPlan(text).message()) << text;
+    }
+}
+
 TEST(SheetPlanFile, WhatIsNoSheetFileIsRefused) {
     const TempFolder folder;
     for (const std::string& text :

@@ -8,12 +8,20 @@ async function checked(response) {
   throw new Refusal(reason || `${response.status} ${response.statusText}`);
 }
 
+// The page's own JSON addresses answer a refusal as {"odmowa": reason}, with 200, so that the
+// browser's console stays clean.
+async function answerOf(response) {
+  const answer = await (await checked(response)).json();
+  if (typeof answer.odmowa === 'string') throw new Refusal(answer.odmowa);
+  return answer;
+}
+
 export async function getJson(path) {
-  return (await checked(await fetch(path))).json();
+  return answerOf(await fetch(path));
 }
 
 export async function postJson(path, body) {
-  return (await checked(await fetch(path, { method: 'POST', body: body }))).json();
+  return answerOf(await fetch(path, { method: 'POST', body: body }));
 }
 
 // The PDF, and the name the server gives it.
@@ -33,11 +41,13 @@ export function sheetBody(sheetFile, classList) {
   return form;
 }
 
-// The query of a sheet for groups and of a fixed draw.
-export function sheetQuery(audience, seed) {
+// The query of a sheet for groups and of a fixed draw, with the rows of its first version drawn
+// anew after it ("S.R" each, in order).
+export function sheetQuery(audience, seed, redraws = []) {
   const query = new URLSearchParams();
   if (audience.groups) query.set('grupy', String(audience.groups));
   if (seed !== null) query.set('seed', String(seed));
+  if (redraws.length > 0) query.set('przelosuj', redraws.join(','));
   const text = query.toString();
   return text ? `?${text}` : '';
 }

@@ -117,10 +117,11 @@ class Page {
     return Math.max(1, audience.groups);
   }
 
+  // Why a sheet file makes no sheet, or null: options with no operation have a count, but no sheet.
   async refusalOf(sheetFile) {
     try {
-      await postJson('/api/liczba', sheetBody(sheetFile, null));
-      return null;
+      const answer = await postJson('/api/liczba', sheetBody(sheetFile, null));
+      return answer.odmowaArkusza ?? null;
     } catch (error) {
       return error.message;
     }
@@ -167,8 +168,10 @@ class Page {
       }
       return;
     }
+    // With the exercises drawn anew in the preview, which the first version keeps.
+    const redraws = this.preview.sheet?.przelosowane || [];
     try {
-      const pdf = await postPdf(`/arkusz.pdf${sheetQuery(audience, this.seed)}`,
+      const pdf = await postPdf(`/arkusz.pdf${sheetQuery(audience, this.seed, redraws)}`,
         sheetBody(this.sheetFile(), audience.pupils));
       download(pdf.blob, pdf.name);
     } catch (error) {

@@ -16,7 +16,8 @@ export class Parts {
   constructor(host) {
     this.host = host;
     this.parts = [];
-    // What the count says of each part: { liczba, tekst, ostrzezenie } as the server gives them.
+    // What the count says of each part: { liczba, tekst, ostrzezenie, polecenie } as the server
+    // gives them.
     this.counts = [];
     this.list = document.getElementById('lista-czesci');
     this.addButton = document.getElementById('dodaj-czesc');
@@ -53,7 +54,20 @@ export class Parts {
   // Shows what the count says of each part, in the lines alone: a control being typed in stays.
   showCounts(counts) {
     this.counts = counts || [];
-    this.parts.forEach((part, place) => this.describe(place));
+    this.parts.forEach((part, place) => {
+      this.describe(place);
+      this.showInstruction(place);
+    });
+  }
+
+  // The instruction the part prints, its form's until it has its own, as the window's box shows it.
+  instructionOf(place) {
+    return this.parts[place].instruction ?? this.counts[place]?.polecenie ?? '';
+  }
+
+  showInstruction(place) {
+    const box = document.getElementById(`czesc-${place + 1}-polecenie`);
+    if (box && box !== document.activeElement) box.value = this.instructionOf(place);
   }
 
   // The part's line: its place, its ticked boxes (the operations first), and the count of its
@@ -98,10 +112,12 @@ export class Parts {
       this.change(() => { this.parts[place].problems = number; });
     });
     const instruction = element('input', { type: 'text', id: `${id}-polecenie`,
-      value: part.instruction ?? '' });
+      value: this.instructionOf(place) });
     instruction.dataset.czesc = `${place}-polecenie`;
     instruction.addEventListener('change', () => {
+      // The instruction shown, typed again, keeps the part as it was: following its form's.
       const typed = instruction.value;
+      if (typed === this.instructionOf(place)) return;
       this.parts[place].instruction = typed;
       this.host.changed();
     });

@@ -107,6 +107,10 @@ export class Preview {
       const sheet = await postJson(
         `/kod/${encodeURIComponent(before.kod)}/losuj?zestaw=${set}&wiersz=${row}`, null);
       if (this.sheet !== before) return;  // the options changed meanwhile
+      // The rows drawn anew since the draw, in order, which the class PDF draws anew too; a row
+      // whose kind has no other exercise leaves the code as it was.
+      const redrawn = before.przelosowane || [];
+      sheet.przelosowane = sheet.kod === before.kod ? redrawn : [...redrawn, `${set}.${row}`];
       this.undo.push(before);
       this.show(sheet, true);
       this.focusRow(set, row);

@@ -4,37 +4,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "generated_sheet_test.h"
 #include "pdf_text.h"
-#include "run_program.h"
-#include "temp_folder.h"
 
 namespace dudedur {
 namespace {
 
+using testing::IsDigit;
 using testing::PdfCharacter;
 using testing::PdfLine;
 using testing::PdfPage;
 using testing::PdfRectangle;
 using testing::ReadPdfPages;
-using testing::RunDudedur;
-using testing::TempFolder;
 
 constexpr double kUnitsPerMillimetre = 96.0 / 25.4;
 
-class BlankBoxesTest : public ::testing::Test {
+class BlankBoxesTest : public testing::GeneratedSheetTest {
   protected:
-    testing::ProgramRun Run(std::vector<std::string> args) const {
-        args.insert(args.begin(), "generate");
-        return RunDudedur(args, {{"HOME", home_.path()},
-                                 {"XDG_CONFIG_HOME", home_ / "config"},
-                                 {"XDG_DOCUMENTS_DIR", home_ / "docs"}});
-    }
-
     // The pages of the sheet of `args`, written to `name`.
     std::vector<PdfPage> Pages(std::vector<std::string> args, const std::string& name,
                                const std::string& where) const {
@@ -44,11 +34,7 @@ class BlankBoxesTest : public ::testing::Test {
         EXPECT_EQ(run.exitStatus, 0) << where << ": " << run.err;
         return ReadPdfPages(path);
     }
-
-    TempFolder home_;
 };
-
-bool IsDigit(const PdfCharacter& c) { return c.text.size() == 1 && std::isdigit(c.text[0]); }
 
 // The numbered rows of a page, set by set (the left half of a landscape page first, as two sets
 // share it).

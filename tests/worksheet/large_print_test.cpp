@@ -7,36 +7,22 @@
 #include <string>
 #include <vector>
 
+#include "generated_sheet_test.h"
 #include "pdf_text.h"
-#include "run_program.h"
-#include "temp_folder.h"
 
 namespace dudedur {
 namespace {
 
+using testing::IsDigit;
 using testing::PdfCharacter;
 using testing::PdfLine;
 using testing::PdfPage;
 using testing::PdfRectangle;
 using testing::ReadPdfPages;
-using testing::RunDudedur;
-using testing::TempFolder;
 
 constexpr double kUnitsPerMillimetre = 96.0 / 25.4;
 
-class LargePrintTest : public ::testing::Test {
-  protected:
-    testing::ProgramRun Run(std::vector<std::string> args) const {
-        args.insert(args.begin(), "generate");
-        return RunDudedur(args, {{"HOME", home_.path()},
-                                 {"XDG_CONFIG_HOME", home_ / "config"},
-                                 {"XDG_DOCUMENTS_DIR", home_ / "docs"}});
-    }
-
-    TempFolder home_;
-};
-
-bool IsDigit(const PdfCharacter& c) { return c.text.size() == 1 && std::isdigit(c.text[0]); }
+class LargePrintTest : public testing::GeneratedSheetTest {};
 
 struct LargeCase {
     std::string name;
